@@ -1,0 +1,75 @@
+#pragma once
+/** @brief The one process-wide record of shared state; every field starts from its initial value. */
+
+#include "StatusDocument.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace core {
+
+struct AppState
+{
+    // Connection and request fields
+    QString baseUrl;
+    QString homeAddress;
+    static inline const QString controllerPath = QStringLiteral(":670/nuvra/nuvra.php");
+    std::array<QString, 4> cameraUrls; // carry the camera password: never log them
+    QString selectedCameraUrl;
+    bool controllerOnline = false;
+    StatusDocument statusDocument;
+
+    // Busy and enabling flags
+    bool commandBusy = false;
+    bool controlsEnabled = false;
+    bool editorControlsEnabled = false;
+    bool switchControlsEnabled = false;
+    bool allZonesOn = false;
+
+    // Status values copied from the status document
+    JsonValue outdoorTemperature = JsonValue::string(QStringLiteral("0.0"));
+    JsonValue livingRoomTemperature = JsonValue::string(QStringLiteral("0.0"));
+    JsonValue guestRoomTemperature = JsonValue::string(QStringLiteral("0.0"));
+    JsonValue bedroomTemperature = JsonValue::string(QStringLiteral("0.0"));
+    JsonValue airPressure = JsonValue::string(QStringLiteral("0.0"));
+    JsonValue poolTemperature = JsonValue::string(QStringLiteral("0.0"));
+    bool gateLocked = true;
+    bool alarmArmed = false;
+    bool alarmFault = false;
+    bool raining = false;
+    bool showerOn = true;
+    bool counterCurrentOn = true;
+    bool poolLampOn = true;
+
+    // Irrigation working fields
+    QList<JsonValue> switchStates;
+    QStringList scheduleRows;
+    qint64 selectedRow = 0;
+
+    // Pick lists: empty until the pager builds them (buildPickLists)
+    QStringList minuteList;
+    QStringList hourList;
+    QStringList zoneCodeList;
+    QStringList zoneNameList;
+    QStringList lampNameList;
+
+    // Timing constants
+    static constexpr double pollInterval = 1.0;
+    static constexpr double pageRefreshInterval = 1.0;
+    static constexpr double longPressMinimumDuration = 2.0;
+    static constexpr qint64 longHoldSeconds = 3;
+    static constexpr qint64 shortHoldSeconds = 2;
+
+    // The shared instance.
+    static AppState &shared();
+
+    // Builds the five pick lists in their order: minutes, hours, zone codes, zone names, lamps.
+    void buildPickLists();
+
+    // Back to every initial value (tests start each case from a fresh record).
+    void reset();
+};
+
+} // namespace core

@@ -1,0 +1,41 @@
+#pragma once
+/** @brief Alerts with a message only: no title, no buttons, each gone by itself after its life. */
+
+#include <QObject>
+#include <QStringList>
+
+namespace ui {
+
+class AlertCenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    Q_PROPERTY(QString current READ current NOTIFY messagesChanged)
+
+public:
+    // How long an alert stays on screen; the user cannot dismiss it earlier.
+    static constexpr int lifetimeMs = 2000;
+
+    static AlertCenter &shared();
+
+    // Shows an alert; every call shows a new one, each with its own two seconds.
+    void show(const QString &message);
+
+    // Alerts on screen now, oldest first.
+    QStringList messages() const { return m_messages; }
+    // The newest alert on screen, drawn over everything; empty when none.
+    QString current() const { return m_messages.isEmpty() ? QString() : m_messages.last(); }
+
+    // Removes every alert at once (tests start from a clean screen).
+    void clear();
+
+signals:
+    void messagesChanged();
+    void shown(const QString &message);
+
+private:
+    QStringList m_messages;
+    quint64 m_generation = 0; // dismissals scheduled before clear() find nothing to remove
+};
+
+} // namespace ui
