@@ -16,7 +16,8 @@ void AlertCenter::show(const QString &message)
     emit shown(message);
     emit messagesChanged();
     const quint64 generation = m_generation;
-    QTimer::singleShot(lifetimeMs, this, [this, message, generation] {
+    // Precise: a coarse timer may fire up to 5 % early, before the alert has had its two seconds.
+    QTimer::singleShot(lifetimeMs, Qt::PreciseTimer, this, [this, message, generation] {
         if (generation != m_generation)
             return;
         // The oldest alert with this text is the one that has lived its two seconds.
