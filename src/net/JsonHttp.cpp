@@ -14,6 +14,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcNet, "home.net")
 
 namespace net {
@@ -168,7 +170,10 @@ void JsonHttp::handleDirectoryAnswer()
     const auto value = core::readPosition(state.statusDocument, {0, 0});
     const auto address = value ? core::valueText(*value) : std::nullopt;
     if (!address || !isHostAddress(*address)) {
-        qCWarning(lcNet) << "the directory server gave no usable home address";
+        // Polled once a second: say it once, not at every lookup.
+        static bool said = false;
+        if (!std::exchange(said, true))
+            qCWarning(lcNet) << "the directory server gave no usable home address";
         return;
     }
     state.baseUrl = QStringLiteral("http://") + *address + state.controllerPath;

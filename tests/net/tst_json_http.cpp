@@ -1,0 +1,253 @@
+// The controller client against the simulated directory server and controller, over loopback.
+#include "HomesimProcess.h"
+
+#include "core/AppState.h"
+#include "net/JsonHttp.h"
+#include "net/Settings.h"
+#include "ui/Alert.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using core::AppState;
+
+namespace {
+
+constexpr int exchangeDeadlineMs = 20000;
+const QString controllerUrl = "http://127.0.0.1:670/nuvra/nuvra.php";
+
+} // namespace
+
+class TestJsonHttp : public QObject
+{
+    Q_OBJECT
+
+    AppState &state = AppState::shared();
+    std::unique_ptr<HomesimProcess> sim;
+    QSignalSpy *answered = nullptr;
+    QSignalSpy *failed = nullptr;
+
+    int ended() const { return int(answered->size() + failed->size()); }
+
+    // Sends one request and waits until its exchange has ended.
+    bool exchange(const QString &query = {})
+    {
+        const int before = ended();
+        (new net::JsonHttp)->CommonMethod(query);
+        return QTest::qWaitFor([&] { return ended() > before; }, exchangeDeadlineMs);
+    }
+
+    void startSimulator(const QStringList &extra = {})
+    {
+        sim = std::make_unique<HomesimProcess>();
+        QVERIFY(sim->start(QStringList{"--controller-port", "670", "--no-drift", "--seed", "7",
+                                       "--installation-id", "haz-1"} + extra));
+        auto &s = net::Settings::shared();
+        s = net::Settings();
+        s.directoryHost = QString("127.0.0.1:%1").arg(sim->directoryPort());
+        s.installationId = "haz-1";
+        s.cameraPassword = "p:ss@w/rd";
+    }
+
+    void lookUp()
+    {
+        QVERIFY(exchange());
+        QCOMPARE(state.baseUrl, controllerUrl);
+    }
+
+    QString lastRequest() const { return sim->logLines().value(sim->logLines().size() - 1); }
+
+private slots:
+    void init()
+    {
+        state.reset();
+        ui::AlertCenter::shared().clear();
+        answered = new QSignalSpy(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered);
+        failed = new QSignalSpy(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::failed);
+        startSimulator();
+    }
+
+    void cleanup()
+    {
+        sim.reset();
+        delete answered;
+        delete failed;
+    }
+
+    void looksUpTheAddressThenPollsTheController()
+    {
+        QVERIFY(exchange());
+        QCOMPARE(sim->logLines(), QStringList{"GET /Nuvra/nuvra.php?dt=server:haz-1 HTTP/1.1"});
+        QCOMPARE(state.baseUrl, controllerUrl);
+        QCOMPARE(state.homeAddress, QString("127.0.0.1"));
+        QVERIFY(!state.controllerOnline);
+        QVERIFY(state.cameraUrls[0].isEmpty());
+
+        QVERIFY(exchange());
+        QCOMPARE(lastRequest(), QString("GET /nuvra/nuvra.php HTTP/1.1"));
+        QVERIFY(state.controllerOnline);
+        QVERIFY(core::valueText(state.outdoorTemperature).value() != "0.0");
+        for (int i = 0; i < 4; ++i) {
+            // The password's separators are encoded so that the URL keeps its shape.
+            QCOMPARE(state.cameraUrls[size_t(i)],
+                     QString("rtsp://nuvra:p%3Ass%40w%2Frd@127.0.0.1:%1/Streaming/Channels/2").arg(671 + i));
+        }
+    }
+
+    void commandQueriesFollowTheControllerPath()
+    {
+        lookUp();
+        QVERIFY(exchange("?dt=light:D4"));
+        QCOMPARE(lastRequest(), QString("GET /nuvra/nuvra.php?dt=light:D4 HTTP/1.1"));
+        QVERIFY(state.controllerOnline);
+    }
+
+    void aCommandBeforeTheLookupIsADirectoryRequest()
+    {
+        QVERIFY(exchange("?dt=light:D4"));
+        QCOMPARE(lastRequest(), QString("GET /Nuvra/nuvra.php?dt=server:haz-1?dt=light:D4 HTTP/1.1"));
+        // The simulator does not know that id: no address, the next request looks up again.
+        QVERIFY(state.baseUrl.isEmpty());
+        QVERIFY(!state.controllerOnline);
+    }
+
+    void onlyAPlainHostIsTakenAsTheHomeAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("with a path") << "evil.example/x?";
+        QTest::newRow("with a user part") << "user@evil.example";
+        QTest::newRow("with a port") << "127.0.0.1:8080";
+        QTest::newRow("with a fragment") << "a#b";
+        QTest::newRow("with a blank") << "a b";
+    }
+
+    void onlyAPlainHostIsTakenAsTheHomeAddress()
+    {
+        QFETCH(QString, address);
+        sim->control("address=" + QUrl::toPercentEncoding(address));
+        QVERIFY(exchange());
+        QVERIFY(state.baseUrl.isEmpty());
+        QVERIFY(state.homeAddress.isEmpty());
+        QVERIFY(!state.controllerOnline);
+        QVERIFY(exchange()); // and the next request asks the directory again
+        QVERIFY(sim->logLines().last().startsWith("GET /Nuvra/nuvra.php?dt=server:"));
+    }
+
+    void secondLookupToCompleteCountsAsAControllerAnswer()
+    {
+        sim->control("latency=300");
+        const int before = ended();
+        (new net::JsonHttp)->CommonMethod(QString());
+        (new net::JsonHttp)->CommonMethod(QString());
+        QVERIFY(QTest::qWaitFor([&] { return ended() == before + 2; }, exchangeDeadlineMs));
+        QCOMPARE(sim->logLines().size(), 2);
+        QCOMPARE(state.baseUrl, controllerUrl);
+        QVERIFY(state.controllerOnline);
+        QCOMPARE(state.statusDocument->serialize(), QByteArray("[[\"127.0.0.1\"]]"));
+        QCOMPARE(core::valueText(state.outdoorTemperature).value(), QString("0.0"));
+    }
+
+    void aFailureKeepsTheAddressAndTheDocument()
+    {
+        lookUp();
+        QVERIFY(exchange());
+        const QByteArray document = state.statusDocument->serialize();
+        sim->control("fault=drop");
+        QVERIFY(exchange());
+        QCOMPARE(failed->size(), 1);
+        QVERIFY(!state.controllerOnline);
+        QCOMPARE(state.baseUrl, controllerUrl);
+        QCOMPARE(state.statusDocument->serialize(), document);
+        sim->control("fault=none");
+        QVERIFY(exchange());
+        QCOMPARE(lastRequest(), QString("GET /nuvra/nuvra.php HTTP/1.1"));
+        QVERIFY(state.controllerOnline);
+    }
+
+    void anUnreachableControllerFails()
+    {
+        lookUp();
+        sim.reset(); // nobody listens on 670 any more
+        state.controllerOnline = true;
+        QVERIFY(exchange());
+        QCOMPARE(failed->size(), 1);
+        QVERIFY(!state.controllerOnline);
+    }
+
+    void aPageThatIsNotJsonEmptiesTheDocument()
+    {
+        lookUp();
+        QVERIFY(exchange());
+        sim->control("fault=non-json");
+        QVERIFY(exchange());
+        QVERIFY(!state.statusDocument);
+        QVERIFY(state.controllerOnline); // keeps its value
+        QCOMPARE(failed->size(), 0);
+    }
+
+    void anHttpErrorWithAJsonBodyIsAnAnswer()
+    {
+        lookUp();
+        sim->control("fault=http-error");
+        QVERIFY(exchange());
+        QCOMPARE(failed->size(), 0);
+        QVERIFY(state.controllerOnline);
+        QVERIFY(core::valueText(state.outdoorTemperature).value() != "0.0");
+    }
+
+    void aShortDocumentCopiesWhatItHolds()
+    {
+        lookUp();
+        sim->control("short=3");
+        QVERIFY(exchange());
+        QVERIFY(state.controllerOnline);
+        QVERIFY(core::valueText(state.outdoorTemperature).value() != "0.0");
+        QVERIFY(state.showerOn && state.counterCurrentOn && state.poolLampOn);
+    }
+
+    void answersWhileBusyReplaceTheDocumentButCopyNothing()
+    {
+        lookUp();
+        sim->control("hiba=Lampa");
+        state.commandBusy = true;
+        QVERIFY(exchange());
+        QVERIFY(state.controllerOnline);
+        QVERIFY(state.statusDocument && state.statusDocument->size() == 7);
+        QCOMPARE(core::valueText(state.outdoorTemperature).value(), QString("0.0"));
+        QVERIFY(ui::AlertCenter::shared().messages().isEmpty());
+    }
+
+    void aFailedSettingShowsTheAlert()
+    {
+        lookUp();
+        sim->control("hiba=Lampa");
+        QVERIFY(exchange());
+        QCOMPARE(ui::AlertCenter::shared().messages(), QStringList{"Sikertelen Lampa beállitas!"});
+        QTRY_VERIFY_WITH_TIMEOUT(ui::AlertCenter::shared().messages().isEmpty(), 10000);
+    }
+
+    void aQueryThatFormsNoUrlFailsWithoutARequest()
+    {
+        lookUp();
+        state.controllerOnline = true;
+        QVERIFY(exchange("?dt=light:D4 x")); // a blank cannot stand in a URL
+        QCOMPARE(failed->size(), 1);
+        QVERIFY(!state.controllerOnline);
+        QCOMPARE(sim->logLines().size(), 1);
+    }
+
+    void aSilentControllerTimesOut()
+    {
+        lookUp();
+        sim->control("latency=15000");
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(exchange());
+        QCOMPARE(failed->size(), 1);
+        QVERIFY(!state.controllerOnline);
+        QVERIFY2(clock.elapsed() < 14000, "the request outlived its ten seconds");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJsonHttp)
+#include "tst_json_http.moc"
