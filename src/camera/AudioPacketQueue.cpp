@@ -1,0 +1,62 @@
+#include "AudioPacketQueue.h"
+
+#include "Log.h"
+
+extern "C" {
+#include <libavcodec/packet.h>
+#include <libavutil/avutil.h>
+}
+
+namespace camera {
+
+AudioPacketQueue::AudioPacketQueue(double timeBase)
+    : timeBase_(timeBase)
+{
+}
+
+void AudioPacketQueue::push(ff::PacketPtr packet)
+{
+    bool logDrop = false;
+    {
+        const std::lock_guard lock(audioPacketQueueLock);
+        audioPacketQueue.push_back(std::move(packet));
+        if (overBound()) {
+            while (audioPacketQueue.size() > 1 && overBound()) // the newest packet always stays
+                audioPacketQueue.pop_front();
+            logDrop = !dropLogged_;
+            dropLogged_ = true;
+        }
+    }
+    if (logDrop)
+        qCWarning(lcCamera, "audio packets are not taken: keeping only the newest %.0f s", maxSeconds);
+}
+
+int AudioPacketQueue::count() const
+{
+    const std::lock_guard lock(audioPacketQueueLock);
+    return static_cast<int>(audioPacketQueue.size());
+}
+
+ff::PacketPtr AudioPacketQueue::takeFront()
+{
+    const std::lock_guard lock(audioPacketQueueLock);
+    if (audioPacketQueue.empty())
+        return nullptr;
+    ff::PacketPtr front = std::move(audioPacketQueue.front());
+    audioPacketQueue.pop_front();
+    return front;
+}
+
+// Called with the lock held.
+bool AudioPacketQueue::overBound() const
+{
+    if (audioPacketQueue.size() > static_cast<std::size_t>(maxPackets))
+        return true;
+    const AVPacket &oldest = *audioPacketQueue.front();
+    const AVPacket &newest = *audioPacketQueue.back();
+    if (oldest.pts == AV_NOPTS_VALUE || newest.pts == AV_NOPTS_VALUE)
+        return false;
+    return static_cast<double>(newest.pts + newest.duration - oldest.pts) * timeBase_ > maxSeconds;
+}
+
+} // namespace camera

@@ -1,0 +1,38 @@
+#pragma once
+/** @brief Owning handles for FFmpeg objects, so every path releases what it acquired, and err2str. */
+
+#include <QString>
+
+#include <memory>
+
+// FFmpeg's own types, declared here so that users of the camera classes need none of its headers.
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+namespace camera::ff {
+
+struct Deleter
+{
+    void operator()(AVCodecContext *context) const; // closes the decoder and frees it
+    void operator()(AVFormatContext *context) const; // closes an opened input
+    void operator()(AVFrame *frame) const;
+    void operator()(AVPacket *packet) const; // releases its data too
+    void operator()(SwsContext *context) const;
+};
+
+using CodecContextPtr = std::unique_ptr<AVCodecContext, Deleter>;
+using FormatContextPtr = std::unique_ptr<AVFormatContext, Deleter>;
+using FramePtr = std::unique_ptr<AVFrame, Deleter>;
+using PacketPtr = std::unique_ptr<AVPacket, Deleter>;
+using ScalerPtr = std::unique_ptr<SwsContext, Deleter>;
+
+FramePtr makeFrame();
+PacketPtr makePacket();
+
+// FFmpeg's text for an error code, for log lines.
+QString err2str(int error);
+
+} // namespace camera::ff

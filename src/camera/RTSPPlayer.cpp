@@ -1,0 +1,230 @@
+#include "RTSPPlayer.h"
+
+#include "AudioPacketQueue.h"
+#include "Log.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+#include <libavutil/log.h>
+}
+
+#include <cstring>
+
+Q_LOGGING_CATEGORY(lcCamera, "home.camera")
+
+namespace camera {
+namespace {
+
+AudioPlayerFactory &audioPlayerFactory()
+{
+    static AudioPlayerFactory factory;
+    return factory;
+}
+
+// Inputs whose packets arrive as the camera sends them; only these can fall behind.
+bool isLive(const AVFormatContext &input)
+{
+    for (const char *name : {"rtsp", "rtp", "sdp"})
+        if (std::strcmp(input.iformat->name, name) == 0)
+            return true;
+    return false;
+}
+
+// A decoder context for `stream`, opened; none (with the reason in `failure`) otherwise.
+enum class DecoderFailure { None, NotFound, NotOpened };
+ff::CodecContextPtr openDecoder(const AVStream &stream, DecoderFailure &failure)
+{
+    ff::CodecContextPtr context(avcodec_alloc_context3(nullptr));
+    if (!context || avcodec_parameters_to_context(context.get(), stream.codecpar) < 0) {
+        failure = DecoderFailure::NotOpened;
+        return nullptr;
+    }
+    context->pkt_timebase = stream.time_base;
+    const AVCodec *codec = avcodec_find_decoder(context->codec_id);
+    failure = !codec ? DecoderFailure::NotFound
+              : avcodec_open2(context.get(), codec, nullptr) < 0 ? DecoderFailure::NotOpened
+                                                                 : DecoderFailure::None;
+    return failure == DecoderFailure::None ? std::move(context) : nullptr;
+}
+
+} // namespace
+
+void RTSPPlayer::setAudioPlayerFactory(AudioPlayerFactory factory)
+{
+    audioPlayerFactory() = std::move(factory);
+}
+
+std::unique_ptr<RTSPPlayer> RTSPPlayer::initWithVideo(const QString &url, bool usesTcp)
+{
+    std::unique_ptr<RTSPPlayer> reader(new RTSPPlayer);
+    if (!reader->open(url, usesTcp))
+        return nullptr; // the destructor released what the attempt acquired
+    return reader;
+}
+
+bool RTSPPlayer::open(const QString &url, bool usesTcp)
+{
+    networkInitialised_ = avformat_network_init() >= 0;
+    deadline_.arm(ioTimeLimit);
+    if (!openInput(url, usesTcp) || !findStreams() || !openVideoDecoder())
+        return false;
+    if (audioStream_ >= 0) {
+        qCInfo(lcCamera, "set up audiodecoder");
+        setupAudioDecoder();
+    }
+    pFrame = ff::makeFrame();
+    decoded_ = ff::makeFrame();
+    outputWidth_ = pCodecCtx->width;
+    setOutputHeight(pCodecCtx->height); // the stored height is still 0, so this builds the scaler
+    live_ = isLive(*pFormatCtx);
+    return pFrame && decoded_ && packet && _currentPacket;
+}
+
+bool RTSPPlayer::openInput(const QString &url, bool usesTcp)
+{
+    AVDictionary *options = nullptr;
+    if (usesTcp)
+        av_dict_set(&options, "rtsp_transport", "tcp", 0);
+    // Socket reads and writes give up after this long without data (microseconds).
+    av_dict_set_int(&options, "timeout", std::chrono::microseconds(ioTimeLimit).count(), 0);
+    AVFormatContext *input = avformat_alloc_context();
+    if (input)
+        input->interrupt_callback = {&IoDeadline::interrupt, &deadline_};
+    // On failure avformat_open_input frees the context itself.
+    const int result = input ? avformat_open_input(&input, url.toUtf8().constData(), nullptr, &options) : -1;
+    av_dict_free(&options);
+    if (result != 0) {
+        av_log(nullptr, AV_LOG_ERROR, "Couldn't open file\n");
+        return false;
+    }
+    pFormatCtx.reset(input);
+    lag_.streamStarted(LiveLag::clockNow()); // a live input has just been told to play
+    if (avformat_find_stream_info(pFormatCtx.get(), nullptr) < 0) {
+        av_log(nullptr, AV_LOG_ERROR, "Couldn't find stream information\n");
+        return false;
+    }
+    return true;
+}
+
+// Every stream is looked at, so the last video and the last audio stream win.
+bool RTSPPlayer::findStreams()
+{
+    videoStream_ = -1;
+    audioStream_ = -1;
+    if (pFormatCtx->nb_streams == 0)
+        return false;
+    for (unsigned i = 0; i < pFormatCtx->nb_streams; ++i) {
+        const AVMediaType type = pFormatCtx->streams[i]->codecpar->codec_type;
+        if (type == AVMEDIA_TYPE_VIDEO) {
+            qCInfo(lcCamera, "found video stream");
+            videoStream_ = static_cast<int>(i);
+        } else if (type == AVMEDIA_TYPE_AUDIO) {
+            audioStream_ = static_cast<int>(i);
+            qCInfo(lcCamera, "found audio stream");
+        }
+    }
+    if (videoStream_ == -1 && audioStream_ == -1)
+        return false;
+    if (videoStream_ == -1) {
+        // Everything after this point needs the video decoder, so sound alone is no stream for us.
+        qCWarning(lcCamera, "no video stream");
+        return false;
+    }
+    return true;
+}
+
+bool RTSPPlayer::openVideoDecoder()
+{
+    DecoderFailure failure = DecoderFailure::None;
+    pCodecCtx = openDecoder(*pFormatCtx->streams[videoStream_], failure);
+    if (failure == DecoderFailure::NotFound)
+        av_log(nullptr, AV_LOG_ERROR, "Unsupported codec!\n");
+    else if (failure == DecoderFailure::NotOpened)
+        av_log(nullptr, AV_LOG_ERROR, "Cannot open video decoder\n");
+    return pCodecCtx != nullptr;
+}
+
+// Without a decoder for its codec the audio track is not played; the video plays on without sound.
+void RTSPPlayer::setupAudioDecoder()
+{
+    const AVStream &stream = *pFormatCtx->streams[audioStream_];
+    DecoderFailure failure = DecoderFailure::None;
+    _audioCodecContext = openDecoder(stream, failure);
+    if (failure == DecoderFailure::NotFound) {
+        qCWarning(lcCamera, "Not found audio codec.");
+        return;
+    }
+    if (failure == DecoderFailure::NotOpened) {
+        qCWarning(lcCamera, "Could not open audio codec.");
+        return;
+    }
+    audioPacketQueue = std::make_unique<AudioPacketQueue>(av_q2d(stream.time_base));
+    if (audioController_) {
+        audioController_->_stopAudio();
+        audioController_.reset();
+    }
+    if (audioPlayerFactory())
+        audioController_ = audioPlayerFactory()(*this);
+}
+
+// The order matters: the player reads the audio decoder context until it is gone, and a connection
+// that died must not hold the close longer than closeTimeLimit.
+RTSPPlayer::~RTSPPlayer()
+{
+    deadline_.arm(closeTimeLimit);
+    img_convert_ctx.reset();
+    freePicture(picture_);
+    packet.reset();
+    pFrame.reset();
+    decoded_.reset();
+    pCodecCtx.reset();
+    pFormatCtx.reset();
+    if (audioController_)
+        audioController_->_stopAudio();
+    audioController_.reset();
+    audioPacketQueue.reset(); // releases the packets still queued
+    _currentPacket.reset();
+    _audioCodecContext.reset();
+    if (networkInitialised_)
+        avformat_network_deinit();
+}
+
+int RTSPPlayer::sourceWidth() const { return pCodecCtx->width; }
+int RTSPPlayer::sourceHeight() const { return pCodecCtx->height; }
+
+double RTSPPlayer::duration() const
+{
+    return static_cast<double>(pFormatCtx->duration) / 1000000.0;
+}
+
+double RTSPPlayer::currentTime() const
+{
+    const AVRational base = pFormatCtx->streams[videoStream_]->time_base;
+    return static_cast<double>(base.num) * static_cast<double>(lastPacketPts_) / static_cast<double>(base.den);
+}
+
+void RTSPPlayer::closeAudio()
+{
+    if (audioController_)
+        audioController_->_stopAudio();
+    primed = false;
+}
+
+int RTSPPlayer::audioPacketQueueCount() const
+{
+    return audioPacketQueue ? audioPacketQueue->count() : 0;
+}
+
+// A packet the player could not fit into one buffer stays current and is offered again.
+AVPacket *RTSPPlayer::readPacket()
+{
+    if (_currentPacket->size > 0)
+        return _currentPacket.get();
+    if (ff::PacketPtr front = audioPacketQueue ? audioPacketQueue->takeFront() : nullptr)
+        av_packet_move_ref(_currentPacket.get(), front.get());
+    return _currentPacket.get();
+}
+
+} // namespace camera

@@ -1,0 +1,137 @@
+#pragma once
+/** @brief Reads one camera stream: decodes its video into RGB24 pictures and queues its audio packets. */
+
+#include "AudioPlayer.h"
+#include "FFmpeg.h"
+#include "IoDeadline.h"
+#include "LiveLag.h"
+#include "Picture.h"
+
+#include <QImage>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace camera {
+
+class AudioPacketQueue;
+
+// The reader has no thread and no timer: the camera screens step it from their frame timers on the UI
+// thread. Audio packets travel to the audio player (which runs fills on the output's thread) through
+// the packet queue, guarded by its own lock.
+class RTSPPlayer
+{
+public:
+    // An unreachable or silent camera may hold the calling thread this long at most: opening as a
+    // whole, and each step, give up then.
+    static constexpr std::chrono::seconds ioTimeLimit{5};
+    // Closing sends the camera a last request; a dead connection must not hold teardown longer.
+    static constexpr std::chrono::seconds closeTimeLimit{1};
+    // A live picture further behind the newest one received is stale and not shown...
+    static constexpr double maxLagSeconds = 0.3;
+    // ...and once one was stale, pictures are dropped until one is this close, so the view jumps to
+    // the present instead of dropping a picture now and then to hover at the limit.
+    static constexpr double catchUpLagSeconds = 0.1;
+
+    // An open reader, or none when the stream cannot be opened. Blocks while connecting.
+    static std::unique_ptr<RTSPPlayer> initWithVideo(const QString &url, bool usesTcp);
+    ~RTSPPlayer();
+    RTSPPlayer(const RTSPPlayer &) = delete;
+    RTSPPlayer &operator=(const RTSPPlayer &) = delete;
+
+    // Reads packets until one more video picture is decoded (true), or the stream ends or fails (false).
+    bool stepFrame();
+    // The latest picture at the output size over the reader's own RGB buffer (not copied): show it at
+    // once and drop it before the next call, an output size change or the reader's end. Null before the
+    // first picture.
+    QImage currentImage();
+
+    int outputWidth() const { return outputWidth_; }
+    int outputHeight() const { return outputHeight_; }
+    void setOutputWidth(int width);
+    void setOutputHeight(int height);
+
+    int sourceWidth() const;
+    int sourceHeight() const;
+    double duration() const;
+    double currentTime() const;
+    void seekTime(double seconds);
+    // Writes "image%04d.ppm" with `index` into the documents folder.
+    static void savePPMPicture(const Picture &picture, int width, int height, int index);
+    // The RGB picture that images are built over (filled by currentImage).
+    const Picture &picture() const { return picture_; }
+
+    void closeAudio();
+
+    // For the audio player.
+    int audioPacketQueueCount() const;
+    AVPacket *readPacket();
+    void setEmptyAudioBuffer(AudioOutputBuffer *buffer) { emptyAudioBuffer_ = buffer; }
+    AudioOutputBuffer *emptyAudioBuffer() const { return emptyAudioBuffer_; }
+    const AVCodecContext *audioCodecContext() const { return _audioCodecContext.get(); }
+    AudioPlayer *audioController() const { return audioController_.get(); }
+    // Readers opened from now on get their audio player from `factory`; without one, audio is released.
+    static void setAudioPlayerFactory(AudioPlayerFactory factory);
+
+    int videoStream() const { return videoStream_; }
+    int audioStream() const { return audioStream_; }
+    // How often the scaler has been built (for tests and the benchmark).
+    int scalerBuilds() const { return scalerBuilds_; }
+
+private:
+    RTSPPlayer() = default;
+    bool open(const QString &url, bool usesTcp);
+    bool openInput(const QString &url, bool usesTcp);
+    bool findStreams();
+    bool openVideoDecoder();
+    void setupAudioDecoder();
+    void setupScaler();
+    bool convertFrameToRGB();
+    static QImage imageFromAVPicture(const Picture &picture, int width, int height);
+
+    bool readNextPacket();
+    void routePacket();
+    void queueAudioPacket();
+    bool receivePicture();
+    bool isStale(const AVFrame &frame);
+
+    bool networkInitialised_ = false;
+    IoDeadline deadline_;
+    ff::FormatContextPtr pFormatCtx;
+    ff::CodecContextPtr pCodecCtx;
+    ff::FramePtr pFrame;
+    ff::FramePtr decoded_; // receives from the decoder, so a failed receive keeps pFrame's picture
+    ff::PacketPtr packet = ff::makePacket();
+    std::int64_t lastPacketPts_ = std::numeric_limits<std::int64_t>::min(); // FFmpeg's "no time stamp"
+    Picture picture_;
+    int videoStream_ = -1;
+    int audioStream_ = -1;
+    ff::ScalerPtr img_convert_ctx;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    int scalerBuilds_ = 0;
+    struct ScalerSource
+    {
+        int width = 0;
+        int height = 0;
+        int format = -1;
+        bool operator==(const ScalerSource &) const = default;
+    } scalerSource_;
+
+    bool live_ = false;
+    LiveLag lag_;
+    bool catchingUp_ = false;
+
+    ff::CodecContextPtr _audioCodecContext;
+    std::unique_ptr<AudioPacketQueue> audioPacketQueue;
+    ff::PacketPtr _currentPacket = ff::makePacket();
+    bool primed = false;
+    std::unique_ptr<AudioPlayer> audioController_;
+    std::atomic<AudioOutputBuffer *> emptyAudioBuffer_ = nullptr;
+};
+
+} // namespace camera

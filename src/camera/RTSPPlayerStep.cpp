@@ -1,0 +1,100 @@
+// Stepping: one call reads packets until one fresh video picture is decoded, queuing audio on the way.
+#include "RTSPPlayer.h"
+
+#include "AudioPacketQueue.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace camera {
+namespace {
+
+// A read that blocks longer than this waited for the network: nothing newer was buffered.
+constexpr double kNetworkWaitSeconds = 0.01;
+
+} // namespace
+
+bool RTSPPlayer::stepFrame()
+{
+    deadline_.arm(ioTimeLimit);
+    for (;;) {
+        // One packet can complete more than one picture: those come before the next read.
+        if (receivePicture())
+            return true;
+        if (!readNextPacket())
+            return false;
+        routePacket();
+    }
+}
+
+bool RTSPPlayer::readNextPacket()
+{
+    const double before = LiveLag::clockNow();
+    if (av_read_frame(pFormatCtx.get(), packet.get()) < 0)
+        return false;
+    lastPacketPts_ = packet->pts;
+    if (live_ && packet->stream_index == videoStream_ && packet->pts != AV_NOPTS_VALUE) {
+        const double now = LiveLag::clockNow();
+        const double pts = static_cast<double>(packet->pts) * av_q2d(pFormatCtx->streams[videoStream_]->time_base);
+        lag_.packetRead(pts, now, now - before > kNetworkWaitSeconds);
+    }
+    return true;
+}
+
+void RTSPPlayer::routePacket()
+{
+    if (packet->stream_index == videoStream_) {
+        // A packet that does not decode is skipped; its error does not end the stream.
+        avcodec_send_packet(pCodecCtx.get(), packet.get());
+        av_packet_unref(packet.get());
+    } else if (packet->stream_index == audioStream_ && audioController_) {
+        queueAudioPacket();
+    } else {
+        av_packet_unref(packet.get()); // other streams, and audio while no player takes it
+    }
+}
+
+// The queue lock is released before the player is called: the player's fill lock comes first.
+void RTSPPlayer::queueAudioPacket()
+{
+    ff::PacketPtr entry = ff::makePacket();
+    if (!entry) {
+        av_packet_unref(packet.get());
+        return;
+    }
+    av_packet_move_ref(entry.get(), packet.get());
+    audioPacketQueue->push(std::move(entry));
+    if (!primed) {
+        primed = true;
+        audioController_->_startAudio();
+    }
+    if (AudioOutputBuffer *parked = emptyAudioBuffer_)
+        audioController_->enqueueBuffer(parked);
+}
+
+bool RTSPPlayer::receivePicture()
+{
+    while (avcodec_receive_frame(pCodecCtx.get(), decoded_.get()) == 0) {
+        const bool stale = isStale(*decoded_);
+        av_frame_unref(pFrame.get());
+        av_frame_move_ref(pFrame.get(), decoded_.get());
+        if (!stale)
+            return true;
+    }
+    return false;
+}
+
+bool RTSPPlayer::isStale(const AVFrame &frame)
+{
+    if (!live_ || frame.best_effort_timestamp == AV_NOPTS_VALUE)
+        return false;
+    const double pts =
+        static_cast<double>(frame.best_effort_timestamp) * av_q2d(pFormatCtx->streams[videoStream_]->time_base);
+    const double behind = lag_.behind(pts, LiveLag::clockNow());
+    catchingUp_ = behind > (catchingUp_ ? catchUpLagSeconds : maxLagSeconds);
+    return catchingUp_;
+}
+
+} // namespace camera

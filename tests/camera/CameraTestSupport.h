@@ -1,0 +1,63 @@
+#pragma once
+/** @brief Shared pieces of the camera tests: log capture, clips made by ffmpeg, a recording audio player. */
+
+#include "camera/AudioPlayer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+#include <vector>
+
+// Collects the camera's log lines and FFmpeg's log while it lives (one at a time).
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    QStringList cameraLines() const; // lines of the "home.camera" category
+    QStringList libraryErrors() const; // FFmpeg lines at error level or worse logged without a context
+    QString everything() const; // all text of both logs, to look for what must never be logged
+
+private:
+    static void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    static void onLibraryMessage(void *context, int level, const char *format, va_list args);
+
+    mutable std::mutex lock_;
+    QStringList camera_;
+    QStringList libraryErrors_;
+    QString everything_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// Runs `ffmpeg` with `arguments` writing `path`; false (with ffmpeg's messages on stderr) when it fails.
+bool makeClip(const QString &path, const QStringList &arguments);
+
+// An audio player that records what the reader asks of it; it takes no packets unless told to.
+class RecordingAudioPlayer : public camera::AudioPlayer
+{
+public:
+    explicit RecordingAudioPlayer(camera::RTSPPlayer &reader);
+    void _startAudio() override;
+    void _stopAudio() override;
+    int enqueueBuffer(camera::AudioOutputBuffer *buffer) override;
+
+    camera::RTSPPlayer &reader;
+    int starts = 0;
+    int stops = 0;
+    std::vector<camera::AudioOutputBuffer *> enqueued;
+    camera::AudioOutputBuffer *parkOnStart = nullptr; // parked by _startAudio, as a player with no packet does
+};
+
+// Installs a factory of recording players for the readers opened while it lives; `last` is the newest.
+class RecordingPlayers
+{
+public:
+    RecordingPlayers();
+    ~RecordingPlayers();
+    RecordingAudioPlayer *last = nullptr;
+    camera::AudioOutputBuffer *parkOnStart = nullptr;
+};

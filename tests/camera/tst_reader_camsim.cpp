@@ -1,0 +1,225 @@
+// The stream reader against camsim's cameras over loopback (in a network namespace of the test's own).
+#include "CameraTestSupport.h"
+#include "CamsimProcess.h"
+
+#include "camera/RTSPPlayer.h"
+#include "camsim/TimeStrip.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTimer>
+#include <QtTest>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <limits>
+#include <optional>
+
+using camera::RTSPPlayer;
+
+namespace {
+
+// The bars in the upper two thirds of camsim's smpte pattern, left to right.
+const QList<QColor> kBars{{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
+                          {255, 0, 255},   {255, 0, 0},   {0, 0, 255}};
+constexpr int kColourTolerance = 40; // chroma subsampling and the encoder blur the bars a little
+// Beyond the reader's own limit: what a slow machine adds to a step that gives up.
+constexpr double kSlackSeconds = 3.0;
+
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= kColourTolerance && std::abs(a.green() - b.green()) <= kColourTolerance
+           && std::abs(a.blue() - b.blue()) <= kColourTolerance;
+}
+
+// When the picture was taken, by the strip camsim draws into it (milliseconds, low 32 bits).
+std::optional<std::uint32_t> captureTime(const QImage &image)
+{
+    return camsim::strip::read(image.width(), image.height(),
+                               [&image](int x, int y) { return qGray(image.pixel(x, y)); });
+}
+
+// How long ago a picture with this capture time was taken.
+qint64 ageMs(std::uint32_t captured)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()) - captured);
+}
+
+double seconds(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e9; }
+
+const double kIoLimitSeconds = std::chrono::duration<double>(RTSPPlayer::ioTimeLimit).count();
+
+} // namespace
+
+class ReaderCamsimTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cameras_data();
+    void cameras();
+    void wrongPassword_givesNoReader();
+    void silentServer_openGivesUpWithinTheTimeLimit();
+    void stoppedCamera_stepsEndWithinTheTimeLimit_andKeepTheLastPicture();
+    void fastCamera_shownPictureStaysNearThePresent_data();
+    void fastCamera_shownPictureStaysNearThePresent();
+};
+
+void ReaderCamsimTest::cameras_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<QString>("audioCodec");
+    QTest::newRow("1: mu-law") << 1 << "pcm_mulaw";
+    QTest::newRow("2: AAC") << 2 << "aac";
+    QTest::newRow("3: MP3") << 3 << "mp3";
+    QTest::newRow("4: no audio") << 4 << "";
+}
+
+// Right size, the pattern's colours where they belong, a fresh capture clock, audio packets queued.
+void ReaderCamsimTest::cameras()
+{
+    QFETCH(int, camera);
+    QFETCH(QString, audioCodec);
+    CamsimProcess camsim;
+    QVERIFY(camsim.start({"--pattern", "smpte", "--size", "320x240"}));
+    RecordingPlayers players;
+    LogCapture log;
+    const auto reader = RTSPPlayer::initWithVideo(CamsimProcess::url(camera), true);
+    QVERIFY(reader);
+    QCOMPARE(QSize(reader->sourceWidth(), reader->sourceHeight()), QSize(320, 240));
+    QCOMPARE(reader->duration(), double(std::numeric_limits<qint64>::min()) / 1000000.0); // live
+    QCOMPARE(reader->audioStream() >= 0, !audioCodec.isEmpty());
+    if (reader->audioStream() >= 0)
+        QCOMPARE(QString::fromUtf8(avcodec_get_name(reader->audioCodecContext()->codec_id)), audioCodec);
+
+    QVERIFY(reader->stepFrame());
+    const QImage image = reader->currentImage();
+    QCOMPARE(image.size(), QSize(320, 240));
+    for (int i = 0; i < kBars.size(); ++i) {
+        const QColor seen = image.pixelColor((2 * i + 1) * 320 / 14, 240 / 3);
+        QVERIFY2(near(seen, kBars[i]), qPrintable(QString("bar %1: %2").arg(i).arg(seen.name())));
+    }
+    const auto captured = captureTime(image);
+    QVERIFY(captured);
+    QVERIFY2(ageMs(*captured) >= 0 && ageMs(*captured) < 10000, qPrintable(QString::number(ageMs(*captured))));
+
+    // A second of pictures brings audio with it; the player was started once.
+    for (int i = 0; i < 25; ++i)
+        QVERIFY(reader->stepFrame());
+    QCOMPARE(reader->audioPacketQueueCount() > 0, !audioCodec.isEmpty());
+    QCOMPARE(players.last ? players.last->starts : 0, audioCodec.isEmpty() ? 0 : 1);
+    QVERIFY(!log.everything().contains(CamsimProcess::password));
+}
+
+void ReaderCamsimTest::wrongPassword_givesNoReader()
+{
+    CamsimProcess camsim;
+    QVERIFY(camsim.start({}));
+    const QString wrong = QStringLiteral("not-the-pw-77");
+    LogCapture log;
+    QVERIFY(!RTSPPlayer::initWithVideo(CamsimProcess::url(1, wrong), true));
+    QCOMPARE(log.libraryErrors(), QStringList{"Couldn't open file\n"});
+    QVERIFY(!log.everything().contains(wrong));
+}
+
+// A peer that takes the connection and never answers must not hold the caller past the limit.
+void ReaderCamsimTest::silentServer_openGivesUpWithinTheTimeLimit()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("rtsp://u:p@127.0.0.1:%1/Streaming/Channels/2").arg(silent.serverPort());
+    LogCapture log;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!RTSPPlayer::initWithVideo(url, true));
+    QVERIFY2(seconds(timer) < kIoLimitSeconds + kSlackSeconds, qPrintable(QString::number(seconds(timer))));
+    QCOMPARE(log.libraryErrors(), QStringList{"Couldn't open file\n"});
+}
+
+void ReaderCamsimTest::stoppedCamera_stepsEndWithinTheTimeLimit_andKeepTheLastPicture()
+{
+    CamsimProcess camsim;
+    QVERIFY(camsim.start({"--size", "320x240"}));
+    const auto reader = RTSPPlayer::initWithVideo(CamsimProcess::url(4), true);
+    QVERIFY(reader);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(reader->stepFrame());
+    camsim.pause();
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    double longestStep = 0;
+    QImage last = reader->currentImage().copy();
+    for (;;) {
+        QElapsedTimer step;
+        step.start();
+        const bool stepped = reader->stepFrame();
+        longestStep = std::max(longestStep, seconds(step));
+        if (!stepped)
+            break;
+        last = reader->currentImage().copy();
+        QVERIFY2(seconds(sinceStop) < 2 * kIoLimitSeconds, "pictures keep coming from a stopped camera");
+    }
+    QVERIFY2(longestStep < kIoLimitSeconds + kSlackSeconds, qPrintable(QString::number(longestStep)));
+    QCOMPARE(reader->currentImage(), last);
+}
+
+void ReaderCamsimTest::fastCamera_shownPictureStaysNearThePresent_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("timerMs");
+    QTest::newRow("30 pictures a second on the full-screen view's 25 ticks") << 4 << 30 << 40;
+    QTest::newRow("25 pictures a second on 10 ticks, with sound") << 1 << 25 << 100;
+}
+
+// Stepped slower than the camera sends, a reader that showed every picture would fall ever further
+// behind (a second for every 5 s in the first row, 3 s in the second).
+void ReaderCamsimTest::fastCamera_shownPictureStaysNearThePresent()
+{
+    QFETCH(int, camera);
+    QFETCH(int, rate);
+    QFETCH(int, timerMs);
+    constexpr double kRunSeconds = 8.0;
+    constexpr double kSettledSeconds = 3.0; // the first pictures may be as old as the connection
+    // The reader's limit plus what encoding, sending and decoding add on a busy machine.
+    const qint64 maxAgeMs = qint64(RTSPPlayer::maxLagSeconds * 1000) + 300;
+
+    CamsimProcess camsim;
+    QVERIFY(camsim.start({"--size", "320x240", "--rate", QString::number(rate)}));
+    const auto reader = RTSPPlayer::initWithVideo(CamsimProcess::url(camera), true);
+    QVERIFY(reader);
+    QElapsedTimer run;
+    run.start();
+    qint64 oldestSettled = 0;
+    int settledPictures = 0;
+    bool ended = false;
+    QTimer frameTimer;
+    QEventLoop loop;
+    connect(&frameTimer, &QTimer::timeout, [&] {
+        if (!reader->stepFrame()) {
+            ended = true;
+            loop.quit();
+            return;
+        }
+        const auto captured = captureTime(reader->currentImage());
+        if (captured && seconds(run) > kSettledSeconds) {
+            oldestSettled = std::max(oldestSettled, ageMs(*captured));
+            ++settledPictures;
+        }
+        if (seconds(run) > kRunSeconds)
+            loop.quit();
+    });
+    frameTimer.start(timerMs);
+    loop.exec();
+    QVERIFY(!ended);
+    QVERIFY(settledPictures > 10);
+    qInfo("the oldest of %d pictures shown was taken %lld ms before", settledPictures, oldestSettled);
+    QVERIFY2(oldestSettled <= maxAgeMs, qPrintable(QString("%1 ms behind").arg(oldestSettled)));
+}
+
+QTEST_GUILESS_MAIN(ReaderCamsimTest)
+#include "tst_reader_camsim.moc"

@@ -1,0 +1,393 @@
+// The stream reader on small clips that ffmpeg makes at the start of the run.
+#include "CameraTestSupport.h"
+
+#include "camera/RTSPPlayer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+extern "C" {
+#include <libavcodec/packet.h>
+}
+
+#include <limits>
+
+using camera::RTSPPlayer;
+
+namespace {
+
+const QStringList kLavfi{"-f", "lavfi", "-i"};
+// Pictures without B-frames: every video packet completes one picture, so pictures can be counted.
+const QStringList kH264{"-c:v", "libx264", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"};
+
+} // namespace
+
+class ReaderClipsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString clip(const QString &name) const { return dir_.filePath(name); }
+    std::unique_ptr<RTSPPlayer> openClip(const QString &name) { return RTSPPlayer::initWithVideo(clip(name), true); }
+
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase();
+    void open_data();
+    void open();
+    void openNoAudioPlayer_releasesAudio();
+    void stepFrame_givesEveryPictureOnce_thenFalse();
+    void outputSize_data();
+    void outputSize();
+    void currentImage_isOutputSizeOverThePictureWithoutCopying();
+    void currentImage_followsAPictureSizeChangeMidStream();
+    void savePPMPicture_writesHeaderAndRows();
+    void savePPMPicture_skipsAFolderThatCannotBeWritten();
+    void duration_ofAnInputWithoutOne_isTheUnsetValue();
+    void seekTime_repositionsTheInput();
+    void audio_firstPacketsStartThePlayerOnce();
+    void audio_parkedBufferIsHandedToThePlayer();
+    void audio_closeAudioStopsAndTheNextPacketRestarts();
+    void readPacket_offersTheCurrentPacketAgainUntilReleased();
+    void audioQueue_keepsAboutTwoSecondsAndSaysSoOnce();
+};
+
+void ReaderClipsTest::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    // Documents go to a folder of the test's own.
+    qputenv("HOME", dir_.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("Documents")));
+    const QString testsrc = QStringLiteral("testsrc=size=64x48:rate=25");
+    QVERIFY(makeClip(clip("video.mp4"), kLavfi + QStringList{"testsrc2=size=160x120:rate=25", "-t", "5"} + kH264));
+    QVERIFY(makeClip(clip("red.mp4"), kLavfi + QStringList{"color=c=red:size=64x48:rate=25", "-t", "1"} + kH264));
+    QVERIFY(makeClip(clip("two-video.mkv"),
+                     kLavfi + QStringList{testsrc} + kLavfi + QStringList{"testsrc=size=96x64:rate=25"}
+                         + QStringList{"-map", "0", "-map", "1", "-t", "1"} + kH264));
+    QVERIFY(makeClip(clip("no-streams.txt"), QStringList{"-i", clip("video.mp4"), "-f", "ffmetadata"}));
+    QVERIFY(makeClip(clip("audio.wav"), kLavfi + QStringList{"sine=sample_rate=8000", "-t", "1"}));
+    // A codec tag that names no codec: the stream is there, no decoder is.
+    QVERIFY(makeClip(clip("video-no-decoder.nut"),
+                     kLavfi + QStringList{testsrc, "-t", "1", "-c:v", "mpeg4", "-tag:v", "XXXX", "-strict", "-2"}));
+    QVERIFY(makeClip(clip("audio-no-decoder.nut"),
+                     kLavfi + QStringList{testsrc} + kLavfi + QStringList{"sine=sample_rate=8000", "-t", "1", "-c:v",
+                                                                          "mpeg4", "-c:a", "pcm_s16le", "-tag:a",
+                                                                          "XXXX", "-strict", "-2"}));
+    QVERIFY(makeClip(clip("video-audio.mkv"),
+                     kLavfi + QStringList{testsrc} + kLavfi
+                         + QStringList{"sine=sample_rate=44100", "-t", "5", "-c:a", "aac", "-ac", "1"} + kH264));
+    QVERIFY(makeClip(clip("small.ts"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
+    QVERIFY(makeClip(clip("large.ts"), kLavfi + QStringList{"testsrc=size=96x64:rate=25", "-t", "1"} + kH264));
+    QVERIFY(makeClip(clip("raw.h264"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
+    QFile srt(clip("subtitles.srt"));
+    QVERIFY(srt.open(QIODevice::WriteOnly));
+    srt.write("1\n00:00:00,000 --> 00:00:01,000\nhello\n\n");
+}
+
+void ReaderClipsTest::open_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QStringList>("libraryErrors");
+    QTest::addColumn<QStringList>("cameraLines");
+    QTest::addColumn<int>("videoStream");
+    QTest::addColumn<QSize>("sourceSize");
+
+    const QString video = QStringLiteral("found video stream");
+    const QString audio = QStringLiteral("found audio stream");
+    QTest::newRow("the later of two video streams is used")
+        << "two-video.mkv" << true << QStringList{} << QStringList{video, video} << 1 << QSize(96, 64);
+    QTest::newRow("video and audio")
+        << "video-audio.mkv" << true << QStringList{} << QStringList{video, audio, "set up audiodecoder"} << 0
+        << QSize(64, 48);
+    QTest::newRow("audio without decoder: video plays on")
+        << "audio-no-decoder.nut" << true << QStringList{}
+        << QStringList{video, audio, "set up audiodecoder", "Not found audio codec."} << 0 << QSize(64, 48);
+    QTest::newRow("no such file") << "missing.mp4" << false << QStringList{"Couldn't open file\n"} << QStringList{}
+                                  << -1 << QSize();
+    QTest::newRow("no streams") << "no-streams.txt" << false << QStringList{} << QStringList{} << -1 << QSize();
+    QTest::newRow("neither video nor audio")
+        << "subtitles.srt" << false << QStringList{} << QStringList{} << -1 << QSize();
+    QTest::newRow("audio only") << "audio.wav" << false << QStringList{} << QStringList{audio, "no video stream"}
+                                << -1 << QSize();
+    QTest::newRow("video without decoder")
+        << "video-no-decoder.nut" << false << QStringList{"Unsupported codec!\n"} << QStringList{video} << -1
+        << QSize();
+}
+
+void ReaderClipsTest::open()
+{
+    QFETCH(QString, clip);
+    QFETCH(bool, opens);
+    QFETCH(QStringList, libraryErrors);
+    QFETCH(QStringList, cameraLines);
+    QFETCH(int, videoStream);
+    QFETCH(QSize, sourceSize);
+
+    RecordingPlayers players;
+    LogCapture log;
+    const auto reader = openClip(clip);
+    QCOMPARE(reader != nullptr, opens);
+    QCOMPARE(log.libraryErrors(), libraryErrors);
+    QCOMPARE(log.cameraLines(), cameraLines);
+    if (!reader)
+        return;
+    QCOMPARE(reader->videoStream(), videoStream);
+    QCOMPARE(QSize(reader->sourceWidth(), reader->sourceHeight()), sourceSize);
+    // A player exists exactly when the audio decoder opened.
+    QCOMPARE(reader->audioController() != nullptr, cameraLines.contains("set up audiodecoder")
+                                                       && !cameraLines.contains("Not found audio codec."));
+    QVERIFY(reader->stepFrame());
+}
+
+void ReaderClipsTest::openNoAudioPlayer_releasesAudio()
+{
+    const auto reader = openClip("video-audio.mkv");
+    QVERIFY(reader);
+    QVERIFY(!reader->audioController());
+    for (int i = 0; i < 25; ++i)
+        QVERIFY(reader->stepFrame());
+    QCOMPARE(reader->audioPacketQueueCount(), 0);
+}
+
+void ReaderClipsTest::stepFrame_givesEveryPictureOnce_thenFalse()
+{
+    const auto reader = openClip("video.mp4");
+    QVERIFY(reader);
+    int pictures = 0;
+    while (reader->stepFrame())
+        ++pictures;
+    QCOMPARE(pictures, 5 * 25);
+    QVERIFY(!reader->stepFrame());
+    QVERIFY(!reader->currentImage().isNull()); // the last picture stays
+}
+
+// Each row sets widths and heights in turn (0 skips) and expects this many scaler builds in all.
+void ReaderClipsTest::outputSize_data()
+{
+    QTest::addColumn<QList<QSize>>("sets");
+    QTest::addColumn<QSize>("output");
+    QTest::addColumn<int>("builds");
+    QTest::newRow("after opening: the source size, built once") << QList<QSize>{} << QSize(160, 120) << 1;
+    QTest::newRow("the current size again: no rebuild") << QList<QSize>{{160, 120}} << QSize(160, 120) << 1;
+    QTest::newRow("a new width: one rebuild") << QList<QSize>{{80, 0}} << QSize(80, 120) << 2;
+    QTest::newRow("both new: one rebuild each") << QList<QSize>{{414, 362}} << QSize(414, 362) << 3;
+    QTest::newRow("there and back") << QList<QSize>{{80, 0}, {160, 0}} << QSize(160, 120) << 3;
+}
+
+void ReaderClipsTest::outputSize()
+{
+    QFETCH(QList<QSize>, sets);
+    QFETCH(QSize, output);
+    QFETCH(int, builds);
+    const auto reader = openClip("video.mp4");
+    QVERIFY(reader);
+    for (const QSize &size : sets) {
+        if (size.width())
+            reader->setOutputWidth(size.width());
+        if (size.height())
+            reader->setOutputHeight(size.height());
+    }
+    QCOMPARE(QSize(reader->outputWidth(), reader->outputHeight()), output);
+    QCOMPARE(reader->scalerBuilds(), builds);
+    QVERIFY(reader->currentImage().isNull()); // nothing decoded yet
+    QVERIFY(reader->stepFrame());
+    QCOMPARE(reader->currentImage().size(), output);
+    QCOMPARE(reader->scalerBuilds(), builds); // pictures reuse the scaler
+}
+
+void ReaderClipsTest::currentImage_isOutputSizeOverThePictureWithoutCopying()
+{
+    const auto reader = openClip("red.mp4");
+    QVERIFY(reader);
+    reader->setOutputWidth(7); // an odd width: rows are 21 bytes, not padded
+    QVERIFY(reader->stepFrame());
+    const QImage image = reader->currentImage();
+    QCOMPARE(image.size(), QSize(7, 48));
+    QCOMPARE(image.format(), QImage::Format_RGB888);
+    QCOMPARE(image.bytesPerLine(), 21);
+    QCOMPARE(image.constBits(), reader->picture().data[0]);
+    const QColor pixel = image.pixelColor(3, 24);
+    QVERIFY2(pixel.red() > 230 && pixel.green() < 25 && pixel.blue() < 25, qPrintable(pixel.name()));
+}
+
+void ReaderClipsTest::currentImage_followsAPictureSizeChangeMidStream()
+{
+    QFile joined(clip("size-change.ts"));
+    QVERIFY(joined.open(QIODevice::WriteOnly));
+    for (const char *part : {"small.ts", "large.ts"}) {
+        QFile in(clip(part));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        joined.write(in.readAll());
+    }
+    joined.close();
+    const auto reader = openClip("size-change.ts");
+    QVERIFY(reader);
+    QCOMPARE(reader->sourceWidth(), 64);
+    int pictures = 0;
+    while (reader->stepFrame()) {
+        ++pictures;
+        QCOMPARE(reader->currentImage().size(), QSize(64, 48)); // the output size stays
+    }
+    QVERIFY(pictures >= 40);
+    QCOMPARE(reader->sourceWidth(), 96);
+    QCOMPARE(reader->scalerBuilds(), 2);
+}
+
+void ReaderClipsTest::savePPMPicture_writesHeaderAndRows()
+{
+    const auto reader = openClip("red.mp4");
+    QVERIFY(reader);
+    reader->setOutputWidth(2);
+    reader->setOutputHeight(1);
+    QVERIFY(reader->stepFrame());
+    QVERIFY(!reader->currentImage().isNull());
+    RTSPPlayer::savePPMPicture(reader->picture(), 2, 1, 7);
+
+    QFile file(QDir(dir_.path()).filePath("Documents/image0007.ppm"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("P6\n2 1\n255\n"));
+    const QByteArray pixels = bytes.mid(11);
+    QCOMPARE(pixels.size(), 6);
+    for (int x = 0; x < 2; ++x) {
+        QVERIFY(quint8(pixels[3 * x]) > 230);
+        QVERIFY(quint8(pixels[3 * x + 1]) < 25 && quint8(pixels[3 * x + 2]) < 25);
+    }
+}
+
+void ReaderClipsTest::savePPMPicture_skipsAFolderThatCannotBeWritten()
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir_.filePath("no-such-home").toUtf8());
+    std::uint8_t row[8] = {1, 2, 3, 4, 5, 6, 0, 0};
+    camera::Picture picture;
+    picture.data[0] = row;
+    picture.linesize[0] = 8;
+    LogCapture log;
+    RTSPPlayer::savePPMPicture(picture, 2, 1, 3);
+    qputenv("HOME", home);
+    QVERIFY(!QFile::exists(dir_.filePath("no-such-home/Documents/image0003.ppm")));
+    QCOMPARE(log.cameraLines().size(), 1); // the path, and nothing more
+    QVERIFY(log.cameraLines().first().startsWith("write image file: "));
+}
+
+void ReaderClipsTest::duration_ofAnInputWithoutOne_isTheUnsetValue()
+{
+    const auto reader = openClip("raw.h264");
+    QVERIFY(reader);
+    QCOMPARE(reader->duration(), double(std::numeric_limits<qint64>::min()) / 1000000.0);
+    const auto clip = openClip("video.mp4");
+    QVERIFY(clip);
+    QCOMPARE(clip->duration(), 5.0);
+}
+
+void ReaderClipsTest::seekTime_repositionsTheInput()
+{
+    const auto reader = openClip("video.mp4");
+    QVERIFY(reader);
+    QVERIFY(reader->stepFrame());
+    QCOMPARE(reader->currentTime(), 0.0);
+    reader->seekTime(3.0);
+    QVERIFY(reader->stepFrame());
+    QCOMPARE(reader->currentTime(), 3.0);
+    reader->seekTime(1.0);
+    QVERIFY(reader->stepFrame());
+    QCOMPARE(reader->currentTime(), 1.0);
+}
+
+void ReaderClipsTest::audio_firstPacketsStartThePlayerOnce()
+{
+    RecordingPlayers players;
+    const auto reader = openClip("video-audio.mkv");
+    QVERIFY(reader && players.last);
+    int steps = 0;
+    while (reader->audioPacketQueueCount() == 0 && steps < 25) {
+        QVERIFY(reader->stepFrame());
+        ++steps;
+        QCOMPARE(players.last->starts, reader->audioPacketQueueCount() > 0 ? 1 : 0);
+    }
+    QVERIFY(reader->audioPacketQueueCount() > 0);
+    for (int i = 0; i < 25; ++i)
+        QVERIFY(reader->stepFrame());
+    QCOMPARE(players.last->starts, 1);
+    QVERIFY(players.last->enqueued.empty()); // nothing was parked
+}
+
+void ReaderClipsTest::audio_parkedBufferIsHandedToThePlayer()
+{
+    RecordingPlayers players;
+    int buffers[2];
+    players.parkOnStart = reinterpret_cast<camera::AudioOutputBuffer *>(&buffers[0]);
+    const auto reader = openClip("video-audio.mkv");
+    QVERIFY(reader && players.last);
+    while (players.last->starts == 0)
+        QVERIFY(reader->stepFrame());
+    // The start parked a buffer and the packet that started the run filled it at once.
+    QCOMPARE(players.last->enqueued.size(), std::size_t(1));
+    QCOMPARE(players.last->enqueued.front(), players.parkOnStart);
+    QVERIFY(!reader->emptyAudioBuffer());
+    const int queued = reader->audioPacketQueueCount();
+    reader->setEmptyAudioBuffer(reinterpret_cast<camera::AudioOutputBuffer *>(&buffers[1]));
+    while (reader->audioPacketQueueCount() == queued)
+        QVERIFY(reader->stepFrame());
+    QCOMPARE(players.last->enqueued.size(), std::size_t(2));
+    QCOMPARE(players.last->enqueued.back(), reinterpret_cast<camera::AudioOutputBuffer *>(&buffers[1]));
+}
+
+void ReaderClipsTest::audio_closeAudioStopsAndTheNextPacketRestarts()
+{
+    RecordingPlayers players;
+    const auto reader = openClip("video-audio.mkv");
+    QVERIFY(reader && players.last);
+    while (players.last->starts == 0)
+        QVERIFY(reader->stepFrame());
+    reader->closeAudio();
+    QCOMPARE(players.last->stops, 1);
+    const int queued = reader->audioPacketQueueCount();
+    while (reader->audioPacketQueueCount() == queued)
+        QVERIFY(reader->stepFrame());
+    QCOMPARE(players.last->starts, 2);
+}
+
+void ReaderClipsTest::readPacket_offersTheCurrentPacketAgainUntilReleased()
+{
+    RecordingPlayers players;
+    const auto reader = openClip("video-audio.mkv");
+    QVERIFY(reader && players.last);
+    while (reader->audioPacketQueueCount() < 3)
+        QVERIFY(reader->stepFrame());
+    const int queued = reader->audioPacketQueueCount();
+    AVPacket *first = reader->readPacket();
+    QVERIFY(first->size > 0);
+    const qint64 firstPts = first->pts;
+    QCOMPARE(reader->audioPacketQueueCount(), queued - 1);
+    // Not released (it did not fit a buffer): the same packet comes again, the queue keeps the rest.
+    QCOMPARE(reader->readPacket()->pts, firstPts);
+    QCOMPARE(reader->audioPacketQueueCount(), queued - 1);
+    av_packet_unref(first);
+    QVERIFY(reader->readPacket()->pts > firstPts);
+    QCOMPARE(reader->audioPacketQueueCount(), queued - 2);
+}
+
+void ReaderClipsTest::audioQueue_keepsAboutTwoSecondsAndSaysSoOnce()
+{
+    RecordingPlayers players;
+    LogCapture log;
+    const auto reader = openClip("video-audio.mkv");
+    QVERIFY(reader && players.last);
+    while (reader->stepFrame()) {
+    }
+    // AAC packets carry 1024 samples at 44.1 kHz.
+    const double seconds = reader->audioPacketQueueCount() * 1024 / 44100.0;
+    QVERIFY2(seconds > 1.8 && seconds <= 2.05, qPrintable(QString::number(seconds)));
+    const QStringList drops = log.cameraLines().filter("audio packets are not taken");
+    QCOMPARE(drops.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(ReaderClipsTest)
+#include "tst_reader_clips.moc"

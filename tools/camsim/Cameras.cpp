@@ -1,0 +1,138 @@
+#include "Cameras.h"
+
+#include "Stamp.h"
+
+#include <gst/rtsp-server/rtsp-server.h>
+#include <gst/video/video.h>
+
+namespace camsim {
+namespace {
+
+constexpr const char *kMountPath = "/Streaming/Channels/2";
+constexpr const char *kRole = "viewer";
+constexpr const char *kAddress = "127.0.0.1";
+
+const char *audioBranch(Audio audio)
+{
+    switch (audio) {
+    case Audio::Mulaw:
+        return "audiotestsrc is-live=true ! audioconvert ! audioresample ! audio/x-raw,rate=8000,channels=1"
+               " ! mulawenc ! rtppcmupay name=pay1 pt=0";
+    case Audio::Aac:
+        return "audiotestsrc is-live=true ! audioconvert ! audioresample ! audio/x-raw,rate=16000,channels=1"
+               " ! avenc_aac ! rtpmp4gpay name=pay1 pt=97";
+    case Audio::Mp3:
+        return "audiotestsrc is-live=true ! audioconvert ! audioresample ! audio/x-raw,rate=16000,channels=1"
+               " ! lamemp3enc target=bitrate bitrate=32 ! rtpmpapay name=pay1 pt=14";
+    case Audio::None:
+        return "";
+    }
+    return "";
+}
+
+struct StampState
+{
+    GstVideoInfo info;
+    guint64 frame = 0;
+};
+
+GstPadProbeReturn stampPicture(GstPad *, GstPadProbeInfo *probe, gpointer data)
+{
+    auto *state = static_cast<StampState *>(data);
+    GstBuffer *buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(probe));
+    GST_PAD_PROBE_INFO_DATA(probe) = buffer;
+    GstVideoFrame frame;
+    if (!gst_video_frame_map(&frame, &state->info, buffer, GST_MAP_WRITE))
+        return GST_PAD_PROBE_OK;
+    const I420Planes planes{
+        static_cast<std::uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0),
+        static_cast<std::uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 1)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 1),
+        static_cast<std::uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 2)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 2),
+        GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame)};
+    drawStamp(planes, state->frame++, g_get_real_time());
+    gst_video_frame_unmap(&frame);
+    return GST_PAD_PROBE_OK;
+}
+
+void deleteStampState(gpointer data) { delete static_cast<StampState *>(data); }
+
+// Each client gets its own media; its pictures are stamped as they leave the test source.
+void onMediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer data)
+{
+    const auto *options = static_cast<const Options *>(data);
+    GstElement *element = gst_rtsp_media_get_element(media);
+    GstElement *stamp = gst_bin_get_by_name(GST_BIN(element), "stamp");
+    GstPad *pad = gst_element_get_static_pad(stamp, "src");
+    auto *state = new StampState;
+    gst_video_info_set_format(&state->info, GST_VIDEO_FORMAT_I420, options->width, options->height);
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, stampPicture, state, deleteStampState);
+    gst_object_unref(pad);
+    gst_object_unref(stamp);
+    gst_object_unref(element);
+}
+
+GstRTSPAuth *makeAuth(const Options &options)
+{
+    GstRTSPAuth *auth = gst_rtsp_auth_new();
+    GstRTSPToken *token = gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING, kRole, nullptr);
+    gchar *basic = gst_rtsp_auth_make_basic(options.user.c_str(), options.password.c_str());
+    gst_rtsp_auth_add_basic(auth, basic, token);
+    g_free(basic);
+    gst_rtsp_token_unref(token);
+    return auth;
+}
+
+GstRTSPMediaFactory *makeFactory(const Options &options, Audio audio)
+{
+    GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
+    gst_rtsp_media_factory_set_launch(factory, mediaDescription(options, audio).c_str());
+    gst_rtsp_media_factory_add_role(factory, kRole, GST_RTSP_PERM_MEDIA_FACTORY_ACCESS, G_TYPE_BOOLEAN, TRUE,
+                                    GST_RTSP_PERM_MEDIA_FACTORY_CONSTRUCT, G_TYPE_BOOLEAN, TRUE, nullptr);
+    // The options outlive the main loop, so the handler may keep a pointer to them.
+    g_signal_connect(factory, "media-configure", G_CALLBACK(onMediaConfigure), const_cast<Options *>(&options));
+    return factory;
+}
+
+bool startCamera(const Options &options, int index, GstRTSPAuth *auth)
+{
+    GstRTSPServer *server = gst_rtsp_server_new();
+    const std::string port = std::to_string(options.basePort + index);
+    gst_rtsp_server_set_address(server, kAddress);
+    gst_rtsp_server_set_service(server, port.c_str());
+    gst_rtsp_server_set_auth(server, auth);
+    GstRTSPMountPoints *mounts = gst_rtsp_server_get_mount_points(server);
+    gst_rtsp_mount_points_add_factory(mounts, kMountPath, makeFactory(options, options.audio[index]));
+    g_object_unref(mounts);
+    // The server stays alive with the process: the main loop runs until the process ends.
+    return gst_rtsp_server_attach(server, nullptr) != 0;
+}
+
+} // namespace
+
+std::string mediaDescription(const Options &options, Audio audio)
+{
+    const std::string size = std::to_string(options.width) + ",height=" + std::to_string(options.height);
+    const std::string rate = std::to_string(options.rate);
+    // A key picture every second lets a reader that joins late start within a second.
+    return "( videotestsrc is-live=true pattern=" + options.pattern + " ! video/x-raw,format=I420,width=" + size
+           + ",framerate=" + rate + "/1 ! identity name=stamp"
+           + " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=" + rate
+           + " ! video/x-h264,profile=baseline ! rtph264pay name=pay0 pt=96 config-interval=1 "
+           + audioBranch(audio) + " )";
+}
+
+bool startCameras(const Options &options, std::string &error)
+{
+    GstRTSPAuth *auth = makeAuth(options);
+    for (int i = 0; i < kCameras; ++i) {
+        if (!startCamera(options, i, auth)) {
+            error = "cannot listen on " + std::string(kAddress) + ":" + std::to_string(options.basePort + i);
+            g_object_unref(auth);
+            return false;
+        }
+    }
+    g_object_unref(auth);
+    return true;
+}
+
+} // namespace camsim

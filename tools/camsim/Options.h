@@ -1,0 +1,32 @@
+#pragma once
+/** @brief camsim's command line: credentials, picture size and rate, pattern, audio per camera, ports. */
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace camsim {
+
+enum class Audio { Mulaw, Aac, Mp3, None };
+
+constexpr int kCameras = 4;
+
+struct Options
+{
+    std::string user = "nuvra";
+    std::string password; // read from a file so that it never shows in a process list
+    int width = 640;
+    int height = 480;
+    int rate = 25;
+    std::string pattern = "ball"; // a moving picture unless a test asks for fixed colours
+    std::array<Audio, kCameras> audio{Audio::Mulaw, Audio::Aac, Audio::Mp3, Audio::None};
+    int basePort = 671;
+};
+
+// Parses the command line (after gst_init, which the pattern check needs). On an error, none and a
+// message in `error`; `--help` prints the usage and exits.
+std::optional<Options> parseOptions(int argc, char **argv, std::string &error);
+
+const char *audioName(Audio audio);
+
+} // namespace camsim
