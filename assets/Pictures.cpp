@@ -1,0 +1,9 @@
+#include "Pictures.h"
+
+namespace assets {
+
+const QString connectionLost = QStringLiteral("nincskapcsolat.png");
+const QString rain = QStringLiteral("eso.png");
+const QString camera = QStringLiteral("kamera.png");
+
+} // namespace assets

@@ -1,0 +1,110 @@
+#include "Kulso.h"
+
+#include "Log.h"
+#include "PageLayout.h"
+
+#include "assets/Pictures.h"
+#include "net/JsonHttp.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/Layout.h"
+#include "ui/LongPressRecognizer.h"
+#include "ui/Spinner.h"
+
+namespace pages {
+
+using core::AppState;
+
+// The header's background: dark grey (grey level 1/3) at opacity 0.8.
+static const QColor headBackground = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3, 0.8f);
+
+void Kulso::loadView()
+{
+    _KulsoHead = new ui::Label(this);
+    _KulsoHead->setText(QStringLiteral("Kültér"));
+    _KulsoTmpLabel = new ui::Label(this);
+    _KulsoHumLabel = new ui::Label(this);
+    _KulsoLegnyomas = new ui::Label(this);
+    _Kapu1 = new ui::Button(this);
+    _Riaszto = new ui::Button(this);
+    _Kamera = new ui::Button(this);
+    _Kamera->setPicture(ui::Image::named(assets::camera));
+    // The layout binds the camera button to the camera page; the page itself has no action for it.
+    connect(_Kamera, &ui::Button::tapped, this, &Kulso::openCameras);
+    _ConnectionImage = layout::connectionImage(this);
+    _OKLabel = layout::okLabel(this);
+    _KulsoSpiner = layout::holdSpinner(this);
+}
+
+void Kulso::viewDidLoad()
+{
+    Lakat1Be = ui::Image::named(QStringLiteral("lakatbe2.png"));
+    Lakat1Ki = ui::Image::named(QStringLiteral("lakat2ki.png"));
+    RiasztoArmed = ui::Image::named(QStringLiteral("riasztoarmed.png"));
+    RiasztoDisArmed = ui::Image::named(QStringLiteral("riasztook.png"));
+    RiasztoFault = ui::Image::named(QStringLiteral("riasztofault.png"));
+    INIT();
+    _KulsoHead->setBackgroundColor(headBackground);
+    _OKLabel->setHidden(true);
+    _Kapu1->setTag(gateTag);
+    _Riaszto->setTag(alarmTag);
+    LPG_Kapu1 = addLongPress(_Kapu1, [this](ui::GestureRecognizer *r) { LPKapuk(r); });
+    LPG_Lamp1 = addLongPress(_Riaszto, [this](ui::GestureRecognizer *r) { LPKapuk(r); });
+    startRefreshTimer();
+    setBackground(ui::Image::named(Hatterkep), Background::Tiled);
+}
+
+void Kulso::INIT()
+{
+    const AppState &state = AppState::shared();
+    Hatterkep = QStringLiteral("Kulso.png");
+    _KulsoTmpLabel->setText(withValue(QStringLiteral(" Hőmérséklet %@ °C "), state.outdoorTemperature));
+    const QString pressure = QStringLiteral(" Légnyomas %@ %s ").replace(QLatin1String("%s"), QLatin1String("hPa "));
+    _KulsoLegnyomas->setText(withValue(pressure, state.airPressure));
+    _Kapu1->setPicture(state.gateLocked ? Lakat1Be : Lakat1Ki);
+    _Riaszto->setPicture(state.alarmArmed ? RiasztoArmed : state.alarmFault ? RiasztoFault : RiasztoDisArmed);
+    _ConnectionImage->setHidden(state.controllerOnline);
+    _Kapu1->setEnabled(state.controllerOnline);
+    _Riaszto->setEnabled(state.controllerOnline);
+    _Kamera->setEnabled(state.controllerOnline);
+    _KulsoHumLabel->setHidden(true);
+}
+
+void Kulso::LPKapuk(ui::GestureRecognizer *recognizer)
+{
+    auto client = holdOnRelease(recognizer, _OKLabel, _KulsoSpiner);
+    if (!client)
+        return;
+    const int tag = recognizer->view() ? recognizer->view()->tag() : 0;
+    if (tag == alarmTag) {
+        setButtonsEnabled(false);
+        myTimer = startHoldTimer(AppState::longHoldSeconds);
+        send(std::move(client), QStringLiteral("?dt=light:D8"));
+    }
+    if (tag == gateTag) {
+        setButtonsEnabled(false);
+        myTimer2 = startHoldTimer(AppState::longHoldSeconds);
+        send(std::move(client), QStringLiteral("?dt=light:I8"));
+    }
+}
+
+void Kulso::Kapu1timer(ui::Timer *)
+{
+    setButtonsEnabled(true);
+    endHold(myTimer, _KulsoSpiner);
+}
+
+void Kulso::setButtonsEnabled(bool enabled)
+{
+    _Kapu1->setEnabled(enabled);
+    _Riaszto->setEnabled(enabled);
+    _Kamera->setEnabled(enabled);
+}
+
+void Kulso::openCameras()
+{
+    performTransition(cameraTransition);
+}
+
+} // namespace pages

@@ -1,0 +1,90 @@
+#pragma once
+/** @brief The outdoor page ("Kulso"): temperature, air pressure, the gate, the alarm and the cameras. */
+
+#include "CommandPage.h"
+
+#include "ui/Image.h"
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class Spinner;
+} // namespace ui
+
+namespace pages {
+
+class Kulso : public CommandPage
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/Button.h")
+    Q_MOC_INCLUDE("ui/ImageView.h")
+    Q_MOC_INCLUDE("ui/Label.h")
+    Q_MOC_INCLUDE("ui/Spinner.h")
+    Q_PROPERTY(ui::Label *KulsoHead READ KulsoHead CONSTANT)
+    Q_PROPERTY(ui::Label *KulsoTmpLabel READ KulsoTmpLabel CONSTANT)
+    Q_PROPERTY(ui::Label *KulsoHumLabel READ KulsoHumLabel CONSTANT)
+    Q_PROPERTY(ui::Label *KulsoLegnyomas READ KulsoLegnyomas CONSTANT)
+    Q_PROPERTY(ui::Button *Kapu1 READ Kapu1 CONSTANT)
+    Q_PROPERTY(ui::Button *Riaszto READ Riaszto CONSTANT)
+    Q_PROPERTY(ui::Button *Kamera READ Kamera CONSTANT)
+    Q_PROPERTY(ui::ImageView *ConnectionImage READ ConnectionImage CONSTANT)
+    Q_PROPERTY(ui::Label *OKLabel READ OKLabel CONSTANT)
+    Q_PROPERTY(ui::Spinner *KulsoSpiner READ KulsoSpiner CONSTANT)
+
+public:
+    // Tags of the two command buttons.
+    static constexpr int alarmTag = 1001;
+    static constexpr int gateTag = 1002;
+    // The transition a tap on the camera button performs; the camera area registers its page
+    // under this name (until it does, a tap opens nothing and logs one line).
+    static inline const QString cameraTransition = QStringLiteral("Kamerak");
+
+    QString Hatterkep;
+
+    ui::Label *KulsoHead() const { return _KulsoHead; }
+    ui::Label *KulsoTmpLabel() const { return _KulsoTmpLabel; }
+    ui::Label *KulsoHumLabel() const { return _KulsoHumLabel; }
+    ui::Label *KulsoLegnyomas() const { return _KulsoLegnyomas; }
+    ui::Button *Kapu1() const { return _Kapu1; }
+    ui::Button *Riaszto() const { return _Riaszto; }
+    ui::Button *Kamera() const { return _Kamera; }
+    ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
+    ui::Label *OKLabel() const { return _OKLabel; }
+    ui::Spinner *KulsoSpiner() const { return _KulsoSpiner; }
+
+    ui::Image Lakat1Be;
+    ui::Image Lakat1Ki;
+    ui::Image RiasztoArmed;
+    ui::Image RiasztoDisArmed;
+    ui::Image RiasztoFault;
+    ui::LongPressRecognizer *LPG_Kapu1 = nullptr;
+    ui::LongPressRecognizer *LPG_Lamp1 = nullptr;
+    // The hold timer of the gate command (myTimer holds the alarm command's).
+    QPointer<ui::Timer> myTimer2;
+
+    void INIT() override;
+    void LPKapuk(ui::GestureRecognizer *recognizer);
+    void Kapu1timer(ui::Timer *timer) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    void setButtonsEnabled(bool enabled);
+    void openCameras();
+
+    ui::Label *_KulsoHead = nullptr;
+    ui::Label *_KulsoTmpLabel = nullptr;
+    ui::Label *_KulsoHumLabel = nullptr;
+    ui::Label *_KulsoLegnyomas = nullptr;
+    ui::Button *_Kapu1 = nullptr;
+    ui::Button *_Riaszto = nullptr;
+    ui::Button *_Kamera = nullptr;
+    ui::ImageView *_ConnectionImage = nullptr;
+    ui::Label *_OKLabel = nullptr;
+    ui::Spinner *_KulsoSpiner = nullptr;
+};
+
+} // namespace pages

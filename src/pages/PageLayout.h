@@ -1,0 +1,28 @@
+#pragma once
+/** @brief The layout's widgets that the household pages share: how they look when created. */
+
+#include <QColor>
+
+class QObject;
+
+namespace ui {
+class ImageView;
+class Label;
+class Spinner;
+} // namespace ui
+
+namespace pages::layout {
+
+// Controls and texts stand on this panel colour, a little see-through over the page's picture.
+inline const QColor raisedSurface = QColor(0x29, 0x2d, 0x33, 0xd9);
+// Rounded like the rest of the dark theme.
+inline constexpr double cornerRadius = 12;
+
+// The connection-lost indicator with its picture.
+ui::ImageView *connectionImage(QObject *owner);
+// The prompt shown while a recognised press is held: "OK", hidden until the first press.
+ui::Label *okLabel(QObject *owner);
+// The spinner of the command hold, on a light disc so that it shows over any picture.
+ui::Spinner *holdSpinner(QObject *owner);
+
+} // namespace pages::layout

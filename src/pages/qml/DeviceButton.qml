@@ -1,0 +1,22 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// A device's button with the device's name under it.
+Column {
+    id: device
+    property var button: null
+    property alias name: caption.text
+
+    spacing: 6
+    UiButton {
+        model: device.button
+        width: 118; height: 118
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+    Text {
+        id: caption
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: Theme.textSecondary
+        font.pixelSize: Theme.smallFontSize
+    }
+}

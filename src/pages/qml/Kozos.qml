@@ -1,0 +1,53 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// The indoor page: the three room temperatures, the lamp wheel and the lamp button; the OK
+// prompt and the spinner over the button.
+Item {
+    id: page
+    property var screen: null
+
+    UiImageView {
+        model: page.screen.ConnectionImage
+        anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
+        width: 44; height: 44
+    }
+
+    ReadingsPanel {
+        id: readings
+        anchors { top: parent.top; topMargin: 64; horizontalCenter: parent.horizontalCenter }
+        UiLabel { model: page.screen.Nappalitext; font.pixelSize: Theme.titleFontSize }
+        UiLabel { model: page.screen.Vendegtext; font.pixelSize: Theme.titleFontSize }
+        UiLabel { model: page.screen.Halotext; font.pixelSize: Theme.titleFontSize }
+    }
+
+    Rectangle {
+        anchors.fill: wheel
+        anchors.margins: -Theme.spacing
+        radius: Theme.radius
+        color: "#cc1b1e23"
+    }
+    UiWheelPicker {
+        id: wheel
+        model: page.screen.Lampak
+        anchors { top: readings.bottom; topMargin: 48; horizontalCenter: parent.horizontalCenter }
+        width: 300; height: 200
+    }
+    UiButton {
+        id: lamp
+        model: page.screen.Lamp1
+        anchors { top: wheel.bottom; topMargin: 36; horizontalCenter: parent.horizontalCenter }
+        width: 220; height: 72
+        font.pixelSize: Theme.titleFontSize
+    }
+
+    UiSpinner {
+        model: page.screen.Spinner
+        anchors.centerIn: lamp
+        width: 64; height: 64
+    }
+    OkPrompt {
+        model: page.screen.Oklabel
+        anchors { horizontalCenter: parent.horizontalCenter; top: lamp.bottom; topMargin: 16 }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// The outdoor page: header, temperature and pressure, the gate and alarm buttons side by side,
+// the camera button under them; the spinner over the buttons, the OK prompt below them all.
+Item {
+    id: page
+    property var screen: null
+
+    UiLabel {
+        model: page.screen.KulsoHead
+        anchors { top: parent.top; left: parent.left; right: parent.right }
+        height: 64
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.titleFontSize
+        font.bold: true
+    }
+    UiImageView {
+        model: page.screen.ConnectionImage
+        anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
+        width: 44; height: 44
+    }
+
+    ReadingsPanel {
+        id: readings
+        anchors { top: parent.top; topMargin: 84; horizontalCenter: parent.horizontalCenter }
+        UiLabel { model: page.screen.KulsoTmpLabel; font.pixelSize: Theme.largeFontSize }
+        UiLabel { model: page.screen.KulsoHumLabel; font.pixelSize: Theme.titleFontSize }
+        UiLabel { model: page.screen.KulsoLegnyomas; font.pixelSize: Theme.titleFontSize }
+    }
+
+    Row {
+        id: commands
+        anchors { top: readings.bottom; topMargin: 48; horizontalCenter: parent.horizontalCenter }
+        spacing: 40
+        UiButton { model: page.screen.Kapu1; width: 150; height: 150 }
+        UiButton { model: page.screen.Riaszto; width: 150; height: 150 }
+    }
+    UiButton {
+        id: camera
+        model: page.screen.Kamera
+        anchors { top: commands.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter }
+        width: 104; height: 104
+    }
+
+    UiSpinner {
+        model: page.screen.KulsoSpiner
+        anchors.centerIn: commands
+        width: 64; height: 64
+    }
+    OkPrompt {
+        model: page.screen.OKLabel
+        anchors { horizontalCenter: parent.horizontalCenter; top: camera.bottom; topMargin: 24 }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// The pool page: the water temperature, then the three device buttons in a row, each with its
+// name; the spinner over the buttons, the OK prompt below them.
+Item {
+    id: page
+    property var screen: null
+
+    UiImageView {
+        model: page.screen.ConnectionImage
+        anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
+        width: 44; height: 44
+    }
+
+    ReadingsPanel {
+        id: readings
+        anchors { top: parent.top; topMargin: 64; horizontalCenter: parent.horizontalCenter }
+        UiLabel { model: page.screen.medencetext; font.pixelSize: Theme.largeFontSize }
+    }
+
+    Row {
+        id: devices
+        anchors { top: readings.bottom; topMargin: 96; horizontalCenter: parent.horizontalCenter }
+        spacing: 16
+        DeviceButton { button: page.screen.Nyakzuhany; name: "Nyakzuhany" }
+        DeviceButton { button: page.screen.Lamp1; name: "Medence lámpa" }
+        DeviceButton { button: page.screen.Ellenaramoltato; name: "Ellenáramoltató" }
+    }
+
+    UiSpinner {
+        model: page.screen.Spinner
+        anchors.centerIn: devices
+        width: 64; height: 64
+    }
+    OkPrompt {
+        model: page.screen.OkLabel
+        anchors { horizontalCenter: parent.horizontalCenter; top: devices.bottom; topMargin: 32 }
+    }
+}

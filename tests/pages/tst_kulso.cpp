@@ -1,0 +1,250 @@
+// The outdoor page: its drawing before any status, the gate and alarm pictures, the two
+// commands with their three-second hold, the camera button, and presses that send nothing.
+#include "PageFixture.h"
+
+#include "net/JsonHttp.h"
+#include "pages/Kulso.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+
+using core::AppState;
+using pages::Kulso;
+
+// Stands in for the camera page, which the camera button opens through the layout.
+class CameraStandIn : public ui::Screen
+{
+};
+
+class TestKulso : public QObject
+{
+    Q_OBJECT
+
+    fixture::House house;
+    AppState &state = AppState::shared();
+
+    std::unique_ptr<Kulso> quickPage()
+    {
+        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
+        fixture::makeQuick({page->LPG_Kapu1, page->LPG_Lamp1});
+        return page;
+    }
+
+    static void checkButtonsEnabled(Kulso &page, bool enabled)
+    {
+        QCOMPARE(page.Kapu1()->isEnabled(), enabled);
+        QCOMPARE(page.Riaszto()->isEnabled(), enabled);
+        QCOMPARE(page.Kamera()->isEnabled(), enabled);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(house.start());
+    }
+    void init()
+    {
+        house.resetState();
+    }
+
+    void beforeAnyStatus_showsZeroesLockedDisarmedAndOffline()
+    {
+        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
+        QVERIFY(page);
+        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet 0.0 °C "));
+        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomas 0.0 hPa  "));
+        QCOMPARE(page->Kapu1()->picture().name(), QStringLiteral("lakatbe2.png"));
+        QCOMPARE(page->Riaszto()->picture().name(), QStringLiteral("riasztook.png"));
+        QVERIFY(!page->ConnectionImage()->isHidden());
+        QVERIFY(!page->ConnectionImage()->image().isNull());
+        checkButtonsEnabled(*page, false);
+        QVERIFY(page->KulsoHumLabel()->isHidden());
+        QVERIFY(page->OKLabel()->isHidden());
+        QVERIFY(!page->KulsoSpiner()->isAnimating());
+        QCOMPARE(page->KulsoHead()->backgroundColor(), QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3, 0.8f));
+        QCOMPARE(page->Hatterkep, QStringLiteral("Kulso.png"));
+        QCOMPARE(page->background().name(), QStringLiteral("Kulso.png"));
+        QVERIFY(page->backgroundTiled());
+        QCOMPARE(page->Riaszto()->tag(), 1001);
+        QCOMPARE(page->Kapu1()->tag(), 1002);
+        QVERIFY(page->LPG_Lamp1->view() == page->Riaszto());
+        QVERIFY(page->LPG_Kapu1->view() == page->Kapu1());
+        for (ui::LongPressRecognizer *r : {page->LPG_Lamp1, page->LPG_Kapu1}) {
+            QCOMPARE(r->minimumPressDuration(), 2.0);
+            QCOMPARE(r->allowableMovement(), 20.0);
+        }
+        QVERIFY(page->refTimer && page->refTimer->repeats());
+        QCOMPARE(page->refTimer->interval(), 1.0);
+    }
+
+    void refresh_showsReadingsAndPictures_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("armed");
+        QTest::addColumn<bool>("fault");
+        QTest::addColumn<QString>("gatePicture");
+        QTest::addColumn<QString>("alarmPicture");
+        QTest::newRow("locked, disarmed") << true << false << false << "lakatbe2.png" << "riasztook.png";
+        QTest::newRow("open, fault") << false << false << true << "lakat2ki.png" << "riasztofault.png";
+        QTest::newRow("armed") << true << true << false << "lakatbe2.png" << "riasztoarmed.png";
+        QTest::newRow("armed wins over fault") << false << true << true << "lakat2ki.png" << "riasztoarmed.png";
+    }
+    void refresh_showsReadingsAndPictures()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, armed);
+        QFETCH(bool, fault);
+        QFETCH(QString, gatePicture);
+        QFETCH(QString, alarmPicture);
+        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
+        state.gateLocked = locked;
+        state.alarmArmed = armed;
+        state.alarmFault = fault;
+        state.outdoorTemperature = core::JsonValue::string(QStringLiteral("-3.5"));
+        state.airPressure = core::JsonValue::number(1013.25);
+        state.controllerOnline = true;
+        page->KulsoHumLabel()->setHidden(false);
+        QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
+        QVERIFY(ticks.wait(3000));
+        QCOMPARE(page->Kapu1()->picture().name(), gatePicture);
+        QCOMPARE(page->Riaszto()->picture().name(), alarmPicture);
+        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet -3.5 °C "));
+        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomas 1013.25 hPa  "));
+        QVERIFY(page->ConnectionImage()->isHidden());
+        QVERIFY(page->KulsoHumLabel()->isHidden());
+        checkButtonsEnabled(*page, true);
+    }
+
+    // Each button sends its own command; all three buttons, the camera's too, stay off for the
+    // three seconds of the hold, under that command's own hold timer.
+    void longPress_sendsItsCommandAndHoldsAllThreeButtons_data()
+    {
+        QTest::addColumn<bool>("gate");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("alarm") << false << "?dt=light:D8";
+        QTest::newRow("gate") << true << "?dt=light:I8";
+    }
+    void longPress_sendsItsCommandAndHoldsAllThreeButtons()
+    {
+        QFETCH(bool, gate);
+        QFETCH(QString, command);
+        state.controllerOnline = true;
+        auto page = quickPage();
+        fixture::StepLog log;
+        log.watchLabel(page->OKLabel(), QStringLiteral("ok"));
+        log.watchSpinner(page->KulsoSpiner());
+        log.watchControl(page->Kapu1(), QStringLiteral("gate"));
+        log.watchControl(page->Riaszto(), QStringLiteral("alarm"));
+        log.watchControl(page->Kamera(), QStringLiteral("camera"));
+
+        QVERIFY(fixture::longPress(gate ? page->LPG_Kapu1 : page->LPG_Lamp1));
+        const QPointer<ui::Timer> hold = gate ? page->myTimer2 : page->myTimer;
+        QVERIFY(hold && !hold->repeats());
+        QCOMPARE(hold->interval(), 3.0);
+        QVERIFY(!(gate ? page->myTimer : page->myTimer2));
+        checkButtonsEnabled(*page, false);
+        QTRY_VERIFY(house.received(command));
+
+        // No redraw during the hold, whatever the shared state says.
+        state.gateLocked = false;
+        state.alarmArmed = true;
+        page->rtimer(page->refTimer);
+        QCOMPARE(page->Kapu1()->picture().name(), QStringLiteral("lakatbe2.png"));
+        QCOMPARE(page->Riaszto()->picture().name(), QStringLiteral("riasztook.png"));
+        checkButtonsEnabled(*page, false);
+
+        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+        QCOMPARE(log.steps, QStringList({
+                                "ok shown (busy 0, enabled 0)",
+                                "ok hidden (busy 0, enabled 0)",
+                                "spinner on (busy 1, enabled 0)",
+                                "gate off (busy 1, enabled 0)",
+                                "alarm off (busy 1, enabled 0)",
+                                "camera off (busy 1, enabled 0)",
+                                "gate on (busy 1, enabled 0)",
+                                "alarm on (busy 1, enabled 0)",
+                                "camera on (busy 1, enabled 0)",
+                                "spinner off (busy 0, enabled 0)",
+                            }));
+        QVERIFY(!state.controlsEnabled); // this page holds without it
+        QCOMPARE(house.newLines().size(), 1);
+        page->rtimer(page->refTimer);
+        QCOMPARE(page->Kapu1()->picture().name(), QStringLiteral("lakat2ki.png"));
+        QCOMPARE(page->Riaszto()->picture().name(), QStringLiteral("riasztoarmed.png"));
+    }
+
+    // After the hold the buttons work even with the controller lost, until the next refresh.
+    void afterHold_buttonsBackEvenOffline_untilTheNextRefresh()
+    {
+        state.controllerOnline = true;
+        auto page = quickPage();
+        QSignalSpy answers(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered);
+        QVERIFY(fixture::longPress(page->LPG_Kapu1));
+        QVERIFY(answers.wait(5000));
+        state.controllerOnline = false;
+        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+        checkButtonsEnabled(*page, true);
+        QVERIFY(!state.commandBusy);
+        page->rtimer(page->refTimer);
+        checkButtonsEnabled(*page, false);
+        QVERIFY(!page->ConnectionImage()->isHidden());
+    }
+
+    void swipeDuringHold_resumesRefresh_spinnerRunsUntilTheTimer()
+    {
+        state.controllerOnline = true;
+        auto page = quickPage();
+        QVERIFY(fixture::longPress(page->LPG_Lamp1));
+        state.commandBusy = false; // what the pager does when it supplies a neighbour
+        page->rtimer(page->refTimer);
+        checkButtonsEnabled(*page, true);
+        QVERIFY(page->KulsoSpiner()->isAnimating());
+        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+    }
+
+    void pressWithoutEnd_sendsNothing_data()
+    {
+        fixture::addPressesWithoutCommand();
+    }
+    void pressWithoutEnd_sendsNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, okShown);
+        state.controllerOnline = true;
+        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
+        fixture::pressWithoutCommand(how, page->Riaszto(), page->OKLabel());
+        QCOMPARE(!page->OKLabel()->isHidden(), okShown);
+        QVERIFY(!state.commandBusy);
+        QVERIFY(!page->KulsoSpiner()->isAnimating());
+        QVERIFY(!page->myTimer && !page->myTimer2);
+        checkButtonsEnabled(*page, true);
+
+        fixture::makeQuick({page->LPG_Lamp1});
+        QVERIFY(fixture::longPress(page->LPG_Lamp1));
+        QTRY_COMPARE(house.newLines(), QStringList({QString::fromUtf8(fixture::requestLine("?dt=light:D8"))}));
+        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+    }
+
+    // The layout binds the camera button to the camera page: a tap performs the transition that
+    // the camera area registers, and opens nothing while there is none.
+    void cameraButton_opensTheCameraPageThroughTheLayout()
+    {
+        state.controllerOnline = true;
+        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
+        const QPointF at(10, 10);
+        page->Kamera()->touchBegan(at);
+        page->Kamera()->touchEnded(at);
+        QVERIFY(!page->presentedScreen());
+
+        ui::Layout::shared().registerScreen<CameraStandIn>(QStringLiteral("CameraStandIn"), QUrl());
+        ui::Layout::shared().registerTransition(Kulso::cameraTransition, QStringLiteral("CameraStandIn"),
+                                                ui::Layout::TransitionKind::Present);
+        page->Kamera()->touchBegan(at);
+        page->Kamera()->touchEnded(at);
+        QVERIFY(page->presentedScreen());
+        QCOMPARE(page->presentedScreen()->identifier(), QStringLiteral("CameraStandIn"));
+        page->dismiss();
+    }
+};
+
+QTEST_MAIN(TestKulso)
+#include "tst_kulso.moc"

@@ -1,0 +1,159 @@
+// The whole program on the offscreen platform against the simulated house on port 670: a real
+// 2.2 s press on the gate button reaches the house as its exact query, nothing is polled during
+// the hold, and the page later shows the gate's new state. The pages draw without a QML warning.
+#include "HomesimProcess.h"
+
+#include "core/AppState.h"
+#include "pages/KozosViewController.h"
+#include "pages/Kulso.h"
+#include "shell/AppDelegate.h"
+#include "shell/RootViewController.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/PageContainer.h"
+#include "ui/Spinner.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+
+using core::AppState;
+
+namespace {
+
+const QString pollLine = QStringLiteral("GET /nuvra/nuvra.php HTTP/1.1");
+const QString gateLine = QStringLiteral("GET /nuvra/nuvra.php?dt=light:I8 HTTP/1.1");
+
+// A press as the hand makes it: longer than the two seconds a command needs.
+constexpr int pressMs = 2200;
+
+// The QML piece that draws a widget model.
+QQuickItem *pieceOf(QQuickItem *root, QObject *model)
+{
+    if (root->property("model").value<QObject *>() == model)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = pieceOf(child, model))
+            return found;
+    }
+    return nullptr;
+}
+
+// The text of the visible row drawn at a point of the scene, if any.
+QString rowAt(QQuickItem *root, QPointF scenePoint)
+{
+    for (QQuickItem *child : root->childItems()) {
+        const QString found = rowAt(child, scenePoint);
+        if (!found.isEmpty())
+            return found;
+    }
+    const QVariant text = root->property("text");
+    const bool inside = root->contains(root->mapFromScene(scenePoint));
+    return text.isValid() && inside && root->isVisible() && root->opacity() > 0.5 ? text.toString() : QString();
+}
+
+} // namespace
+
+class PagesWindowTest : public QObject
+{
+    Q_OBJECT
+
+    HomesimProcess house;
+    QTemporaryFile settings;
+    std::unique_ptr<shell::AppDelegate> app;
+    QPointingDevice *finger = nullptr;
+
+    ui::PageContainer *pager() { return app->rootViewController()->pageViewController; }
+    qsizetype polls() const { return house.logLines().count(pollLine); }
+
+private slots:
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression("qrc:/"));
+        finger = QTest::createTouchDevice();
+        QVERIFY(house.start({"--controller-port", "670", "--no-drift"}));
+        QVERIFY(settings.open());
+        settings.write(QStringLiteral("[General]\ndirectoryHost=127.0.0.1:%1\ninstallationId=demo\ncameraPassword=x\n")
+                           .arg(house.directoryPort())
+                           .toUtf8());
+        settings.close();
+        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}});
+        QVERIFY(app->didFinishLaunchingWithOptions());
+        QVERIFY(app->start());
+        QVERIFY(QTest::qWaitForWindowExposed(app->window()));
+    }
+
+    void longPressOnTheGate_reachesTheHouse_andThePageShowsTheNewState()
+    {
+        auto *page = qobject_cast<pages::Kulso *>(pager()->currentPage());
+        QVERIFY(page);
+        // Once the house answers, the page's next refresh shows it as reachable.
+        QTRY_VERIFY_WITH_TIMEOUT(page->ConnectionImage()->isHidden() && page->Kapu1()->isEnabled(), 10000);
+        const bool wasLocked = AppState::shared().gateLocked;
+        const QString before = wasLocked ? QStringLiteral("lakatbe2.png") : QStringLiteral("lakat2ki.png");
+        const QString after = wasLocked ? QStringLiteral("lakat2ki.png") : QStringLiteral("lakatbe2.png");
+        QCOMPARE(page->Kapu1()->picture().name(), before);
+
+        QQuickItem *gate = pieceOf(app->window()->contentItem(), page->Kapu1());
+        QVERIFY(gate);
+        const QPoint centre = gate->mapToScene(QPointF(gate->width() / 2, gate->height() / 2)).toPoint();
+
+        // Pressed just after a poll went out, so no poll is on its way when the hold starts.
+        const qsizetype pollsBefore = polls();
+        QTRY_VERIFY_WITH_TIMEOUT(polls() > pollsBefore, 5000);
+        QTest::touchEvent(app->window(), finger).press(0, centre);
+        QTest::qWait(pressMs);
+        QVERIFY(!page->OKLabel()->isHidden());
+        QTest::touchEvent(app->window(), finger).release(0, centre);
+        QVERIFY(page->OKLabel()->isHidden());
+        QVERIFY(page->KulsoSpiner()->isAnimating());
+        QVERIFY(!page->Kapu1()->isEnabled() && !page->Riaszto()->isEnabled() && !page->Kamera()->isEnabled());
+        QVERIFY(page->myTimer2);
+
+        QStringList atHoldEnd;
+        connect(page->myTimer2.data(), &ui::Timer::fired, this, [&] { atHoldEnd = house.logLines(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!atHoldEnd.isEmpty(), 10000);
+        QCOMPARE(atHoldEnd.count(gateLine), 1);
+        QCOMPARE(atHoldEnd.last(), gateLine); // nothing after the command while holding
+        QVERIFY(!page->KulsoSpiner()->isAnimating());
+
+        QTRY_COMPARE_WITH_TIMEOUT(page->Kapu1()->picture().name(), after, 5000);
+        QCOMPARE(pieceOf(app->window()->contentItem(), page->Kapu1()), gate);
+        QVERIFY(house.logLines().mid(atHoldEnd.size()).contains(pollLine));
+    }
+
+    // The indoor page's wheel opens with "Háló" under its lens, where the user reads it.
+    void indoorWheel_showsHaloUnderTheLens()
+    {
+        QVERIFY(pager()->turnPage(ui::PageContainer::Direction::Forward));
+        auto *page = qobject_cast<pages::KozosViewController *>(pager()->currentPage());
+        QVERIFY(page);
+        QTRY_VERIFY(page->isInWindow());
+        QQuickItem *wheel = pieceOf(app->window()->contentItem(), page->Lampak());
+        QVERIFY(wheel);
+        const QPointF lens = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2));
+        QTRY_VERIFY(rowAt(wheel, lens) == QStringLiteral("Háló"));
+    }
+
+    // Every page of the pager draws from its layout without a warning (failOnWarning above).
+    void everyPageDraws()
+    {
+        for (const char *id : {"Ontozo", "Medence"}) {
+            QVERIFY(pager()->turnPage(ui::PageContainer::Direction::Forward));
+            QCOMPARE(pager()->currentPage()->identifier(), QString(id));
+            QTRY_VERIFY(pager()->currentPage()->isInWindow());
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        app.reset();
+    }
+};
+
+QTEST_MAIN(PagesWindowTest)
+#include "tst_pages_window.moc"
