@@ -1,0 +1,12 @@
+#pragma once
+/** @brief How the irrigation layouts' buttons look when they are created. */
+
+#include <QColor>
+
+namespace irrigation::look {
+
+// Buttons stand on the theme's raised panel, a little see-through over the screen's picture.
+inline const QColor buttonBackground = QColor(0x29, 0x2d, 0x33, 0xd9);
+inline constexpr double buttonCornerRadius = 12;
+
+} // namespace irrigation::look

@@ -1,0 +1,163 @@
+#include "OntozoBeallitasok.h"
+
+#include "Commands.h"
+#include "Log.h"
+#include "Look.h"
+#include "OntozoTable.h"
+#include "Schedule.h"
+#include "SettingsHold.h"
+
+#include "core/AppState.h"
+#include "ui/Button.h"
+#include "ui/Notifications.h"
+#include "ui/Spinner.h"
+
+namespace irrigation {
+
+using core::AppState;
+using core::JsonValue;
+
+// A multiple of every wheel's list length (6, 24, 60): a value that would open beyond the wheel's
+// rows opens here plus its remainder instead, on the same item.
+static constexpr int centreRow = 600;
+
+static qint64 floorMod(qint64 v, qint64 n)
+{
+    return ((v % n) + n) % n;
+}
+
+static int openingRow(qint64 offset, qint64 value, qsizetype listLength)
+{
+    const qint64 row = offset + value;
+    if (row >= 0 && row < OntozoBeallitasok::wheelRows)
+        return int(row);
+    return centreRow + int(floorMod(row, qMax<qsizetype>(1, listLength)));
+}
+
+// The item a wheel shows on a row: row r shows item r modulo the list's length.
+static QString itemAt(const QStringList &list, int row)
+{
+    return list.isEmpty() ? QString() : list.at(floorMod(row, list.size()));
+}
+
+static const QStringList *listForTag(int tag)
+{
+    const AppState &state = AppState::shared();
+    switch (tag) {
+    case OntozoBeallitasok::zoneTag:
+        return &state.zoneNameList;
+    case OntozoBeallitasok::hourTag:
+        return &state.hourList;
+    case OntozoBeallitasok::minuteTag:
+    case OntozoBeallitasok::durationTag:
+        return &state.minuteList;
+    default:
+        return nullptr;
+    }
+}
+
+void OntozoBeallitasok::loadView()
+{
+    _OntozoZonak = wheel(zoneTag);
+    _OntozoOra = wheel(hourTag);
+    _OntozoPerc = wheel(minuteTag);
+    _OntozoIdotartam = wheel(durationTag);
+    _OntozoSpiner = new ui::Spinner(this);
+    _OntozoBeallitasSet = new ui::Button(this);
+    _OntozoBeallitasSet->setTitle(QStringLiteral("Mentés"));
+    _OntozoBeallitasSet->setBackgroundColor(look::buttonBackground);
+    _OntozoBeallitasSet->setCornerRadius(look::buttonCornerRadius);
+    connect(_OntozoBeallitasSet, &ui::Button::tapped, this, &OntozoBeallitasok::OntozoBeallitas);
+}
+
+ui::WheelPicker *OntozoBeallitasok::wheel(int tag)
+{
+    auto *picker = new ui::WheelPicker(this);
+    picker->setTag(tag);
+    picker->setDataSource(this);
+    return picker;
+}
+
+void OntozoBeallitasok::viewDidLoad()
+{
+    INIT();
+    Hatterkep = QStringLiteral("Aqua-Water-Drops.png");
+    setBackground(ui::Image::named(Hatterkep), Background::Scaled);
+}
+
+void OntozoBeallitasok::INIT()
+{
+    const AppState &state = AppState::shared();
+    const ScheduleEntry e = readEntry(readSchedule(state.statusDocument), state.selectedRow);
+    if (!e.complete)
+        qCWarning(lcIrrigation) << "the schedule holds no complete entry at" << state.selectedRow << ": the wheels show zeros";
+    qsizetype z = zoneIndex(e.zoneCode);
+    if (z < 0 || z >= namedZoneCount)
+        z = 0; // a zone without a name opens on zone 1
+    const StartTime t = e.start();
+    _OntozoZonak->selectRow(openingRow(zoneRowOffset, z, state.zoneNameList.size()), 0, false);
+    _OntozoIdotartam->selectRow(openingRow(valueRowOffset, e.durationMinutes, state.minuteList.size()), 0, false);
+    _OntozoOra->selectRow(openingRow(valueRowOffset, t.hour, state.hourList.size()), 0, false);
+    _OntozoPerc->selectRow(openingRow(valueRowOffset, t.minute, state.minuteList.size()), 0, false);
+}
+
+int OntozoBeallitasok::numberOfComponents(ui::WheelPicker *)
+{
+    return 1;
+}
+
+int OntozoBeallitasok::numberOfRows(ui::WheelPicker *, int)
+{
+    return wheelRows;
+}
+
+QString OntozoBeallitasok::titleForRow(ui::WheelPicker *picker, int row, int)
+{
+    const QStringList *list = listForTag(picker->tag());
+    return list ? itemAt(*list, row) : QString();
+}
+
+void OntozoBeallitasok::OntozoBeallitas()
+{
+    beallitas();
+}
+
+void OntozoBeallitasok::beallitas()
+{
+    AppState &state = AppState::shared();
+    const Schedule schedule = readSchedule(state.statusDocument);
+    auto entry = schedule.isNull ? std::nullopt : schedule.entries.at(state.selectedRow);
+    const ScheduleEntry old = entry ? readEntry(*entry) : ScheduleEntry();
+    if (!old.complete) {
+        qCWarning(lcIrrigation) << "no complete entry at" << state.selectedRow << "to save: nothing sent";
+        return;
+    }
+    startSettingsHold(this, timer, _OntozoSpiner, state.editorControlsEnabled, [this] { SET(); },
+                      [this](ui::Timer *t) { updateActivityIndicator(t); });
+    const EntryValues n{itemAt(state.hourList, _OntozoOra->selectedRow(0)),
+                        itemAt(state.minuteList, _OntozoPerc->selectedRow(0)),
+                        itemAt(state.minuteList, _OntozoIdotartam->selectedRow(0)),
+                        itemAt(state.zoneCodeList.mid(0, state.zoneNameList.size()), _OntozoZonak->selectedRow(0))};
+    const QString query = updateCommand(n, old);
+    // The list shows the new values before the controller answers; its answer replaces it all later.
+    entry->set(1, JsonValue::string(n.hour + u':' + n.minute));
+    entry->set(2, JsonValue::string(n.duration));
+    entry->set(0, JsonValue::string(n.zoneCode));
+    ui::NotificationCenter::shared().post(OntozoTable::refreshNotification, this);
+    sendCommand(query);
+}
+
+void OntozoBeallitasok::SET()
+{
+    const bool enabled = AppState::shared().editorControlsEnabled;
+    for (ui::WheelPicker *w : {_OntozoZonak, _OntozoOra, _OntozoPerc, _OntozoIdotartam})
+        w->setUserInteractionEnabled(enabled);
+    _OntozoBeallitasSet->setEnabled(enabled);
+}
+
+void OntozoBeallitasok::updateActivityIndicator(ui::Timer *)
+{
+    endSettingsHold(timer, _OntozoSpiner, AppState::shared().editorControlsEnabled, [this] { SET(); });
+}
+
+} // namespace irrigation

@@ -1,0 +1,43 @@
+#include "OntozoOsszefoglalas.h"
+
+#include "Summary.h"
+
+#include "core/AppState.h"
+#include "ui/Label.h"
+
+namespace irrigation {
+
+using core::AppState;
+
+// Zones 5 and 6 are shown greyed, though totalled like the others.
+static constexpr int firstGreyedZone = 5;
+
+void OntozoOsszefoglalas::loadView()
+{
+    _Utkozesduma = new ui::Label(this);
+    _Ontozoutkozes = new ui::Label(this);
+    for (size_t i = 0; i < _nev.size(); ++i) {
+        _nev[i] = new ui::Label(this);
+        _ido[i] = new ui::Label(this);
+    }
+}
+
+void OntozoOsszefoglalas::viewDidLoad()
+{
+    const AppState &state = AppState::shared();
+    Hatterkep = QStringLiteral("Aqua-Water-Drops.png");
+    setBackground(ui::Image::named(Hatterkep), Background::Scaled);
+    _Utkozesduma->setText(QStringLiteral("Ütközés a beállított öntözőzónák időponjaiban:"));
+    for (int k = 1; k <= namedZoneCount; ++k) {
+        nev(k)->setText(QStringLiteral("  ") + state.zoneNameList.value(k - 1));
+        ido(k)->setText(QStringLiteral("0"));
+        nev(k)->setEnabled(k < firstGreyedZone);
+        ido(k)->setEnabled(k < firstGreyedZone);
+    }
+    const Summary summary = summarize(readSchedule(state.statusDocument));
+    for (int k = 1; k <= namedZoneCount; ++k)
+        ido(k)->setText(QString::number(summary.totals.at(size_t(k - 1))));
+    _Ontozoutkozes->setText(summary.report());
+}
+
+} // namespace irrigation

@@ -1,0 +1,49 @@
+#pragma once
+/** @brief The schedule summary ("OntozoOsszefoglalas"): minutes per zone and the overlapping slots. */
+
+#include "Schedule.h"
+
+#include "ui/Screen.h"
+
+#include <array>
+
+namespace ui {
+class Label;
+} // namespace ui
+
+namespace irrigation {
+
+class OntozoOsszefoglalas : public ui::Screen
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/Label.h")
+    Q_PROPERTY(ui::Label *Utkozesduma READ Utkozesduma CONSTANT)
+    Q_PROPERTY(ui::Label *Ontozoutkozes READ Ontozoutkozes CONSTANT)
+    Q_PROPERTY(QList<QObject *> nevek READ nevek CONSTANT)
+    Q_PROPERTY(QList<QObject *> idok READ idok CONSTANT)
+
+public:
+    QString Hatterkep;
+
+    ui::Label *Utkozesduma() const { return _Utkozesduma; }
+    ui::Label *Ontozoutkozes() const { return _Ontozoutkozes; }
+    // Z1nev .. Z6nev and Z1ido .. Z6ido, zone k = 1 .. 6.
+    ui::Label *nev(int k) const { return _nev.at(size_t(k - 1)); }
+    ui::Label *ido(int k) const { return _ido.at(size_t(k - 1)); }
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    // The name and total labels in zone order, for the layout to place in rows.
+    QList<QObject *> nevek() const { return {_nev.begin(), _nev.end()}; }
+    QList<QObject *> idok() const { return {_ido.begin(), _ido.end()}; }
+
+    ui::Label *_Utkozesduma = nullptr;
+    ui::Label *_Ontozoutkozes = nullptr;
+    std::array<ui::Label *, namedZoneCount> _nev{};
+    std::array<ui::Label *, namedZoneCount> _ido{};
+};
+
+} // namespace irrigation

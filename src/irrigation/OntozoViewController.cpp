@@ -1,0 +1,62 @@
+#include "OntozoViewController.h"
+
+#include "Look.h"
+
+#include "assets/Pictures.h"
+#include "core/AppState.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+
+namespace irrigation {
+
+using core::AppState;
+
+void OntozoViewController::loadView()
+{
+    _ConnectionImage = new ui::ImageView(this);
+    _ConnectionImage->setImage(ui::Image::named(assets::connectionLost));
+    _RainImage = new ui::ImageView(this);
+    _RainImage->setImage(ui::Image::named(assets::rain));
+    _OntozoOsszefoglalas = transitionButton(QStringLiteral("Összefoglalás"), summaryTransition);
+    _OntozoBeallitas = transitionButton(QStringLiteral("Időpontok"), scheduleTransition);
+    _OntozoBeKi = transitionButton(QStringLiteral("Kézi kapcsolás"), switchingTransition);
+}
+
+ui::Button *OntozoViewController::transitionButton(const QString &title, const QString &transition)
+{
+    auto *button = new ui::Button(this);
+    button->setTitle(title);
+    button->setBackgroundColor(look::buttonBackground);
+    button->setCornerRadius(look::buttonCornerRadius);
+    connect(button, &ui::Button::tapped, this, [this, transition] { performTransition(transition); });
+    return button;
+}
+
+void OntozoViewController::viewDidLoad()
+{
+    INIT();
+    setBackground(ui::Image::named(Hatterkep), Background::Scaled);
+    refTimer = ui::Timer::scheduled(this, AppState::pageRefreshInterval, true, [this](ui::Timer *t) { rtimer(t); });
+}
+
+void OntozoViewController::INIT()
+{
+    const AppState &state = AppState::shared();
+    Hatterkep = QStringLiteral("sprinkler_systems.png");
+    _RainImage->setHidden(!state.raining);
+    _ConnectionImage->setHidden(state.controllerOnline);
+    _OntozoOsszefoglalas->setEnabled(state.controllerOnline);
+    _OntozoBeallitas->setEnabled(state.controllerOnline);
+    _OntozoBeKi->setEnabled(state.controllerOnline);
+    // Manual switching is not opened while it rains; the summary and the schedule stay available.
+    if (!state.controllerOnline || state.raining)
+        _OntozoBeKi->setEnabled(false);
+}
+
+void OntozoViewController::rtimer(ui::Timer *)
+{
+    if (!AppState::shared().commandBusy)
+        INIT();
+}
+
+} // namespace irrigation

@@ -1,0 +1,95 @@
+#include "Register.h"
+
+#include "OntozoBeallitasok.h"
+#include "OntozoKiBe.h"
+#include "OntozoOsszefoglalas.h"
+#include "OntozoTable.h"
+#include "OntozoViewController.h"
+#include "Schedule.h"
+
+#include "core/AppState.h"
+#include "ui/Layout.h"
+#include "ui/NavigationStack.h"
+#include "ui/Tour.h"
+
+namespace irrigation {
+
+static QUrl layoutFile(const QString &name)
+{
+    return QUrl(QStringLiteral("qrc:/irrigation/%1.qml").arg(name));
+}
+
+// The tour shows its screens with slots in every state they draw (an overlap, a greyed zone); a
+// controller that holds no schedule gets this one in its document for the pictures.
+static void ensureSampleSchedule()
+{
+    core::StatusDocument &doc = core::AppState::shared().statusDocument;
+    if (!doc || readSchedule(doc).count() > 0)
+        return;
+    doc->set(scheduleGroupPosition, *core::JsonValue::parse(R"([["Z1","6:0","20"],["Z2","6:15","15"],
+        ["Z3","7:5","30"],["Z4","19:30",25],["Z5","20:0","10"]])"));
+}
+
+static ui::Screen *openFromPage(ui::Screen *page, const QString &transition)
+{
+    ensureSampleSchedule();
+    return page->performTransition(transition);
+}
+
+static bool inWindow(ui::Screen *screen)
+{
+    return screen->isInWindow();
+}
+
+static ui::Screen *openEditor(ui::Screen *page)
+{
+    auto *list = qobject_cast<OntozoTable *>(openFromPage(page, OntozoViewController::scheduleTransition));
+    if (!list)
+        return nullptr;
+    // The third slot (or the last of a shorter schedule), chosen the way a tap on its row chooses it.
+    constexpr int sampleRow = 2;
+    const auto rows = int(core::AppState::shared().scheduleRows.size());
+    list->didSelectRow(list->table(), qMin(sampleRow, rows - 1));
+    return page->navigationStack() ? page->navigationStack()->topScreen() : nullptr;
+}
+
+static void addTourStops()
+{
+    const QString page = QStringLiteral("Ontozo");
+    ui::Tour::addStop({QStringLiteral("ontozo-osszefoglalas"), page,
+                       [](ui::Screen *p) { return openFromPage(p, OntozoViewController::summaryTransition); },
+                       inWindow});
+    ui::Tour::addStop({QStringLiteral("ontozo-table"), page,
+                       [](ui::Screen *p) { return openFromPage(p, OntozoViewController::scheduleTransition); },
+                       inWindow});
+    ui::Tour::addStop({QStringLiteral("ontozo-beallitasok"), page, openEditor, inWindow});
+    ui::Tour::addStop({QStringLiteral("ontozo-kibe"), page,
+                       [](ui::Screen *p) { return openFromPage(p, OntozoViewController::switchingTransition); },
+                       inWindow});
+}
+
+void registerScreens()
+{
+    ui::Layout &layout = ui::Layout::shared();
+    layout.registerScreen<OntozoViewController>(QStringLiteral("Ontozo"), layoutFile(QStringLiteral("Ontozo")));
+    layout.registerScreen<OntozoKiBe>(QStringLiteral("OntozoKiBe"), layoutFile(QStringLiteral("OntozoKiBe")));
+    layout.registerScreen<OntozoTable>(QStringLiteral("OntozoTable"), layoutFile(QStringLiteral("OntozoTable")));
+    layout.registerScreen<OntozoBeallitasok>(QStringLiteral("OntozoBeallitasok"),
+                                             layoutFile(QStringLiteral("OntozoBeallitasok")));
+    layout.registerScreen<OntozoOsszefoglalas>(QStringLiteral("OntozoOsszefoglalas"),
+                                               layoutFile(QStringLiteral("OntozoOsszefoglalas")));
+
+    using Kind = ui::Layout::TransitionKind;
+    layout.registerTransition(OntozoViewController::summaryTransition, QStringLiteral("OntozoOsszefoglalas"), Kind::Push);
+    layout.registerTransition(OntozoViewController::scheduleTransition, QStringLiteral("OntozoTable"), Kind::Push);
+    layout.registerTransition(OntozoViewController::switchingTransition, QStringLiteral("OntozoKiBe"), Kind::Push);
+    layout.registerTransition(OntozoTable::editorTransition, QStringLiteral("OntozoBeallitasok"), Kind::Push);
+
+    // The tour keeps every stop it is given: add them once however often the screens register.
+    static bool tourStopsAdded = false;
+    if (!tourStopsAdded)
+        addTourStops();
+    tourStopsAdded = true;
+}
+
+} // namespace irrigation

@@ -1,0 +1,27 @@
+#pragma once
+/** @brief Minutes per zone and the slots that overlap an earlier one. */
+
+#include "Schedule.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace irrigation {
+
+struct Summary
+{
+    // Minutes of zones 1 to 6, summed in 32 bits as the controller's numbers are read.
+    std::array<qint32, namedZoneCount> totals{};
+    // "Időpont %ld %@" of each slot that shares a minute with an earlier slot, in schedule order.
+    QStringList conflicts;
+
+    // Every conflict followed by a line feed, or "Nincsen" when there is none.
+    QString report() const;
+};
+
+// Computes the summary of a schedule. Minutes of day are hour * 60 + minute + i in 32 bits, not
+// wrapped at 1440; a conflicting slot whose zone has no name is reported with its zone code.
+Summary summarize(const Schedule &schedule);
+
+} // namespace irrigation

@@ -1,0 +1,49 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// The entry editor: zone, hour, minute and duration wheels, the save button and its spinner.
+Item {
+    id: page
+    property var screen
+    readonly property real wheelTop: 70
+
+    Rectangle {
+        x: Theme.spacing; y: page.wheelTop - 44
+        width: page.width - 2 * Theme.spacing; height: 300
+        radius: Theme.radius
+        color: Theme.surfaceRaised
+        opacity: 0.9
+    }
+    Row {
+        x: 2 * Theme.spacing; y: page.wheelTop - 40
+        Repeater {
+            model: [ { title: "Zóna", width: 140 }, { title: "Óra", width: 70 },
+                     { title: "Perc", width: 70 }, { title: "Időtartam", width: 80 } ]
+            delegate: Text {
+                required property var modelData
+                width: modelData.width
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData.title
+                color: Theme.textSecondary
+                font.pixelSize: Theme.smallFontSize
+            }
+        }
+    }
+    Row {
+        x: 2 * Theme.spacing; y: page.wheelTop
+        UiWheelPicker { width: 140; height: 240; model: page.screen.OntozoZonak }
+        UiWheelPicker { width: 70; height: 240; model: page.screen.OntozoOra }
+        UiWheelPicker { width: 70; height: 240; model: page.screen.OntozoPerc }
+        UiWheelPicker { width: 80; height: 240; model: page.screen.OntozoIdotartam }
+    }
+    UiButton {
+        x: 40; y: page.wheelTop + 290
+        width: page.width - 80; height: 56
+        model: page.screen.OntozoBeallitasSet
+    }
+    UiSpinner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: page.wheelTop + 370
+        model: page.screen.OntozoSpiner
+    }
+}

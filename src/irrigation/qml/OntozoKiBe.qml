@@ -1,0 +1,83 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// Manual switching: the all-zones and master controls, then one row per zone.
+Item {
+    id: page
+    property var screen
+    readonly property real rowHeight: 56
+
+    component Panel: Rectangle {
+        width: page.width - 2 * Theme.spacing
+        height: page.rowHeight
+        x: Theme.spacing
+        radius: Theme.radius
+        color: Theme.surfaceRaised
+        opacity: 0.9
+    }
+
+    Column {
+        y: Theme.spacing
+        spacing: 6
+        Item {
+            width: page.width; height: page.rowHeight
+            Panel {}
+            Text {
+                x: 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
+                text: "  Öntözés"
+                color: Theme.text
+                font.pixelSize: Theme.fontSize
+            }
+            UiSegmentedControl {
+                x: page.width - width - 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
+                width: 150; height: 36
+                model: page.screen.ZOsszes
+            }
+        }
+        Item {
+            width: page.width; height: page.rowHeight
+            Panel {}
+            UiLabel {
+                x: 2 * Theme.spacing; width: 200; anchors.verticalCenter: parent.verticalCenter
+                model: page.screen.ZMtext
+            }
+            UiSegmentedControl {
+                x: page.width - width - 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
+                width: 150; height: 36
+                model: page.screen.ZMaster
+            }
+        }
+        Repeater {
+            model: [
+                { text: page.screen.Z1text, zone: page.screen.Z1 },
+                { text: page.screen.Z2text, zone: page.screen.Z2 },
+                { text: page.screen.Z3text, zone: page.screen.Z3 },
+                { text: page.screen.Z4text, zone: page.screen.Z4 },
+                { text: page.screen.Z5text, zone: page.screen.Z5 },
+                { text: page.screen.Z6text, zone: page.screen.Z6 }
+            ]
+            delegate: Item {
+                required property var modelData
+                width: page.width; height: page.rowHeight
+                Panel {}
+                UiLabel {
+                    x: 2 * Theme.spacing; width: 200; anchors.verticalCenter: parent.verticalCenter
+                    model: modelData.text
+                }
+                UiSwitch {
+                    x: page.width - width - 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
+                    model: modelData.zone
+                }
+            }
+        }
+    }
+    UiSpinner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: page.height - 90
+        model: page.screen.ZonaKiBeSpiner
+    }
+    UiSpinner {
+        x: Theme.spacing; y: page.height - 90
+        model: page.screen.KiBeSpiner
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// The schedule list: the edit-mode switch above the table. The table's rows are clear with black
+// text, so they stand on a light panel.
+Item {
+    id: page
+    property var screen
+
+    Text {
+        x: 2 * Theme.spacing
+        y: Theme.spacing
+        height: Theme.touchTarget
+        verticalAlignment: Text.AlignVCenter
+        text: "Szerkesztés"
+        color: Theme.text
+        font.pixelSize: Theme.fontSize
+    }
+    UiSwitch {
+        x: page.width - width - 2 * Theme.spacing
+        y: Theme.spacing + (Theme.touchTarget - height) / 2
+        model: page.screen.OntozoEdit
+    }
+    Rectangle {
+        id: panel
+        x: Theme.spacing
+        y: Theme.spacing * 2 + Theme.touchTarget
+        width: page.width - 2 * Theme.spacing
+        height: page.height - y - Theme.spacing * 4
+        radius: Theme.radius
+        color: "#e8eef1"
+        opacity: 0.92
+    }
+    UiTableView {
+        anchors.fill: panel
+        anchors.margins: 4
+        model: page.screen.OntozoTable
+    }
+}
