@@ -1,0 +1,293 @@
+#include "AudioStreamer.h"
+
+#include "DecodingOutputQueue.h"
+
+#include "camera/Log.h"
+#include "camera/RTSPPlayer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace camera {
+namespace {
+
+// Each output buffer holds this many seconds of 8-bit samples at the description's rate, and up to
+// as many packets as the stream's frames fill three seconds.
+constexpr double kBufferSeconds = 3 * 0.125;
+constexpr std::int64_t kDescriptionSeconds = 3;
+
+void outputCallback(void *userData, AudioOutputQueue *queue, AudioOutputBuffer *buffer)
+{
+    static_cast<AudioStreamer *>(userData)->audioQueueOutputCallback(queue, buffer);
+}
+
+void isRunningListener(void *userData, AudioOutputQueue *, std::uint32_t)
+{
+    static_cast<AudioStreamer *>(userData)->audioQueueIsRunningCallback();
+}
+
+const char *codecName(const AVCodecContext &context)
+{
+    return context.codec_descriptor ? context.codec_descriptor->name : avcodec_get_name(context.codec_id);
+}
+
+} // namespace
+
+std::unique_ptr<AudioStreamer> AudioStreamer::initWithStreamer(RTSPPlayer &streamer, AudioQueueFactory queues)
+{
+    if (!streamer.audioCodecContext())
+        return nullptr;
+    // No audio session to set to playback here: the sound goes to the system's default output.
+    return std::unique_ptr<AudioStreamer>(new AudioStreamer(streamer, std::move(queues)));
+}
+
+std::unique_ptr<AudioStreamer> AudioStreamer::initWithStreamer(RTSPPlayer &streamer)
+{
+    return initWithStreamer(streamer, &DecodingOutputQueue::newOutput);
+}
+
+AudioStreamer::AudioStreamer(RTSPPlayer &streamer, AudioQueueFactory queues)
+    : _streamer(streamer)
+    , _audioCodecContext(streamer.audioCodecContext())
+    , queues_(std::move(queues))
+{
+}
+
+// No output callback may reach a destroyed player.
+AudioStreamer::~AudioStreamer() { removeAudioQueue(); }
+
+AudioStreamBasicDescription AudioStreamer::streamDescription(const AVCodecContext &context)
+{
+    AudioStreamBasicDescription description;
+    description.sampleRate = context.sample_rate < 1 ? kFallbackSampleRate : context.sample_rate;
+    description.formatID = kFormatUnset;
+    description.formatFlags = 0;
+    switch (context.codec_id) {
+    case AV_CODEC_ID_PCM_MULAW:
+        description.formatID = kFormatULaw;
+        description.sampleRate = 8000;
+        description.formatFlags = 0;
+        description.bytesPerPacket = 1;
+        description.framesPerPacket = 1;
+        description.bytesPerFrame = 1;
+        description.channelsPerFrame = 1;
+        description.bitsPerChannel = 8;
+        qCInfo(lcCamera, "found audio codec mulaw");
+        break;
+    case AV_CODEC_ID_MP3:
+        description.formatID = kFormatMP3;
+        break;
+    case AV_CODEC_ID_AAC:
+        description.formatID = kFormatAAC;
+        description.sampleRate = context.sample_rate;
+        description.formatFlags = kAacLowComplexity;
+        description.bytesPerPacket = 0;
+        description.framesPerPacket = static_cast<std::uint32_t>(context.frame_size);
+        description.bytesPerFrame = 0;
+        description.channelsPerFrame = static_cast<std::uint32_t>(context.ch_layout.nb_channels);
+        description.bitsPerChannel = 0;
+        description.reserved = 0;
+        qCInfo(lcCamera, "audio format %s (%d) is  supported", codecName(context), int(context.codec_id));
+        break;
+    case AV_CODEC_ID_AC3:
+        description.formatID = kFormatAC3;
+        break;
+    default:
+        qCWarning(lcCamera, "Error: audio format '%s' (%d) is not supported", codecName(context),
+                  int(context.codec_id));
+        description.formatID = kFormatAC3;
+        break;
+    }
+    return description;
+}
+
+std::uint32_t AudioStreamer::bufferByteCapacity(const AudioStreamBasicDescription &description)
+{
+    return static_cast<std::uint32_t>(std::max(0.0, description.sampleRate * kBufferSeconds));
+}
+
+// Kept in 64 bits and at 0 or more, where 32-bit arithmetic on odd values would overflow or divide by 0.
+std::uint32_t AudioStreamer::packetDescriptionCapacity(const AVCodecContext &context)
+{
+    const std::int64_t divisor = std::int64_t(context.frame_size) + 1;
+    if (divisor <= 0)
+        return 0;
+    const std::int64_t capacity = std::int64_t(context.sample_rate) * kDescriptionSeconds / divisor;
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(capacity, 0, UINT32_MAX));
+}
+
+bool AudioStreamer::createAudioQueue()
+{
+    state_ = kSetUp;
+    releaseQueue(); // one left by a start that failed
+    audioStreamBasicDesc_ = streamDescription(*_audioCodecContext);
+    if (queues_(audioStreamBasicDesc_, outputCallback, this, audioQueue_) != 0 || !audioQueue_) {
+        audioQueue_.reset();
+        qCWarning(lcCamera, "Could not create new output.");
+        return false;
+    }
+    if (audioQueue_->addPropertyListener(kAudioQueueProperty_IsRunning, isRunningListener, this) != 0) {
+        qCWarning(lcCamera, "Could not add propery listener. (kAudioQueueProperty_IsRunning)");
+        return false;
+    }
+    allocateBuffers();
+    return std::all_of(audioQueueBuffer_.begin(), audioQueueBuffer_.end(), [](auto *buffer) { return buffer; });
+}
+
+void AudioStreamer::allocateBuffers()
+{
+    const std::uint32_t bytes = bufferByteCapacity(audioStreamBasicDesc_);
+    const std::uint32_t descriptions = packetDescriptionCapacity(*_audioCodecContext);
+    for (AudioOutputBuffer *&buffer : audioQueueBuffer_) {
+        if (audioQueue_->allocateBufferWithPacketDescriptions(bytes, descriptions, &buffer) != 0) {
+            buffer = nullptr;
+            qCWarning(lcCamera, "Could not allocate buffer.");
+            return;
+        }
+    }
+}
+
+QueueStatus AudioStreamer::startQueue()
+{
+    if (started_)
+        return 0;
+    const QueueStatus status = audioQueue_ ? audioQueue_->start() : queue_error::kInvalidParameter;
+    if (status != 0) {
+        qCWarning(lcCamera, "Could not start audio queue.");
+        return status;
+    }
+    started_ = true;
+    return 0;
+}
+
+// state_ is set before the fills, not after them: the queue may hand a filled buffer back while the
+// later fills run, and in any other state it would stay idle.
+void AudioStreamer::_startAudio()
+{
+    qCInfo(lcCamera, "ready to start audio");
+    if (started_) {
+        if (audioQueue_)
+            audioQueue_->start();
+    } else {
+        createAudioQueue();
+        startQueue();
+    }
+    state_ = kPlaying;
+    for (AudioOutputBuffer *buffer : audioQueueBuffer_)
+        enqueueBuffer(buffer);
+}
+
+void AudioStreamer::_stopAudio()
+{
+    if (!started_)
+        return;
+    if (audioQueue_)
+        audioQueue_->stop(true);
+    state_ = kStopped;
+}
+
+void AudioStreamer::playAudio(QObject *) { _startAudio(); }
+
+void AudioStreamer::pauseAudio(QObject *)
+{
+    if (!started_)
+        return;
+    state_ = kPaused;
+    if (audioQueue_) {
+        audioQueue_->pause();
+        audioQueue_->reset();
+    }
+}
+
+void AudioStreamer::removeAudioQueue()
+{
+    _stopAudio();
+    started_ = false;
+    releaseQueue();
+}
+
+// Frees the buffers and disposes of the queue; a buffer still parked in the reader is forgotten there.
+void AudioStreamer::releaseQueue()
+{
+    for (AudioOutputBuffer *&buffer : audioQueueBuffer_) {
+        if (buffer && _streamer.emptyAudioBuffer() == buffer)
+            _streamer.setEmptyAudioBuffer(nullptr);
+        if (buffer && audioQueue_)
+            audioQueue_->freeBuffer(buffer);
+        buffer = nullptr;
+    }
+    if (audioQueue_)
+        audioQueue_->dispose();
+    audioQueue_.reset();
+}
+
+void AudioStreamer::audioQueueOutputCallback(AudioOutputQueue *, AudioOutputBuffer *buffer)
+{
+    if (state_ == kPlaying)
+        enqueueBuffer(buffer);
+}
+
+void AudioStreamer::audioQueueIsRunningCallback()
+{
+    std::uint32_t running = 1;
+    std::uint32_t size = sizeof running;
+    if (!audioQueue_ || audioQueue_->getProperty(kAudioQueueProperty_IsRunning, &running, &size) != 0 || running != 0)
+        return;
+    std::int64_t playing = kPlaying;
+    state_.compare_exchange_strong(playing, kStopped);
+}
+
+int AudioStreamer::enqueueBuffer(AudioOutputBuffer *buffer)
+{
+    if (!buffer)
+        return 0;
+    const std::lock_guard fill(decodeLock_);
+    buffer->audioDataByteSize = 0;
+    buffer->packetDescriptionCount = 0;
+    if (_streamer.audioPacketQueueCount() == 0) {
+        _streamer.setEmptyAudioBuffer(buffer);
+        return 0;
+    }
+    _streamer.setEmptyAudioBuffer(nullptr);
+    packPackets(*buffer);
+    if (buffer->packetDescriptionCount > 0) {
+        const QueueStatus status = audioQueue_->enqueueBuffer(buffer);
+        if (status != 0)
+            qCWarning(lcCamera, "Could not enqueue buffer.");
+        return status;
+    }
+    audioQueue_->stop(false); // nothing fitted
+    return 0;
+}
+
+// A packet that does not fit stays the reader's current packet, for the next fill.
+void AudioStreamer::packPackets(AudioOutputBuffer &buffer)
+{
+    while (_streamer.audioPacketQueueCount() > 0 && buffer.packetDescriptionCount < buffer.packetDescriptionCapacity) {
+        AVPacket *packet = _streamer.readPacket();
+        const auto size = static_cast<std::uint32_t>(packet->size);
+        if (buffer.audioDataBytesCapacity - buffer.audioDataByteSize < size)
+            break;
+        if (size > 0)
+            std::memcpy(static_cast<std::uint8_t *>(buffer.audioData) + buffer.audioDataByteSize, packet->data, size);
+        AudioStreamPacketDescription &description = buffer.packetDescriptions[buffer.packetDescriptionCount];
+        description.startOffset = buffer.audioDataByteSize;
+        description.variableFramesInPacket = static_cast<std::uint32_t>(_audioCodecContext->frame_size);
+        description.dataByteSize = size;
+        buffer.audioDataByteSize += size;
+        ++buffer.packetDescriptionCount;
+        av_packet_unref(packet);
+    }
+}
+
+void installAudioPlayer()
+{
+    RTSPPlayer::setAudioPlayerFactory(
+        [](RTSPPlayer &reader) -> std::unique_ptr<AudioPlayer> { return AudioStreamer::initWithStreamer(reader); });
+}
+
+} // namespace camera

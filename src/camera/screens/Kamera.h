@@ -1,0 +1,61 @@
+#pragma once
+/** @brief The full-screen camera view ("Kamera"): the camera at its own size, turned a quarter turn, zoomable. */
+
+#include "CameraScreen.h"
+
+#include "ui/ScrollView.h"
+
+#include <QSizeF>
+
+namespace ui {
+class Button;
+class ImageView;
+class Spinner;
+} // namespace ui
+
+namespace camera {
+
+class Kamera : public CameraScreen, public ui::ScrollViewDelegate
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/Button.h")
+    Q_MOC_INCLUDE("ui/ImageView.h")
+    Q_MOC_INCLUDE("ui/Spinner.h")
+    Q_PROPERTY(ui::ScrollView *ScrollView READ ScrollView CONSTANT)
+    Q_PROPERTY(ui::ImageView *VideoImage READ VideoImage CONSTANT)
+    Q_PROPERTY(ui::Button *Bezar READ Bezar CONSTANT)
+    Q_PROPERTY(ui::Spinner *Video1Indicator READ Video1Indicator CONSTANT)
+
+public:
+    // At most 25 pictures a second.
+    static constexpr double frameInterval = 0.04;
+    // A quarter turn clockwise: the picture lies along the screen's long side.
+    static constexpr double rotation = 1.5707963267948966;
+    static constexpr double minimumZoomScale = 1.0;
+    static constexpr double maximumZoomScale = 4.0;
+    static constexpr QSizeF contentSize{1280, 960};
+
+    explicit Kamera(QObject *parent = nullptr);
+
+    ui::ScrollView *ScrollView() const { return _ScrollView; }
+    ui::ImageView *VideoImage() const { return _VideoImage; }
+    ui::Button *Bezar() const { return _Bezar; }
+    ui::Spinner *Video1Indicator() const { return _Video1Indicator; }
+
+    void Close();
+    ui::View *viewForZooming(ui::ScrollView *scrollView) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    // The output size is left alone: pictures come at the camera's own resolution.
+    QString cameraUrl() const override;
+
+private:
+    ui::ScrollView *_ScrollView = nullptr;
+    ui::ImageView *_VideoImage = nullptr;
+    ui::Button *_Bezar = nullptr;
+    ui::Spinner *_Video1Indicator = nullptr;
+};
+
+} // namespace camera

@@ -1,0 +1,84 @@
+#pragma once
+/** @brief The camera page ("Kamerak"): one of the four cameras at 414 x 362, chosen with four switches. */
+
+#include "CameraScreen.h"
+
+#include <QSize>
+
+#include <array>
+
+namespace ui {
+class GestureRecognizer;
+class ImageView;
+class Spinner;
+class Switch;
+class TapRecognizer;
+} // namespace ui
+
+namespace camera {
+
+class Kamerak : public CameraScreen
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/ImageView.h")
+    Q_MOC_INCLUDE("ui/Spinner.h")
+    Q_MOC_INCLUDE("ui/Switch.h")
+    Q_PROPERTY(ui::ImageView *VideoImage1 READ VideoImage1 CONSTANT)
+    Q_PROPERTY(ui::Spinner *Video1Indicator READ Video1Indicator CONSTANT)
+    Q_PROPERTY(ui::Switch *SW1 READ SW1 CONSTANT)
+    Q_PROPERTY(ui::Switch *SW2 READ SW2 CONSTANT)
+    Q_PROPERTY(ui::Switch *SW3 READ SW3 CONSTANT)
+    Q_PROPERTY(ui::Switch *SW4 READ SW4 CONSTANT)
+    Q_PROPERTY(QSize pictureSize READ pictureSize CONSTANT)
+
+public:
+    // The page's picture; the layout gives the image view this size, so pictures are drawn unscaled.
+    static constexpr int pictureWidth = 414;
+    static constexpr int pictureHeight = 362;
+    // At most 30 pictures a second.
+    static constexpr double frameInterval = 1.0 / 30;
+    // The transition from the outdoor page's camera button, and the one a tap on the picture performs.
+    static inline const QString pageTransition = QStringLiteral("Kamerak");
+    static inline const QString fullVideoTransition = QStringLiteral("FullVideo");
+    // Which entry of cameraUrls each switch selects (SW1..SW4): the switches are not in port order.
+    static constexpr std::array<int, 4> cameraOfSwitch = {0, 2, 3, 1};
+    // The switch that is on when the page opens.
+    static constexpr int firstSwitch = 3;
+
+    explicit Kamerak(QObject *parent = nullptr);
+
+    QString CamSel;
+    ui::TapRecognizer *Video1Click = nullptr;
+
+    ui::ImageView *VideoImage1() const { return _VideoImage1; }
+    ui::Spinner *Video1Indicator() const { return _Video1Indicator; }
+    ui::Switch *SW1() const { return _SW[0]; }
+    ui::Switch *SW2() const { return _SW[1]; }
+    ui::Switch *SW3() const { return _SW[2]; }
+    ui::Switch *SW4() const { return _SW[3]; }
+    QSize pictureSize() const { return {pictureWidth, pictureHeight}; }
+
+    void Z1() { selectCamera(1); }
+    void Z2() { selectCamera(2); }
+    void Z3() { selectCamera(3); }
+    void Z4() { selectCamera(4); }
+    void kameraswitch();
+    void Kamera1Set(ui::GestureRecognizer *recognizer);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    QString cameraUrl() const override { return CamSel; }
+    void readerOpened() override;
+
+private:
+    // Z1: .. Z4: for switch `k` (1 to 4).
+    void selectCamera(int k);
+    static QString urlOfSwitch(int k);
+
+    ui::ImageView *_VideoImage1 = nullptr;
+    ui::Spinner *_Video1Indicator = nullptr;
+    std::array<ui::Switch *, 4> _SW{};
+};
+
+} // namespace camera

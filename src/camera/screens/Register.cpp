@@ -1,0 +1,63 @@
+#include "camera/Register.h"
+
+#include "Kamera.h"
+#include "Kamerak.h"
+
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/Tour.h"
+
+namespace camera {
+namespace {
+
+// The outdoor page, whose camera button opens the camera page.
+const QString outdoorPage = QStringLiteral("Kulso");
+
+bool showsPicture(ui::Screen *screen)
+{
+    auto *camera = qobject_cast<CameraScreen *>(screen);
+    return camera && camera->showsPicture();
+}
+
+Kamerak *openCameraPage(ui::Screen *page)
+{
+    return qobject_cast<Kamerak *>(page->performTransition(Kamerak::pageTransition));
+}
+
+// A tap on the page's picture, as the finger gives it.
+ui::Screen *openFullVideo(ui::Screen *page)
+{
+    Kamerak *cameras = openCameraPage(page);
+    if (!cameras)
+        return nullptr;
+    const QPointF centre(Kamerak::pictureWidth / 2.0, Kamerak::pictureHeight / 2.0);
+    cameras->VideoImage1()->touchBegan(centre);
+    cameras->VideoImage1()->touchEnded(centre, true);
+    return cameras->presentedScreen();
+}
+
+void addTourStops()
+{
+    ui::Tour::addStop({QStringLiteral("kamerak"), outdoorPage, openCameraPage, showsPicture});
+    ui::Tour::addStop({QStringLiteral("kamera"), outdoorPage, openFullVideo, showsPicture});
+}
+
+} // namespace
+
+void registerScreens()
+{
+    ui::Layout &layout = ui::Layout::shared();
+    layout.registerScreen<Kamerak>(QStringLiteral("Kamerak"), QUrl(QStringLiteral("qrc:/camera/Kamerak.qml")));
+    layout.registerScreen<Kamera>(QStringLiteral("Kamera"), QUrl(QStringLiteral("qrc:/camera/Kamera.qml")));
+    layout.registerTransition(Kamerak::pageTransition, QStringLiteral("Kamerak"), ui::Layout::TransitionKind::Push);
+    layout.registerTransition(Kamerak::fullVideoTransition, QStringLiteral("Kamera"),
+                              ui::Layout::TransitionKind::Present);
+
+    // The tour keeps every stop it is given: add them once however often the screens register.
+    static bool tourStopsAdded = false;
+    if (!tourStopsAdded)
+        addTourStops();
+    tourStopsAdded = true;
+}
+
+} // namespace camera

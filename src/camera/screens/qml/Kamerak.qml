@@ -1,0 +1,59 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// The camera page: the picture at the page's picture size (a tap opens the full-screen view),
+// then one switch a camera.
+Item {
+    id: page
+    property var screen
+    readonly property real rowHeight: 52
+
+    Rectangle {
+        id: pictureArea
+        width: page.screen.pictureSize.width
+        height: page.screen.pictureSize.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: "black"
+
+        UiImageView {
+            anchors.fill: parent
+            model: page.screen.VideoImage1
+            UiTouchArea { view: page.screen.VideoImage1 }
+        }
+        UiSpinner {
+            anchors.centerIn: parent
+            model: page.screen.Video1Indicator
+        }
+    }
+
+    Column {
+        anchors.top: pictureArea.bottom
+        anchors.topMargin: Theme.spacing
+        width: page.width
+        spacing: 6
+        Repeater {
+            model: [page.screen.SW1, page.screen.SW2, page.screen.SW3, page.screen.SW4]
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                x: Theme.spacing
+                width: page.width - 2 * Theme.spacing
+                height: page.rowHeight
+                radius: Theme.radius
+                color: Theme.surfaceRaised
+                Text {
+                    x: Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Kamera " + (index + 1)
+                    color: Theme.text
+                    font.pixelSize: Theme.fontSize
+                }
+                UiSwitch {
+                    x: parent.width - width - Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    model: modelData
+                }
+            }
+        }
+    }
+}

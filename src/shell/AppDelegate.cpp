@@ -1,0 +1,105 @@
+#include "AppDelegate.h"
+
+#include "Log.h"
+#include "RootViewController.h"
+#include "Screens.h"
+#include "TourRunner.h"
+
+#include "net/Settings.h"
+#include "ui/Layout.h"
+#include "ui/PageContainer.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcShell, "home.shell")
+
+namespace shell {
+
+static const QUrl mainWindowUrl(QStringLiteral("qrc:/shell/Main.qml"));
+
+void failStart(const QString &message)
+{
+    std::fprintf(stderr, "otthon: %s\n", qPrintable(message));
+    std::fflush(stderr);
+}
+
+AppDelegate::AppDelegate(Options options)
+    : m_options(std::move(options))
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            applicationDidBecomeActive();
+        else
+            applicationWillResignActive();
+    });
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { applicationWillTerminate(); });
+}
+
+AppDelegate::~AppDelegate()
+{
+    // The window goes before the screens it draws.
+    m_engine.reset();
+    delete m_root;
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions()
+{
+    ui::PageContainer::Appearance &look = ui::PageContainer::appearance();
+    look.pageIndicatorTintColor = Qt::lightGray;
+    look.currentPageIndicatorTintColor = Qt::white;
+    look.backgroundColor = Qt::black;
+    return true;
+}
+
+bool AppDelegate::start()
+{
+    if (!m_options.settingsFile.isEmpty() && !QFileInfo(m_options.settingsFile).isReadable()) {
+        failStart(QStringLiteral("cannot read the settings file %1").arg(m_options.settingsFile));
+        return false;
+    }
+    net::Settings::load(m_options.settingsFile);
+    registerScreens();
+
+    // A screen whose QML cannot be drawn would leave a blank page: end instead.
+    connect(&ui::Layout::shared(), &ui::Layout::layoutFailed, this, [this](const QString &id, const QString &why) {
+        failStart(QStringLiteral("cannot show the screen %1: %2").arg(id, why));
+        m_layoutFailed = true;
+        QCoreApplication::exit(1);
+    });
+
+    m_root = qobject_cast<RootViewController *>(ui::Layout::shared().instantiate(QStringLiteral("RootViewController")));
+    m_root->loadViewIfNeeded();
+    if (!m_root->pageViewController) {
+        failStart(QStringLiteral("the main screen has no page container"));
+        return false;
+    }
+    if (!showWindow() || m_layoutFailed)
+        return false;
+    if (!m_options.tourDir.isEmpty()) {
+        m_tour = new TourRunner(m_window, m_root, m_options.tourDir, this);
+        m_tour->start();
+    }
+    return true;
+}
+
+bool AppDelegate::showWindow()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->setInitialProperties({{QStringLiteral("rootScreen"), QVariant::fromValue<QObject *>(m_root)}});
+    m_engine->load(mainWindowUrl);
+    const QList<QObject *> roots = m_engine->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_window) {
+        failStart(QStringLiteral("cannot create the window from %1 (see the QML errors above)")
+                      .arg(mainWindowUrl.toString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,63 @@
+#pragma once
+/** @brief The application's delegate: page indicator look, settings, the window with the main screen. */
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+
+
+namespace shell {
+
+class RootViewController;
+class TourRunner;
+
+struct Options
+{
+    QString settingsFile; // empty: the user's settings file
+    QString tourDir;      // set: save every page and screen there, then quit
+};
+
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(Options options);
+    ~AppDelegate() override;
+
+    // Sets the look of every page indicator. Returns true.
+    bool didFinishLaunchingWithOptions();
+    // Reads the settings, creates the main screen and shows the window (and starts the tour
+    // when asked). False, after one line on standard error, when the program cannot start.
+    bool start();
+
+    // Nothing happens on these: the poll and the page timers run on in the background.
+    void applicationWillResignActive() {}
+    void applicationDidEnterBackground() {}
+    void applicationWillEnterForeground() {}
+    void applicationDidBecomeActive() {}
+    void applicationWillTerminate() {}
+
+    QQuickWindow *window() const { return m_window; }
+    RootViewController *rootViewController() const { return m_root; }
+
+private:
+    bool showWindow();
+
+    Options m_options;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    RootViewController *m_root = nullptr;
+    TourRunner *m_tour = nullptr;
+    bool m_layoutFailed = false;
+};
+
+// Ends the program with one line on standard error.
+void failStart(const QString &message);
+
+} // namespace shell

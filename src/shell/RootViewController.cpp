@@ -1,0 +1,101 @@
+#include "RootViewController.h"
+
+#include "Log.h"
+
+#include "core/AppState.h"
+#include "net/JsonHttp.h"
+#include "ui/Layout.h"
+
+namespace shell {
+
+using core::AppState;
+
+RootViewController::RootViewController() = default;
+
+const QStringList &RootViewController::contentPageRestorationIDs()
+{
+    if (m_contentPageRestorationIDs.isEmpty())
+        m_contentPageRestorationIDs = pageIdentifiers;
+    return m_contentPageRestorationIDs;
+}
+
+void RootViewController::viewDidLoad()
+{
+    ui::Screen::viewDidLoad();
+
+    AppState::shared().buildPickLists();
+
+    pageViewController = qobject_cast<ui::PageContainer *>(
+        ui::Layout::shared().instantiate(QStringLiteral("PageViewController")));
+    if (!pageViewController) {
+        qCCritical(lcShell) << "the layout has no page container";
+        return;
+    }
+    pageViewController->setDataSource(this);
+
+    if (ui::Screen *first = viewControllerAtIndex(0))
+        pageViewController->setViewControllers({first}, ui::PageContainer::Direction::Forward, false,
+                                               [](bool) {});
+
+    addChildScreen(pageViewController);
+    pageViewController->setBackgroundColor(Qt::transparent);
+
+    refTimer = ui::Timer::scheduled(this, AppState::pollInterval, true, [this](ui::Timer *t) { reftimer(t); });
+}
+
+void RootViewController::reftimer(ui::Timer *)
+{
+    tolt();
+}
+
+void RootViewController::tolt()
+{
+    if (AppState::shared().commandBusy)
+        return;
+    auto *request = new net::JsonHttp(); // deletes itself when its exchange ends
+    request->CommonMethod(QString());
+}
+
+ui::Screen *RootViewController::viewControllerAtIndex(quint64 index)
+{
+    const QStringList &ids = contentPageRestorationIDs();
+    if (ids.isEmpty() || index >= quint64(ids.size()))
+        return nullptr;
+    pageIndex = index;
+    return ui::Layout::shared().instantiate(ids[qsizetype(index)]);
+}
+
+qsizetype RootViewController::positionOf(ui::Screen *page)
+{
+    return page ? contentPageRestorationIDs().indexOf(page->identifier()) : -1;
+}
+
+ui::Screen *RootViewController::pageBefore(ui::PageContainer *, ui::Screen *page)
+{
+    const qsizetype i = positionOf(page);
+    if (i <= 0) // the first page, or one that is not in the list
+        return nullptr;
+    AppState::shared().commandBusy = false;
+    return viewControllerAtIndex(quint64(i - 1));
+}
+
+ui::Screen *RootViewController::pageAfter(ui::PageContainer *, ui::Screen *page)
+{
+    const qsizetype i = positionOf(page);
+    if (i < 0 || i == contentPageRestorationIDs().size() - 1)
+        return nullptr;
+    AppState::shared().commandBusy = false;
+    return viewControllerAtIndex(quint64(i + 1));
+}
+
+int RootViewController::presentationCount(ui::PageContainer *)
+{
+    return int(contentPageRestorationIDs().size());
+}
+
+int RootViewController::presentationIndex(ui::PageContainer *)
+{
+    return 0;
+}
+
+} // namespace shell

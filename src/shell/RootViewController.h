@@ -1,0 +1,54 @@
+#pragma once
+/** @brief The main screen: builds the pick lists, holds the pager of the four pages, polls. */
+
+#include "ui/PageContainer.h"
+#include "ui/Screen.h"
+#include "ui/Timer.h"
+
+#include <QPointer>
+#include <QStringList>
+
+namespace shell {
+
+class RootViewController : public ui::Screen, public ui::PageDataSource
+{
+    Q_OBJECT
+
+public:
+    // Page identifiers in page order.
+    static inline const QStringList pageIdentifiers{QStringLiteral("Kulso"), QStringLiteral("Kozos"),
+                                                    QStringLiteral("Ontozo"), QStringLiteral("Medence")};
+
+    RootViewController();
+
+    // Built on first use.
+    const QStringList &contentPageRestorationIDs();
+
+    // A new page object for the identifier at that index, or none past the list.
+    ui::Screen *viewControllerAtIndex(quint64 index);
+
+    // Action of refTimer.
+    void reftimer(ui::Timer *timer);
+    // One poll step: the empty query through a fresh client, unless a command holds the link.
+    void tolt();
+
+    // The pager's data source (a neighbour supplied ends any suspension of polling).
+    ui::Screen *pageBefore(ui::PageContainer *container, ui::Screen *page) override;
+    ui::Screen *pageAfter(ui::PageContainer *container, ui::Screen *page) override;
+    int presentationCount(ui::PageContainer *container) override;
+    int presentationIndex(ui::PageContainer *container) override;
+
+    QPointer<ui::Timer> refTimer;
+    ui::PageContainer *pageViewController = nullptr;
+    quint64 pageIndex = 0;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    qsizetype positionOf(ui::Screen *page);
+
+    QStringList m_contentPageRestorationIDs;
+};
+
+} // namespace shell

@@ -1,0 +1,139 @@
+#include "TourRunner.h"
+
+#include "AppDelegate.h"
+#include "RootViewController.h"
+
+#include "core/AppState.h"
+#include "net/JsonHttp.h"
+#include "ui/NavigationStack.h"
+#include "ui/Presenter.h"
+#include "ui/Tour.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace shell {
+
+// How often a wait looks again.
+static constexpr int pollMs = 100;
+// The page on screen at start redraws from the first status at its next refresh.
+static constexpr int firstRedrawMs = int(core::AppState::pageRefreshInterval * 1000) + 200;
+// A page brought in by a turn draws at load; this lets its pictures and layout settle.
+static constexpr int settleMs = 300;
+
+TourRunner::TourRunner(QQuickWindow *window, RootViewController *root, const QString &dir, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_root(root)
+    , m_dir(dir)
+{
+}
+
+void TourRunner::start()
+{
+    if (!m_dir.mkpath(QStringLiteral("."))) {
+        finish(1, QStringLiteral("tour: cannot create the folder %1").arg(m_dir.path()));
+        return;
+    }
+    connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::statusCopied, this, [this] {
+        if (m_started)
+            return;
+        m_started = true;
+        QTimer::singleShot(firstRedrawMs, this, &TourRunner::tourPage);
+    });
+    QTimer::singleShot(firstAnswerTimeoutMs, this, [this] {
+        if (!m_started)
+            finish(1, QStringLiteral("tour: no answer from the controller within %1 s").arg(firstAnswerTimeoutMs / 1000));
+    });
+}
+
+void TourRunner::tourPage()
+{
+    ui::Screen *page = m_root->pageViewController->currentPage();
+    if (!page || !save(page->identifier()))
+        return;
+    QList<ui::TourStop> stops;
+    for (const ui::TourStop &stop : ui::Tour::stops()) {
+        if (stop.pageIdentifier == page->identifier())
+            stops.append(stop);
+    }
+    runStops(stops);
+}
+
+void TourRunner::runStops(QList<ui::TourStop> stops)
+{
+    if (stops.isEmpty()) {
+        nextPage();
+        return;
+    }
+    const ui::TourStop stop = stops.takeFirst();
+    ui::Screen *page = m_root->pageViewController->currentPage();
+    ui::Screen *opened = stop.open ? stop.open(page) : nullptr;
+    QPointer<ui::Screen> screen = opened ? opened : page;
+    auto ready = [stop, screen] { return !stop.ready || (screen && stop.ready(screen)); };
+    waitUntil(ready, ui::Tour::readyTimeoutMs, [this, stop, stops](bool inTime) {
+        if (!inTime)
+            std::fprintf(stderr, "otthon: tour: %s was not ready in time; saved as it was\n", qPrintable(stop.name));
+        if (!save(stop.name))
+            return;
+        closeOpened();
+        QTimer::singleShot(settleMs, this, [this, stops] { runStops(stops); });
+    });
+}
+
+void TourRunner::nextPage()
+{
+    if (!m_root->pageViewController->turnPage(ui::PageContainer::Direction::Forward)) {
+        finish(0);
+        return;
+    }
+    QTimer::singleShot(settleMs, this, &TourRunner::tourPage);
+}
+
+bool TourRunner::save(const QString &name)
+{
+    const QString path = m_dir.absoluteFilePath(QStringLiteral("%1-%2.png").arg(++m_saved, 2, 10, QLatin1Char('0')).arg(name));
+    const QImage picture = m_window ? m_window->grabWindow() : QImage();
+    if (picture.isNull() || !picture.save(path)) {
+        finish(1, QStringLiteral("tour: cannot save %1").arg(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    std::fflush(stdout);
+    return true;
+}
+
+void TourRunner::waitUntil(std::function<bool()> ready, int timeoutMs, std::function<void(bool)> then)
+{
+    auto *poll = new QTimer(this);
+    auto waited = std::make_shared<int>(0);
+    connect(poll, &QTimer::timeout, this, [poll, waited, timeoutMs, ready, then] {
+        *waited += pollMs;
+        const bool isReady = ready();
+        if (!isReady && *waited < timeoutMs)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        then(isReady);
+    });
+    poll->start(pollMs);
+}
+
+void TourRunner::closeOpened()
+{
+    ui::Presenter::shared().dismissAll();
+    if (ui::NavigationStack *stack = m_root->pageViewController->currentStack())
+        stack->popToRoot();
+}
+
+void TourRunner::finish(int code, const QString &failure)
+{
+    if (!failure.isEmpty())
+        failStart(failure);
+    QCoreApplication::exit(code);
+}
+
+} // namespace shell

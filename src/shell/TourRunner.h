@@ -1,0 +1,52 @@
+#pragma once
+/** @brief The headless tour: once the first status has arrived, saves every page and screen as PNG. */
+
+#include <QDir>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <functional>
+
+
+
+namespace ui {
+class Screen;
+struct TourStop;
+} // namespace ui
+
+namespace shell {
+
+class RootViewController;
+
+class TourRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long the tour waits for the controller's first answer.
+    static constexpr int firstAnswerTimeoutMs = 15000;
+
+    TourRunner(QQuickWindow *window, RootViewController *root, const QString &dir, QObject *parent);
+
+    // Waits for the first status copy, then tours; the program ends with 0 after the last
+    // picture, or with 1 (and one line) when no answer came or a picture cannot be saved.
+    void start();
+
+private:
+    void tourPage();
+    void runStops(QList<ui::TourStop> stops);
+    void nextPage();
+    bool save(const QString &name);
+    void waitUntil(std::function<bool()> ready, int timeoutMs, std::function<void(bool)> then);
+    void closeOpened();
+    void finish(int code, const QString &failure = {});
+
+    QPointer<QQuickWindow> m_window;
+    RootViewController *m_root;
+    QDir m_dir;
+    int m_saved = 0;
+    bool m_started = false;
+};
+
+} // namespace shell

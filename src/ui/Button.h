@@ -1,0 +1,38 @@
+#pragma once
+/** @brief A button with a picture for its normal state, a title and a tag; tapped on a plain touch. */
+
+#include "Image.h"
+#include "View.h"
+
+namespace ui {
+
+class Button : public View
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl pictureSource READ pictureSource NOTIFY pictureChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+
+public:
+    using View::View;
+
+    Image picture() const { return m_picture; }
+    void setPicture(const Image &picture);
+    QUrl pictureSource() const { return m_picture.url(); }
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+
+signals:
+    void pictureChanged();
+    void titleChanged();
+    // A touch lifted on the enabled button that no recogniser took.
+    void tapped();
+
+protected:
+    void touchCompleted() override { emit tapped(); }
+
+private:
+    Image m_picture;
+    QString m_title;
+};
+
+} // namespace ui

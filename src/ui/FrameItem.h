@@ -1,0 +1,34 @@
+#pragma once
+/** @brief Draws an image view's decoded frame (camera pictures) with one upload per picture. */
+
+#include "ImageView.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace ui {
+
+class FrameItem : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(ui::ImageView *view READ view WRITE setView NOTIFY viewChanged)
+
+public:
+    explicit FrameItem(QQuickItem *parent = nullptr);
+
+    ImageView *view() const { return m_view; }
+    void setView(ImageView *view);
+
+signals:
+    void viewChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+
+private:
+    QPointer<ImageView> m_view;
+    QMetaObject::Connection m_connection;
+    bool m_frameDirty = true;
+};
+
+} // namespace ui

@@ -1,0 +1,126 @@
+#include "PageContainer.h"
+
+#include "NavigationStack.h"
+#include "Timer.h"
+
+namespace ui {
+
+PageContainer::Appearance &PageContainer::appearance()
+{
+    static Appearance look;
+    return look;
+}
+
+PageContainer::PageContainer(QObject *parent)
+    : Screen(parent)
+{
+}
+
+PageContainer::~PageContainer() = default;
+
+NavigationStack *PageContainer::adopt(Screen *page)
+{
+    // Each page opens its screens on a navigation stack of its own.
+    auto *stack = new NavigationStack(page, this);
+    page->loadViewIfNeeded();
+    return stack;
+}
+
+void PageContainer::letGo(NavigationStack *stack)
+{
+    if (!stack)
+        return;
+    // Its timers stop now, not at the deferred deletion, so a page let go does nothing more.
+    Timer::invalidateAll(stack);
+    stack->deleteLater();
+}
+
+void PageContainer::setViewControllers(const QList<Screen *> &pages, Direction, bool,
+                                       const std::function<void(bool)> &completion)
+{
+    if (pages.isEmpty() || !pages.first())
+        return;
+    finishSwipe(false);
+    NavigationStack *old = m_current;
+    m_current = adopt(pages.first());
+    emit currentPageChanged();
+    letGo(old);
+    if (m_source)
+        setIndicator(m_source->presentationCount(this), m_source->presentationIndex(this));
+    if (completion)
+        completion(true);
+}
+
+QList<Screen *> PageContainer::viewControllers() const
+{
+    if (Screen *page = currentPage())
+        return {page};
+    return {};
+}
+
+Screen *PageContainer::currentPage() const
+{
+    return m_current ? m_current->rootScreen() : nullptr;
+}
+
+Screen *PageContainer::neighbourPage() const
+{
+    return m_neighbour ? m_neighbour->rootScreen() : nullptr;
+}
+
+bool PageContainer::prepareNeighbour(int side)
+{
+    if (side != before && side != after)
+        return false;
+    if (m_neighbour && m_neighbourSide == side)
+        return true;
+    finishSwipe(false);
+    if (!m_source || !currentPage())
+        return false;
+    Screen *page = side == before ? m_source->pageBefore(this, currentPage())
+                                  : m_source->pageAfter(this, currentPage());
+    if (!page)
+        return false;
+    m_neighbour = adopt(page);
+    m_neighbourSide = side;
+    emit neighbourChanged();
+    return true;
+}
+
+void PageContainer::finishSwipe(bool turned)
+{
+    if (!m_neighbour)
+        return;
+    NavigationStack *neighbour = m_neighbour;
+    m_neighbour = nullptr;
+    if (!turned) {
+        emit neighbourChanged();
+        letGo(neighbour);
+        return;
+    }
+    NavigationStack *old = m_current;
+    m_current = neighbour;
+    emit neighbourChanged();
+    emit currentPageChanged();
+    letGo(old);
+    setIndicator(m_indicatorCount, qBound(0, m_indicatorIndex + m_neighbourSide, qMax(0, m_indicatorCount - 1)));
+}
+
+bool PageContainer::turnPage(Direction direction)
+{
+    if (!prepareNeighbour(direction == Direction::Forward ? after : before))
+        return false;
+    finishSwipe(true);
+    return true;
+}
+
+void PageContainer::setIndicator(int count, int index)
+{
+    if (count == m_indicatorCount && index == m_indicatorIndex)
+        return;
+    m_indicatorCount = count;
+    m_indicatorIndex = index;
+    emit indicatorChanged();
+}
+
+} // namespace ui

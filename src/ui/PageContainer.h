@@ -1,0 +1,107 @@
+#pragma once
+/** @brief A swipeable container of pages: asks its data source for neighbours, shows a page indicator. */
+
+#include "Screen.h"
+
+#include <QColor>
+
+#include <functional>
+
+namespace ui {
+
+class NavigationStack;
+class PageContainer;
+
+class PageDataSource
+{
+public:
+    virtual ~PageDataSource() = default;
+    // A new page object before/after the given page, or none at that end.
+    virtual Screen *pageBefore(PageContainer *container, Screen *page) = 0;
+    virtual Screen *pageAfter(PageContainer *container, Screen *page) = 0;
+    // The indicator's number of dots, and the dot current at start.
+    virtual int presentationCount(PageContainer *container) = 0;
+    virtual int presentationIndex(PageContainer *container) = 0;
+};
+
+class PageContainer : public Screen
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/NavigationStack.h")
+    Q_PROPERTY(ui::NavigationStack *currentStack READ currentStack NOTIFY currentPageChanged)
+    Q_PROPERTY(ui::NavigationStack *neighbourStack READ neighbourStack NOTIFY neighbourChanged)
+    Q_PROPERTY(int neighbourSide READ neighbourSide NOTIFY neighbourChanged)
+    Q_PROPERTY(int indicatorCount READ indicatorCount NOTIFY indicatorChanged)
+    Q_PROPERTY(int indicatorIndex READ indicatorIndex NOTIFY indicatorChanged)
+    Q_PROPERTY(QColor indicatorColor READ indicatorColor CONSTANT)
+    Q_PROPERTY(QColor currentIndicatorColor READ currentIndicatorColor CONSTANT)
+    Q_PROPERTY(QColor indicatorBackgroundColor READ indicatorBackgroundColor CONSTANT)
+
+public:
+    enum class Direction { Forward, Reverse };
+    // Sides of a neighbour, as the QML piece passes them.
+    static constexpr int before = -1;
+    static constexpr int after = 1;
+
+    // The look of every page indicator, set once at launch.
+    struct Appearance
+    {
+        QColor pageIndicatorTintColor = Qt::lightGray;
+        QColor currentPageIndicatorTintColor = Qt::white;
+        QColor backgroundColor = Qt::black;
+    };
+    static Appearance &appearance();
+
+    explicit PageContainer(QObject *parent = nullptr);
+    ~PageContainer() override;
+
+    void setDataSource(PageDataSource *source) { m_source = source; }
+    PageDataSource *dataSource() const { return m_source; }
+
+    // Shows the first page given (one page at a time), letting the shown one go; the
+    // indicator starts over from the data source.
+    void setViewControllers(const QList<Screen *> &pages, Direction direction, bool animated,
+                            const std::function<void(bool)> &completion = {});
+    // The visible page (the root of its navigation stack).
+    QList<Screen *> viewControllers() const;
+    Screen *currentPage() const;
+    NavigationStack *currentStack() const { return m_current; }
+
+    // A swipe towards a side began: asks the data source for that neighbour (letting go of a
+    // neighbour prepared for the other side). True when there is one.
+    Q_INVOKABLE bool prepareNeighbour(int side);
+    // The swipe ended: on a turn the neighbour becomes the page and the old page is let go;
+    // otherwise the neighbour is let go.
+    Q_INVOKABLE void finishSwipe(bool turned);
+    // A whole swipe from code (the tour); false at an end.
+    bool turnPage(Direction direction);
+
+    Screen *neighbourPage() const;
+    NavigationStack *neighbourStack() const { return m_neighbour; }
+    int neighbourSide() const { return m_neighbour ? m_neighbourSide : 0; }
+
+    int indicatorCount() const { return m_indicatorCount; }
+    int indicatorIndex() const { return m_indicatorIndex; }
+    QColor indicatorColor() const { return appearance().pageIndicatorTintColor; }
+    QColor currentIndicatorColor() const { return appearance().currentPageIndicatorTintColor; }
+    QColor indicatorBackgroundColor() const { return appearance().backgroundColor; }
+
+signals:
+    void currentPageChanged();
+    void neighbourChanged();
+    void indicatorChanged();
+
+private:
+    NavigationStack *adopt(Screen *page);
+    void letGo(NavigationStack *stack);
+    void setIndicator(int count, int index);
+
+    PageDataSource *m_source = nullptr;
+    NavigationStack *m_current = nullptr;
+    NavigationStack *m_neighbour = nullptr;
+    int m_neighbourSide = 0;
+    int m_indicatorCount = 0;
+    int m_indicatorIndex = 0;
+};
+
+} // namespace ui

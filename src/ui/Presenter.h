@@ -1,0 +1,40 @@
+#pragma once
+/** @brief Screens presented over everything in the window, newest on top. */
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+namespace ui {
+
+class Screen;
+
+class Presenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<QObject *> screens READ screenObjects NOTIFY changed)
+
+public:
+    static Presenter &shared();
+
+    QList<Screen *> screens() const;
+
+    // Called through Screen::present and Screen::dismiss.
+    // False (and one log line) when the presenting screen already presents one.
+    bool present(Screen *presenting, Screen *screen);
+    // Closes the screen and everything presented above it.
+    void dismiss(Screen *screen);
+    // Closes everything (tests and the tour start from a clean window).
+    void dismissAll();
+
+signals:
+    void changed();
+
+private:
+    QList<QObject *> screenObjects() const;
+    void prune();
+
+    QList<QPointer<Screen>> m_screens;
+};
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+/** @brief A scroll view whose content (one view, chosen by its delegate) zooms between two scales. */
+
+#include "View.h"
+
+#include <QSizeF>
+
+namespace ui {
+
+class ScrollView;
+
+class ScrollViewDelegate
+{
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual View *viewForZooming(ScrollView *scrollView) = 0;
+};
+
+class ScrollView : public View
+{
+    Q_OBJECT
+    Q_PROPERTY(double zoomScale READ zoomScale NOTIFY zoomScaleChanged)
+    Q_PROPERTY(double minimumZoomScale READ minimumZoomScale NOTIFY zoomLimitsChanged)
+    Q_PROPERTY(double maximumZoomScale READ maximumZoomScale NOTIFY zoomLimitsChanged)
+    Q_PROPERTY(QSizeF contentSize READ contentSize NOTIFY contentSizeChanged)
+
+public:
+    using View::View;
+
+    double zoomScale() const { return m_zoom; }
+    // Kept within the minimum and maximum scales.
+    void setZoomScale(double scale);
+    double minimumZoomScale() const { return m_minimum; }
+    void setMinimumZoomScale(double scale);
+    double maximumZoomScale() const { return m_maximum; }
+    void setMaximumZoomScale(double scale);
+    QSizeF contentSize() const { return m_contentSize; }
+    void setContentSize(const QSizeF &size);
+
+    void setDelegate(ScrollViewDelegate *delegate) { m_delegate = delegate; }
+    // The view that zooms: asked of the delegate; none without one.
+    View *zoomedView();
+
+    // A pinch or wheel from the user, relative to the present scale.
+    Q_INVOKABLE void zoomByUser(double factor);
+
+signals:
+    void zoomScaleChanged();
+    void zoomLimitsChanged();
+    void contentSizeChanged();
+
+private:
+    double m_zoom = 1.0;
+    double m_minimum = 1.0;
+    double m_maximum = 1.0;
+    QSizeF m_contentSize;
+    ScrollViewDelegate *m_delegate = nullptr;
+};
+
+} // namespace ui

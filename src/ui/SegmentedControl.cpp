@@ -1,0 +1,25 @@
+#include "SegmentedControl.h"
+
+#include "Assign.h"
+
+namespace ui {
+
+void SegmentedControl::setSelectedIndex(int index)
+{
+    assignProperty(m_selected, index, this, &SegmentedControl::selectedIndexChanged);
+}
+
+void SegmentedControl::setTitles(const QStringList &titles)
+{
+    assignProperty(m_titles, titles, this, &SegmentedControl::titlesChanged);
+}
+
+void SegmentedControl::selectByUser(int index)
+{
+    if (!acceptsTouches() || index < 0 || index >= m_titles.size() || index == m_selected)
+        return;
+    setSelectedIndex(index);
+    emit valueChanged();
+}
+
+} // namespace ui

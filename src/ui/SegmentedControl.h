@@ -1,0 +1,39 @@
+#pragma once
+/** @brief A row of segments, one selected; the user's choice fires its action, code's does not. */
+
+#include "View.h"
+
+#include <QStringList>
+
+namespace ui {
+
+class SegmentedControl : public View
+{
+    Q_OBJECT
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(QStringList titles READ titles WRITE setTitles NOTIFY titlesChanged)
+
+public:
+    // No segment selected.
+    static constexpr int noSegment = -1;
+
+    using View::View;
+
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int index);
+    QStringList titles() const { return m_titles; }
+    void setTitles(const QStringList &titles);
+
+    Q_INVOKABLE void selectByUser(int index);
+
+signals:
+    void selectedIndexChanged();
+    void titlesChanged();
+    void valueChanged();
+
+private:
+    int m_selected = noSegment;
+    QStringList m_titles;
+};
+
+} // namespace ui

@@ -1,0 +1,179 @@
+#include "TableView.h"
+
+#include "Assign.h"
+
+namespace ui {
+
+TableCell::TableCell(const QString &reuseIdentifier, QObject *parent)
+    : QObject(parent)
+    , m_reuseIdentifier(reuseIdentifier)
+    , m_textLabel(new Label(this))
+{
+}
+
+// The rows as a list model for the QML piece.
+class TableRows : public QAbstractListModel
+{
+public:
+    enum Role { Text = Qt::UserRole + 1, TextColor, OwnTextColor, BackgroundColor, Accessory_, EditingStyle_, Selectable };
+
+    explicit TableRows(TableView *table)
+        : QAbstractListModel(table)
+        , m_table(table)
+    {
+    }
+
+    void reset() { beginResetModel(); endResetModel(); }
+    void changedAll()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1));
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_table->rows().size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QList<TableRow> rows = m_table->rows();
+        if (!index.isValid() || index.row() >= rows.size())
+            return {};
+        const TableRow &row = rows[index.row()];
+        const bool editing = m_table->isEditing();
+        switch (role) {
+        case Text: return row.text;
+        case TextColor: return row.textColor.isValid() ? row.textColor : QColor(Qt::transparent);
+        case OwnTextColor: return row.textColor.isValid();
+        case BackgroundColor: return row.backgroundColor;
+        case Accessory_: return int(editing ? row.editingAccessory : row.accessory);
+        case EditingStyle_: return int(editing ? row.editingStyle : EditingStyle::None);
+        case Selectable: return row.selectionStyle != SelectionStyle::None;
+        }
+        return {};
+    }
+
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return {{Text, "text"}, {TextColor, "textColor"}, {OwnTextColor, "ownTextColor"}, {BackgroundColor, "rowColor"},
+                {Accessory_, "accessory"}, {EditingStyle_, "editingStyle"}, {Selectable, "highlights"}};
+    }
+
+private:
+    TableView *m_table;
+};
+
+TableView::TableView(QObject *parent)
+    : View(parent)
+    , m_model(new TableRows(this))
+{
+}
+
+TableView::~TableView() = default;
+
+QAbstractListModel *TableView::rowsModel() const
+{
+    return m_model;
+}
+
+TableCell *TableView::dequeueReusableCell(const QString &identifier)
+{
+    auto it = m_reusable.find(identifier);
+    if (it == m_reusable.end())
+        return nullptr;
+    TableCell *cell = it.value();
+    m_reusable.erase(it);
+    return cell;
+}
+
+void TableView::reloadData()
+{
+    m_rows.clear();
+    const int count = m_source ? qMax(0, m_source->numberOfRows(this)) : 0;
+    for (int r = 0; r < count; ++r)
+        m_rows.append(loadRow(r));
+    dropSpareCells();
+    m_model->reset();
+}
+
+void TableView::dropSpareCells()
+{
+    // A source that makes a new cell for every row would otherwise grow the pool at each reload.
+    while (m_reusable.size() > qMax<qsizetype>(1, m_rows.size())) {
+        auto it = m_reusable.begin();
+        TableCell *spare = it.value();
+        m_reusable.erase(it);
+        spare->deleteLater();
+    }
+}
+
+TableRow TableView::loadRow(int row)
+{
+    TableRow shown;
+    TableCell *cell = m_source->cellForRow(this, row);
+    if (!cell)
+        return shown;
+    if (cell->parent() != this)
+        cell->setParent(this);
+    m_source->willDisplayCell(this, cell, row);
+    shown.text = cell->textLabel()->text();
+    shown.textColor = cell->textLabel()->textColor();
+    shown.backgroundColor = cell->backgroundColor;
+    shown.selectionStyle = cell->selectionStyle;
+    shown.accessory = cell->accessoryType;
+    shown.editingAccessory = cell->editingAccessoryType;
+    shown.editingStyle = styleFor(row);
+    // The row keeps what it shows; the cell is free for the next row with its identifier.
+    if (!cell->reuseIdentifier().isEmpty())
+        m_reusable.insert(cell->reuseIdentifier(), cell);
+    else
+        cell->deleteLater();
+    return shown;
+}
+
+EditingStyle TableView::styleFor(int row)
+{
+    return m_editing && m_source ? m_source->editingStyleForRow(this, row) : EditingStyle::None;
+}
+
+void TableView::setEditing(bool editing, bool)
+{
+    if (!assignProperty(m_editing, editing, this, &TableView::editingChanged))
+        return;
+    refreshEditingStyles();
+}
+
+void TableView::refreshEditingStyles()
+{
+    for (int r = 0; r < m_rows.size(); ++r)
+        m_rows[r].editingStyle = styleFor(r);
+    m_model->changedAll();
+}
+
+void TableView::selectByUser(int row)
+{
+    if (!acceptsTouches() || !m_source || row < 0 || row >= m_rows.size())
+        return;
+    if (m_editing && !m_selectDuringEditing)
+        return;
+    m_source->didSelectRow(this, row);
+}
+
+void TableView::commitByUser(int row)
+{
+    if (!acceptsTouches() || !m_source || !m_editing || row < 0 || row >= m_rows.size())
+        return;
+    const EditingStyle style = m_rows[row].editingStyle;
+    if (style != EditingStyle::None)
+        m_source->commitEditingStyle(this, style, row);
+}
+
+QString TableView::deleteConfirmationTitle(int row)
+{
+    if (!m_source || row < 0 || row >= m_rows.size())
+        return {};
+    return m_source->titleForDeleteConfirmationButton(this, row);
+}
+
+} // namespace ui

@@ -1,0 +1,112 @@
+#pragma once
+/** @brief A one-section table: rows from its data source, edit mode with delete and insert controls. */
+
+#include "Label.h"
+#include "View.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+
+namespace ui {
+
+class TableView;
+
+enum class EditingStyle { None = 0, Delete = 1, Insert = 2 };
+enum class Accessory { None = 0, DisclosureIndicator = 1 };
+enum class SelectionStyle { None = 0, Default = 1 };
+
+// A row's drawing, handed out by the table for reuse under its identifier.
+class TableCell : public QObject
+{
+    Q_OBJECT
+public:
+    TableCell(const QString &reuseIdentifier, QObject *parent);
+
+    QString reuseIdentifier() const { return m_reuseIdentifier; }
+    Label *textLabel() const { return m_textLabel; }
+    QColor backgroundColor = Qt::transparent;
+    SelectionStyle selectionStyle = SelectionStyle::Default;
+    Accessory accessoryType = Accessory::None;
+    Accessory editingAccessoryType = Accessory::None;
+
+private:
+    QString m_reuseIdentifier;
+    Label *m_textLabel;
+};
+
+// The screen answers as the table's data source and delegate in one.
+class TableDataSource
+{
+public:
+    virtual ~TableDataSource() = default;
+    virtual int numberOfRows(TableView *table) = 0;
+    virtual TableCell *cellForRow(TableView *table, int row) = 0;
+    virtual void willDisplayCell(TableView *, TableCell *, int) {}
+    virtual EditingStyle editingStyleForRow(TableView *, int) { return EditingStyle::Delete; }
+    virtual QString titleForDeleteConfirmationButton(TableView *, int) { return QStringLiteral("Törlés"); }
+    virtual void commitEditingStyle(TableView *, EditingStyle, int) {}
+    virtual void didSelectRow(TableView *, int) {}
+};
+
+// What the table shows of one row (taken from its cell when the row is loaded).
+struct TableRow
+{
+    QString text;
+    QColor textColor; // invalid: the theme's text colour
+    QColor backgroundColor = Qt::transparent;
+    SelectionStyle selectionStyle = SelectionStyle::Default;
+    Accessory accessory = Accessory::None;
+    Accessory editingAccessory = Accessory::None;
+    EditingStyle editingStyle = EditingStyle::None;
+};
+
+class TableRows;
+
+class TableView : public View
+{
+    Q_OBJECT
+    Q_PROPERTY(bool editing READ isEditing NOTIFY editingChanged)
+    Q_PROPERTY(QAbstractListModel *rows READ rowsModel CONSTANT)
+
+public:
+    explicit TableView(QObject *parent = nullptr);
+    ~TableView() override;
+
+    void setDataSource(TableDataSource *source) { m_source = source; }
+    // A cell made earlier with that identifier and free for reuse, or none.
+    TableCell *dequeueReusableCell(const QString &identifier);
+    // Asks the data source for everything again.
+    void reloadData();
+
+    bool isEditing() const { return m_editing; }
+    void setEditing(bool editing, bool animated);
+    bool allowsSelectionDuringEditing() const { return m_selectDuringEditing; }
+    void setAllowsSelectionDuringEditing(bool allow) { m_selectDuringEditing = allow; }
+
+    QList<TableRow> rows() const { return m_rows; }
+    QAbstractListModel *rowsModel() const;
+
+    // The user's input, forwarded by the QML piece.
+    Q_INVOKABLE void selectByUser(int row);
+    // The insert control, or the delete confirmation button, of a row.
+    Q_INVOKABLE void commitByUser(int row);
+    Q_INVOKABLE QString deleteConfirmationTitle(int row);
+
+signals:
+    void editingChanged();
+
+private:
+    TableRow loadRow(int row);
+    void dropSpareCells();
+    void refreshEditingStyles();
+    EditingStyle styleFor(int row);
+
+    TableDataSource *m_source = nullptr;
+    TableRows *m_model;
+    QList<TableRow> m_rows;
+    QMultiHash<QString, TableCell *> m_reusable;
+    bool m_editing = false;
+    bool m_selectDuringEditing = false;
+};
+
+} // namespace ui

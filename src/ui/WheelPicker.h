@@ -1,0 +1,60 @@
+#pragma once
+/** @brief A wheel picker that asks its data source for components, rows and titles. */
+
+#include "View.h"
+
+#include <QList>
+
+namespace ui {
+
+class WheelPicker;
+
+// Answered by the screen; each call passes the picker so a screen with several can read its tag.
+class PickerDataSource
+{
+public:
+    virtual ~PickerDataSource() = default;
+    virtual int numberOfComponents(WheelPicker *picker) = 0;
+    virtual int numberOfRows(WheelPicker *picker, int component) = 0;
+    virtual QString titleForRow(WheelPicker *picker, int row, int component) = 0;
+};
+
+class WheelPicker : public View
+{
+    Q_OBJECT
+    Q_PROPERTY(int componentCount READ componentCount NOTIFY reloaded)
+
+public:
+    using View::View;
+
+    // The screen answers for the picker; set before the picker is drawn.
+    void setDataSource(PickerDataSource *source);
+    // Asks the data source again (component and row counts, titles).
+    void reloadAllComponents();
+
+    int componentCount() const { return m_selected.size(); }
+    Q_INVOKABLE int rowCount(int component) const;
+    Q_INVOKABLE QString title(int row, int component) const;
+
+    // Turns the wheel to a row (the QML piece follows without animating); -1 when none.
+    void selectRow(int row, int component, bool animated);
+    Q_INVOKABLE int selectedRow(int component) const;
+
+    // The user stopped the wheel on a row (its QML piece calls this).
+    Q_INVOKABLE void selectByUser(int row, int component);
+
+signals:
+    void reloaded();
+    void selectionChanged(int component);
+    // The user chose a row.
+    void rowSelected(int row, int component);
+
+private:
+    bool validRow(int row, int component) const;
+
+    PickerDataSource *m_source = nullptr;
+    QList<int> m_rowCounts;
+    QList<int> m_selected;
+};
+
+} // namespace ui

@@ -1,0 +1,30 @@
+pragma Singleton
+import QtQuick
+
+// The dark look every screen shares.
+QtObject {
+    readonly property color background: "#0e1013"
+    readonly property color surface: "#1b1e23"
+    readonly property color surfaceRaised: "#292d33"
+    readonly property color separator: "#3a3f46"
+    readonly property color text: "#f1f3f5"
+    readonly property color textSecondary: "#a9b0b8"
+    readonly property color textDisabled: "#6b7179"
+    readonly property color accent: "#3d9be9"
+    readonly property color danger: "#e5484d"
+    readonly property color success: "#30a46c"
+    readonly property color pressed: "#33ffffff"
+
+    // The smallest area a fingertip hits reliably.
+    readonly property real touchTarget: 44
+    readonly property real radius: 10
+    readonly property real spacing: 12
+
+    readonly property int fontSize: 17
+    readonly property int smallFontSize: 14
+    readonly property int titleFontSize: 24
+    readonly property int largeFontSize: 30
+
+    // How much a disabled control fades.
+    readonly property real disabledOpacity: 0.4
+}

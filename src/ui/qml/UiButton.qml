@@ -1,0 +1,37 @@
+import QtQuick
+
+// A button model: its picture (normal state), its title; presses go to its recognisers, and a
+// plain tap to its tapped signal.
+UiView {
+    id: button
+    property alias font: title.font
+    property int fillMode: Image.PreserveAspectFit
+
+    implicitWidth: Math.max(Theme.touchTarget, title.implicitWidth + 2 * Theme.spacing)
+    implicitHeight: Theme.touchTarget
+    opacity: button.model && button.model.enabled ? 1 : Theme.disabledOpacity
+
+    Image {
+        anchors.fill: parent
+        source: button.model ? button.model.pictureSource : ""
+        fillMode: button.fillMode
+        smooth: true
+    }
+    Text {
+        id: title
+        anchors.centerIn: parent
+        text: button.model ? button.model.title : ""
+        color: Theme.text
+        font.pixelSize: Theme.fontSize
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: button.model ? button.model.cornerRadius : 0
+        color: Theme.pressed
+        visible: touch.pressed
+    }
+    UiTouchArea {
+        id: touch
+        view: button.model
+    }
+}

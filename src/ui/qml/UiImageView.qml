@@ -1,0 +1,21 @@
+import QtQuick
+import Otthon.Ui 1.0
+
+// An image view model: a named picture, or a decoded frame, scaled to fill the piece.
+UiView {
+    id: imageView
+    property int fillMode: Image.Stretch
+
+    Image {
+        anchors.fill: parent
+        source: imageView.model ? imageView.model.source : ""
+        visible: !(imageView.model && imageView.model.hasFrame)
+        fillMode: imageView.fillMode
+        smooth: true
+    }
+    FrameItem {
+        anchors.fill: parent
+        view: imageView.model
+        visible: imageView.model ? imageView.model.hasFrame : false
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+
+// Draws a page container (ui::PageContainer): the page, its neighbour while a swipe is under
+// way, and the page indicator. A horizontal drag asks the container for the neighbour on that
+// side; released far enough (or flicked), the page turns.
+Item {
+    id: pager
+    property var screen: null
+    property real offset: 0
+    clip: true
+
+    // Share of the width past which a released drag turns the page.
+    readonly property real turnShare: 0.3
+    // Speed (points per second) past which a flick turns the page whatever its length.
+    readonly property real flickSpeed: 600
+    // Further than a long press may wander (20 points), so a press never turns into a swipe.
+    readonly property real swipeThreshold: 24
+    readonly property real indicatorHeight: 30
+
+    readonly property real pageHeight: height - indicatorHeight
+
+    UiNavigationHost {
+        width: pager.width
+        height: pager.pageHeight
+        x: pager.offset
+        stack: pager.screen ? pager.screen.currentStack : null
+    }
+    UiNavigationHost {
+        width: pager.width
+        height: pager.pageHeight
+        x: pager.offset + (pager.screen ? pager.screen.neighbourSide : 0) * pager.width
+        stack: pager.screen ? pager.screen.neighbourStack : null
+        visible: stack !== null
+    }
+
+    Rectangle {
+        id: indicator
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: pager.indicatorHeight
+        color: pager.screen ? pager.screen.indicatorBackgroundColor : "black"
+        Row {
+            anchors.centerIn: parent
+            spacing: 9
+            Repeater {
+                model: pager.screen ? pager.screen.indicatorCount : 0
+                delegate: Rectangle {
+                    required property int index
+                    width: 8; height: 8; radius: 4
+                    color: index === pager.screen.indicatorIndex ? pager.screen.currentIndicatorColor
+                                                                 : pager.screen.indicatorColor
+                }
+            }
+        }
+    }
+
+    DragHandler {
+        id: drag
+        target: null
+        yAxis.enabled: false
+        dragThreshold: pager.swipeThreshold
+        enabled: !settle.running
+        onTranslationChanged: if (active) pager.follow(translation.x)
+        onActiveChanged: if (!active) pager.release(centroid.velocity.x)
+    }
+
+    NumberAnimation {
+        id: settle
+        target: pager
+        property: "offset"
+        duration: 220
+        easing.type: Easing.OutCubic
+        property bool turn: false
+        onFinished: {
+            pager.screen.finishSwipe(turn)
+            pager.offset = 0
+        }
+    }
+
+    function follow(dx) {
+        const side = dx < 0 ? 1 : -1
+        if (dx !== 0 && pager.screen.prepareNeighbour(side))
+            pager.offset = dx
+        else
+            pager.offset = dx / 4 // no page on that side: the page only gives a little
+    }
+
+    function release(velocity) {
+        const side = pager.screen.neighbourSide
+        const flicked = side !== 0 && -velocity * side > pager.flickSpeed
+        const turn = side !== 0 && (Math.abs(pager.offset) > pager.width * pager.turnShare || flicked)
+        settle.turn = turn
+        settle.to = turn ? -side * pager.width : 0
+        settle.start()
+    }
+}

@@ -1,0 +1,57 @@
+#include "ScreenTestSupport.h"
+
+#include "camera/RTSPPlayer.h"
+#include "core/AppState.h"
+
+namespace {
+
+class CountedPlayer : public camera::AudioPlayer
+{
+public:
+    explicit CountedPlayer(CountingPlayers &counts)
+        : counts_(counts)
+    {
+        ++counts_.made;
+        ++counts_.alive;
+    }
+    ~CountedPlayer() override { --counts_.alive; }
+    void _startAudio() override {}
+    void _stopAudio() override { ++counts_.stops; }
+    int enqueueBuffer(camera::AudioOutputBuffer *) override { return 0; }
+
+private:
+    CountingPlayers &counts_;
+};
+
+} // namespace
+
+std::unique_ptr<camera::Kamerak> pageOn(const QString &source)
+{
+    core::AppState::shared().cameraUrls[firstCamera] = source;
+    auto page = std::make_unique<camera::Kamerak>();
+    page->loadViewIfNeeded();
+    page->setInWindow(true);
+    return page;
+}
+
+QStringList clipArguments(QSize size, double seconds, bool withSound)
+{
+    QStringList arguments{"-f", "lavfi", "-i", QString("testsrc2=size=%1x%2:rate=25").arg(size.width()).arg(size.height())};
+    if (withSound)
+        arguments << QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000"};
+    arguments << QStringList{"-t", QString::number(seconds), "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+    if (withSound)
+        arguments << QStringList{"-c:a", "aac"};
+    return arguments;
+}
+
+CountingPlayers::CountingPlayers()
+{
+    camera::RTSPPlayer::setAudioPlayerFactory(
+        [this](camera::RTSPPlayer &) { return std::make_unique<CountedPlayer>(*this); });
+}
+
+CountingPlayers::~CountingPlayers()
+{
+    camera::RTSPPlayer::setAudioPlayerFactory(nullptr);
+}

@@ -1,0 +1,114 @@
+// Both camera screens on camsim's cameras over loopback (in a network namespace of the test's own):
+// real pictures at each screen's size, two connections while the full-screen view shows, and every
+// reader with its sound gone once its screen is left.
+#include "ScreenTestSupport.h"
+
+#include "../camera/CamsimProcess.h"
+
+#include "camera/Register.h"
+#include "camera/screens/Kamera.h"
+#include "camera/screens/Kamerak.h"
+#include "core/AppState.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationStack.h"
+#include "ui/Presenter.h"
+#include "ui/Switch.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using camera::Kamera;
+using camera::Kamerak;
+
+namespace {
+
+// The bars in the upper two thirds of camsim's smpte pattern, left to right.
+const QList<QColor> kBars{{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
+                          {255, 0, 255},   {255, 0, 0},   {0, 0, 255}};
+constexpr int kColourTolerance = 48; // chroma subsampling, the encoder and scaling blur the bars a little
+
+// Empty when the picture shows the bars where they belong, else what was seen instead.
+QString barsMismatch(const QImage &picture)
+{
+    for (int i = 0; i < kBars.size(); ++i) {
+        const QColor seen = picture.pixelColor((2 * i + 1) * picture.width() / 14, picture.height() / 3);
+        const QColor &bar = kBars[i];
+        if (std::abs(seen.red() - bar.red()) > kColourTolerance || std::abs(seen.green() - bar.green()) > kColourTolerance
+            || std::abs(seen.blue() - bar.blue()) > kColourTolerance)
+            return QString("bar %1 is %2").arg(i).arg(seen.name());
+    }
+    return {};
+}
+
+} // namespace
+
+class CameraScreensCamsimTest : public QObject
+{
+    Q_OBJECT
+
+    CamsimProcess camsim;
+
+private slots:
+    void initTestCase()
+    {
+        camera::registerScreens();
+        QVERIFY(camsim.start({"--pattern", "smpte", "--size", "640x480"}));
+        for (int entry = 0; entry < 4; ++entry)
+            core::AppState::shared().cameraUrls[entry] = CamsimProcess::url(entry + 1);
+    }
+
+    void cleanup() { ui::Presenter::shared().dismissAll(); }
+
+    void pageAndFullView_showTheCamera_andDropTheirReadersWhenLeft()
+    {
+        CountingPlayers players;
+        ui::NavigationStack stack(new ui::Screen);
+        QPointer<Kamerak> page = new Kamerak;
+        stack.push(page);
+        page->setInWindow(true);
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QCOMPARE(page->VideoImage1()->image().size(), QSize(414, 362));
+        QVERIFY2(barsMismatch(page->VideoImage1()->image().image()).isEmpty(),
+                 qPrintable(barsMismatch(page->VideoImage1()->image().image())));
+        QCOMPARE(players.alive, 0); // port 674 has no sound
+
+        page->SW1()->toggleByUser(); // port 671, with sound
+        QVERIFY(!page->showsPicture());
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QCOMPARE(players.alive, 1);
+
+        tap(page->VideoImage1());
+        QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
+        QVERIFY(full);
+        QCOMPARE(core::AppState::shared().selectedCameraUrl, CamsimProcess::url(1));
+        full->setInWindow(true);
+        QVERIFY(QTest::qWaitFor([&] { return full->showsPicture(); }, kDeadlineMs));
+        QCOMPARE(full->VideoImage()->image().size(), QSize(640, 480));
+        QVERIFY2(barsMismatch(full->VideoImage()->image().image()).isEmpty(),
+                 qPrintable(barsMismatch(full->VideoImage()->image().image())));
+        QCOMPARE(players.alive, 2);
+        QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 10, kDeadlineMs); // the covered page goes on
+
+        full->Close();
+        QVERIFY(full && !full->video);
+        QCOMPARE(players.alive, 1);
+
+        stack.pop();
+        QVERIFY(page && !page->video);
+        QCOMPARE(players.alive, 0);
+    }
+
+    void wrongPassword_leavesThePictureEmpty()
+    {
+        const auto page = pageOn(CamsimProcess::url(firstCamera + 1, QStringLiteral("not-the-pw-77")));
+        QVERIFY(QTest::qWaitFor([&] { return !page->STimer; }, kDeadlineMs));
+        QVERIFY(!page->video);
+        QVERIFY(QTest::qWaitFor([&] { return !page->nextFrameTimer; }, kDeadlineMs));
+        QVERIFY(!page->showsPicture());
+        core::AppState::shared().cameraUrls[firstCamera] = CamsimProcess::url(firstCamera + 1);
+    }
+};
+
+QTEST_MAIN(CameraScreensCamsimTest)
+#include "tst_camera_screens_camsim.moc"

@@ -1,0 +1,184 @@
+// The full-screen view's layout values and zoom, picture sizes on both screens, the end of a stream,
+// and what leaving a screen does to its reader; the cameras are clips that ffmpeg makes at test time.
+#include "ScreenTestSupport.h"
+
+#include "camera/Register.h"
+#include "camera/screens/Kamera.h"
+#include "camera/screens/Kamerak.h"
+#include "core/AppState.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/NavigationStack.h"
+#include "ui/Presenter.h"
+#include "ui/ScrollView.h"
+#include "ui/Spinner.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using camera::Kamera;
+using camera::Kamerak;
+
+class CameraViewsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString longClip; // outlasts every test that reads it
+    QString shortClip; // ends within a second, with sound
+
+private slots:
+    void initTestCase()
+    {
+        camera::registerScreens();
+        longClip = dir.filePath("long.mkv");
+        shortClip = dir.filePath("short.mkv");
+        QVERIFY(makeClip(longClip, clipArguments(QSize(160, 120), 30, true)));
+        QVERIFY(makeClip(shortClip, clipArguments(QSize(160, 120), 0.5, true)));
+    }
+
+    void cleanup() { ui::Presenter::shared().dismissAll(); }
+
+    void fullView_isTurnedAQuarterTurn_andZoomsFrom1To4_overItsContentSize()
+    {
+        Kamera view;
+        view.loadViewIfNeeded();
+        QCOMPARE(view.ScrollView()->rotation(), 1.5707963267948966);
+        QCOMPARE(view.Bezar()->rotation(), 1.5707963267948966);
+        QCOMPARE(view.ScrollView()->minimumZoomScale(), 1.0);
+        QCOMPARE(view.ScrollView()->maximumZoomScale(), 4.0);
+        QCOMPARE(view.ScrollView()->zoomScale(), 1.0);
+        QCOMPARE(view.ScrollView()->contentSize(), QSizeF(1280, 960));
+        QCOMPARE(view.ScrollView()->zoomedView(), view.VideoImage());
+        QVERIFY(view.Video1Indicator()->isAnimating());
+        QVERIFY(view.STimer && view.STimer->repeats());
+        QCOMPARE(view.STimer->interval(), 0.1);
+    }
+
+    void zoomStaysWithinItsLimits_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("pinch"); // 0: set from code instead
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("set below the minimum") << 2.0 << 0.0 << 0.5 << 1.0;
+        QTest::newRow("set within") << 1.0 << 0.0 << 2.5 << 2.5;
+        QTest::newRow("set to the maximum") << 1.0 << 0.0 << 4.0 << 4.0;
+        QTest::newRow("set above the maximum") << 1.0 << 0.0 << 9.0 << 4.0;
+        QTest::newRow("pinched out past the maximum") << 3.0 << 2.0 << 0.0 << 4.0;
+        QTest::newRow("pinched in past the minimum") << 1.5 << 0.25 << 0.0 << 1.0;
+        QTest::newRow("pinched within") << 1.0 << 1.5 << 0.0 << 1.5;
+    }
+
+    void zoomStaysWithinItsLimits()
+    {
+        QFETCH(double, from);
+        QFETCH(double, pinch);
+        QFETCH(double, to);
+        QFETCH(double, expected);
+        Kamera view;
+        view.loadViewIfNeeded();
+        view.ScrollView()->setZoomScale(from);
+        if (pinch > 0)
+            view.ScrollView()->zoomByUser(pinch);
+        else
+            view.ScrollView()->setZoomScale(to);
+        QCOMPARE(view.ScrollView()->zoomScale(), expected);
+    }
+
+    void pictureSizes_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::newRow("160 x 120") << QSize(160, 120);
+        QTest::newRow("640 x 480") << QSize(640, 480);
+        QTest::newRow("352 x 288") << QSize(352, 288);
+    }
+
+    // The full-screen view shows the camera's own size; the page always 414 x 362.
+    void pictureSizes()
+    {
+        QFETCH(QSize, source);
+        const QString clip = dir.filePath(QString("%1x%2.mkv").arg(source.width()).arg(source.height()));
+        QVERIFY(makeClip(clip, clipArguments(source, 2, false)));
+        core::AppState::shared().selectedCameraUrl = clip;
+        Kamera view;
+        view.loadViewIfNeeded();
+        view.setInWindow(true);
+        QVERIFY(QTest::qWaitFor([&] { return view.showsPicture(); }, kDeadlineMs));
+        QCOMPARE(view.VideoImage()->image().size(), source);
+        QCOMPARE(view.nextFrameTimer->interval(), 0.04);
+        QVERIFY(!view.Video1Indicator()->isAnimating());
+
+        const auto page = pageOn(clip);
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QCOMPARE(page->VideoImage1()->image().size(), QSize(414, 362));
+    }
+
+    void streamEnd_stopsTheFrameTimer_closesTheSound_andKeepsTheLastPicture()
+    {
+        CountingPlayers players;
+        const auto page = pageOn(shortClip);
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return !page->nextFrameTimer; }, kDeadlineMs));
+        QVERIFY(page->showsPicture());
+        QVERIFY(page->video);
+        QCOMPARE(players.made, 1);
+        QVERIFY(players.stops >= 1);
+    }
+
+    // Covered by a pushed screen it goes on; popped, its reader goes at once, and its sound with it.
+    void leavingThePage_dropsItsReaderAndSound()
+    {
+        CountingPlayers players;
+        core::AppState::shared().cameraUrls[firstCamera] = longClip;
+        ui::NavigationStack stack(new ui::Screen);
+        QPointer<Kamerak> page = new Kamerak;
+        stack.push(page);
+        page->setInWindow(true);
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QCOMPARE(players.alive, 1);
+
+        stack.push(new ui::Screen);
+        QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
+        stack.pop();
+        QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
+
+        stack.pop();
+        QVERIFY(page); // deleted later; its reader is gone already
+        QVERIFY(!page->video);
+        QCOMPARE(players.alive, 0);
+        QVERIFY(!page->nextFrameTimer || !page->nextFrameTimer->isValid());
+        QVERIFY(!page->showsPicture());
+    }
+
+    // The page keeps showing under the full-screen view; closing the view drops only the view's reader.
+    void closingTheFullView_dropsItsReader_andThePageGoesOn()
+    {
+        CountingPlayers players;
+        const auto page = pageOn(longClip);
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+
+        tap(page->VideoImage1());
+        QPointer<Kamera> view = qobject_cast<Kamera *>(page->presentedScreen());
+        QVERIFY(view);
+        view->setInWindow(true);
+        QVERIFY(QTest::qWaitFor([&] { return view->showsPicture(); }, kDeadlineMs));
+        QCOMPARE(players.alive, 2); // the camera is read twice
+        QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 5, kDeadlineMs);
+
+        view->Close();
+        QVERIFY(ui::Presenter::shared().screens().isEmpty());
+        QVERIFY(!page->presentedScreen());
+        QVERIFY(view && !view->video);
+        QCOMPARE(players.alive, 1);
+        QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(!view, kDeadlineMs);
+    }
+};
+
+QTEST_MAIN(CameraViewsTest)
+#include "tst_camera_views.moc"

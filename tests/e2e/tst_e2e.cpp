@@ -1,0 +1,118 @@
+// The client against the simulator over loopback, as processes: the exact requests it sends,
+// and the headless tour.
+
+#include "HomesimProcess.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+static const QString client = QStringLiteral(OTTHON_BUILD_DIR "/otthon");
+
+// The client's settings for a directory server on that port.
+static QString writeSettings(const QTemporaryDir &dir, quint16 directoryPort)
+{
+    const QString path = dir.filePath("otthon.ini");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(QStringLiteral("[General]\ndirectoryHost=127.0.0.1:%1\ninstallationId=demo\ncameraUserName=nuvra\n"
+                           "cameraPassword=titok\n").arg(directoryPort).toUtf8());
+    return path;
+}
+
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void poll_lookupFirstThenControllerEverySecond()
+    {
+        HomesimProcess sim;
+        QVERIFY(sim.start({"--controller-port", "670", "--no-drift"}));
+        QProcess app;
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort())});
+        QVERIFY(app.waitForStarted());
+
+        // When each request line showed up in the simulator's log.
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> seenAt;
+        QStringList lines;
+        const int wanted = 6;
+        while (lines.size() < wanted && clock.elapsed() < 20000) {
+            QTest::qWait(20);
+            lines = sim.logLines();
+            while (seenAt.size() < lines.size())
+                seenAt.append(clock.elapsed());
+        }
+        app.kill();
+        app.waitForFinished();
+
+        QVERIFY2(lines.size() >= wanted, qPrintable(lines.join('\n')));
+        QCOMPARE(lines[0], QStringLiteral("GET /Nuvra/nuvra.php?dt=server:demo HTTP/1.1"));
+        for (int i = 1; i < wanted; ++i) {
+            QCOMPARE(lines[i], QStringLiteral("GET /nuvra/nuvra.php HTTP/1.1"));
+            // One poll a second: never two at once, never a tick skipped.
+            const qint64 gap = seenAt[i] - seenAt[i - 1];
+            QVERIFY2(gap >= 500 && gap <= 2500, qPrintable(QString::number(gap)));
+        }
+    }
+
+    void tour_savesThePagesInOrder()
+    {
+        HomesimProcess sim;
+        QVERIFY(sim.start({"--controller-port", "670", "--schedule"}));
+        QProcess app;
+        app.setProcessChannelMode(QProcess::SeparateChannels);
+        const QString out = dir.filePath("tour");
+        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort()), "--tour", out});
+        QVERIFY(app.waitForFinished(90000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+
+        const QStringList files = QString::fromUtf8(app.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QStringList pages;
+        for (const QString &file : files) {
+            QVERIFY2(file.startsWith(out + "/") && file.endsWith(".png"), qPrintable(file));
+            const QImage picture(file);
+            QCOMPARE(picture.width(), 414);
+            for (const char *page : {"Kulso", "Kozos", "Ontozo", "Medence"}) {
+                if (file.endsWith(QStringLiteral("-%1.png").arg(page)))
+                    pages.append(page);
+            }
+        }
+        QCOMPARE(pages, (QStringList{"Kulso", "Kozos", "Ontozo", "Medence"}));
+        QVERIFY(files.first().endsWith("/01-Kulso.png"));
+    }
+
+    void tour_withoutAnAnswer_endsWithOneClearLine()
+    {
+        QProcess app;
+        // Nothing listens on the directory port: no answer can come.
+        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, 9), "--tour", dir.filePath("none")});
+        QVERIFY(app.waitForFinished(40000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY(app.exitCode() != 0);
+        QVERIFY(app.readAllStandardOutput().isEmpty());
+        const QStringList errors = QString::fromUtf8(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(errors.last(), QStringLiteral("otthon: tour: no answer from the controller within 15 s"));
+    }
+
+    void missingSettingsFile_endsAtOnce()
+    {
+        QProcess app;
+        app.start(client, {"-platform", "offscreen", "--settings", dir.filePath("nincs.ini")});
+        QVERIFY(app.waitForFinished(10000));
+        QCOMPARE(app.exitCode(), 1);
+        QVERIFY(app.readAllStandardError().contains("cannot read the settings file"));
+    }
+};
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "tst_e2e.moc"

@@ -1,0 +1,128 @@
+// The real window on the offscreen platform: it loads cleanly, and a finger swiping across the
+// pager turns the page, clearing commandBusy.
+
+#include "core/AppState.h"
+#include "shell/AppDelegate.h"
+#include "shell/RootViewController.h"
+#include "ui/Layout.h"
+#include "ui/NavigationStack.h"
+#include "ui/PageContainer.h"
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+
+using core::AppState;
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryFile settings;
+    std::unique_ptr<shell::AppDelegate> app;
+    QPointingDevice *finger = nullptr;
+
+    ui::PageContainer *pager() { return app->rootViewController()->pageViewController; }
+    QString shownPage() { return pager()->currentPage()->identifier(); }
+
+    // A finger drawn across the window at mid height, in small steps as a real swipe comes.
+    void swipe(int fromX, int toX)
+    {
+        QQuickWindow *w = app->window();
+        const int y = w->height() / 2;
+        QTest::touchEvent(w, finger).press(0, QPoint(fromX, y));
+        const int steps = 12;
+        for (int i = 1; i <= steps; ++i) {
+            QTest::qWait(16); // one frame apart
+            QTest::touchEvent(w, finger).move(0, QPoint(fromX + (toX - fromX) * i / steps, y));
+        }
+        QTest::touchEvent(w, finger).release(0, QPoint(toX, y));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Any QML error in the window or a page fails the test.
+        QTest::failOnWarning(QRegularExpression("qrc:/"));
+        finger = QTest::createTouchDevice();
+        QVERIFY(settings.open());
+        settings.write("[General]\ndirectoryHost=127.0.0.1:1\ninstallationId=proba\ncameraPassword=x\n");
+        settings.close();
+        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}});
+        QVERIFY(app->didFinishLaunchingWithOptions());
+        QVERIFY(app->start());
+        QVERIFY(QTest::qWaitForWindowExposed(app->window()));
+    }
+
+    void window_isPortrait414WideOnKulso()
+    {
+        QCOMPARE(app->window()->width(), 414);
+        QVERIFY(app->window()->height() > app->window()->width());
+        QCOMPARE(shownPage(), QStringLiteral("Kulso"));
+        QVERIFY(pager()->currentPage()->isInWindow());
+        QCOMPARE(pager()->indicatorCount(), 4);
+        QCOMPARE(ui::PageContainer::appearance().currentPageIndicatorTintColor, QColor(Qt::white));
+    }
+
+    void swipeRightOnFirstPage_showsNothingNew()
+    {
+        QPointer<ui::Screen> kulso = pager()->currentPage();
+        swipe(60, 360);
+        QTest::qWait(400); // the page springs back
+        QCOMPARE(pager()->currentPage(), kulso.data());
+        QCOMPARE(pager()->indicatorIndex(), 0);
+    }
+
+    void swipeLeft_turnsThePage_clearsCommandBusy()
+    {
+        QPointer<ui::Screen> kulso = pager()->currentPage();
+        AppState::shared().commandBusy = true;
+        swipe(360, 60);
+        QTRY_COMPARE(shownPage(), QStringLiteral("Kozos"));
+        QVERIFY(!AppState::shared().commandBusy);
+        QCOMPARE(pager()->indicatorIndex(), 1);
+        QTRY_VERIFY(kulso.isNull()); // the page let go is destroyed
+        QTRY_VERIFY(pager()->currentPage()->isInWindow());
+    }
+
+    void pushedScreen_coversThePage_backBarPopsIt()
+    {
+        ui::Layout::shared().registerTransition("proba", "Ontozo", ui::Layout::TransitionKind::Push);
+        ui::Screen *page = pager()->currentPage();
+        QPointer<ui::Screen> pushed = page->performTransition("proba");
+        QVERIFY(pushed);
+        QTRY_VERIFY(pushed->isInWindow());
+        QVERIFY(!page->isInWindow());
+
+        QTest::mouseClick(app->window(), Qt::LeftButton, {}, QPoint(40, 22)); // "‹ Vissza"
+        QTRY_VERIFY(pushed.isNull());
+        QCOMPARE(pager()->currentStack()->depth(), 1);
+        QTRY_VERIFY(page->isInWindow());
+    }
+
+    void presentedScreen_coversTheWindow_dismissedWithoutAnimation()
+    {
+        ui::Layout::shared().registerTransition("teljes", "Medence", ui::Layout::TransitionKind::Present);
+        ui::Screen *page = pager()->currentPage();
+        QPointer<ui::Screen> shown = page->performTransition("teljes");
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isInWindow());
+        // It covers the whole window, the page indicator's black strip included.
+        const QPoint corner(5, app->window()->height() - 5);
+        QVERIFY(app->window()->grabWindow().pixelColor(corner) != QColor(Qt::black));
+        shown->dismiss();
+        QTRY_VERIFY(shown.isNull());
+        QVERIFY(!page->presentedScreen());
+        QCOMPARE(app->window()->grabWindow().pixelColor(corner), QColor(Qt::black));
+    }
+
+    void cleanupTestCase()
+    {
+        app.reset();
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

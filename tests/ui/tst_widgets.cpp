@@ -1,0 +1,253 @@
+// Widget models: actions fire for the user's changes only, pickers and tables ask their data
+// source, and models notify only on change.
+
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
+#include "ui/SegmentedControl.h"
+#include "ui/Spinner.h"
+#include "ui/Switch.h"
+#include "ui/TableView.h"
+#include "ui/WheelPicker.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// A picker source like the lamp wheel: rows by tag, titles by row modulo a list.
+class TaggedSource : public ui::PickerDataSource
+{
+public:
+    QList<int> askedTags;
+    int numberOfComponents(ui::WheelPicker *p) override
+    {
+        askedTags.append(p->tag());
+        return 1;
+    }
+    int numberOfRows(ui::WheelPicker *p, int) override { return p->tag() == 7 ? 1200 : 3; }
+    QString titleForRow(ui::WheelPicker *p, int row, int component) override
+    {
+        askedTags.append(p->tag());
+        static const QStringList names{"a", "b", "c"};
+        return QStringLiteral("%1%2/%3").arg(names[row % 3]).arg(component).arg(p->tag());
+    }
+};
+
+// A table source with n rows, the add row in edit mode, and a record of what it was told.
+class ListSource : public ui::TableDataSource
+{
+public:
+    QStringList rows{"one", "two"};
+    QList<QPair<int, int>> commits; // style, row
+    QList<int> chosen;
+    int cellsMade = 0;
+
+    int numberOfRows(ui::TableView *t) override { return int(rows.size()) + (t->isEditing() ? 1 : 0); }
+    ui::TableCell *cellForRow(ui::TableView *t, int row) override
+    {
+        ui::TableCell *cell = t->dequeueReusableCell("cell");
+        if (!cell) {
+            cell = new ui::TableCell("cell", nullptr);
+            ++cellsMade;
+        }
+        cell->textLabel()->setText(row < rows.size() ? rows[row] : QStringLiteral("add"));
+        cell->accessoryType = ui::Accessory::DisclosureIndicator;
+        return cell;
+    }
+    void willDisplayCell(ui::TableView *, ui::TableCell *cell, int) override
+    {
+        cell->textLabel()->setTextColor(Qt::black);
+    }
+    ui::EditingStyle editingStyleForRow(ui::TableView *, int row) override
+    {
+        return row < rows.size() ? ui::EditingStyle::Delete : ui::EditingStyle::Insert;
+    }
+    void commitEditingStyle(ui::TableView *, ui::EditingStyle style, int row) override
+    {
+        commits.append({int(style), row});
+    }
+    void didSelectRow(ui::TableView *, int row) override { chosen.append(row); }
+};
+
+class ScrollSource : public ui::ScrollViewDelegate
+{
+public:
+    ui::View zoomed;
+    ui::View *viewForZooming(ui::ScrollView *) override { return &zoomed; }
+};
+
+class WidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void switch_setFromCodeDoesNotFire_userToggleDoes()
+    {
+        ui::Switch sw;
+        QSignalSpy action(&sw, &ui::Switch::valueChanged);
+        QSignalSpy drawn(&sw, &ui::Switch::onChanged);
+        sw.setOn(true);
+        sw.setOn(true);
+        QVERIFY(sw.isOn());
+        QCOMPARE(action.count(), 0);
+        QCOMPARE(drawn.count(), 1);
+
+        sw.toggleByUser();
+        QVERIFY(!sw.isOn());
+        QCOMPARE(action.count(), 1);
+
+        sw.setEnabled(false);
+        sw.toggleByUser();
+        QVERIFY(!sw.isOn());
+        QCOMPARE(action.count(), 1);
+    }
+
+    void segmented_setFromCodeDoesNotFire_userChoiceDoes()
+    {
+        ui::SegmentedControl seg;
+        seg.setTitles({"Ki", "Be"});
+        QSignalSpy action(&seg, &ui::SegmentedControl::valueChanged);
+        seg.setSelectedIndex(1);
+        QCOMPARE(action.count(), 0);
+        seg.selectByUser(1); // already selected
+        QCOMPARE(action.count(), 0);
+        seg.selectByUser(0);
+        QCOMPARE(seg.selectedIndex(), 0);
+        QCOMPARE(action.count(), 1);
+        seg.selectByUser(5);
+        QCOMPARE(seg.selectedIndex(), 0);
+    }
+
+    void picker_asksItsSourcePassingItself()
+    {
+        TaggedSource source;
+        ui::WheelPicker picker;
+        picker.setTag(7);
+        picker.setDataSource(&source);
+        QCOMPARE(picker.componentCount(), 1);
+        QCOMPARE(picker.rowCount(0), 1200);
+        QCOMPARE(picker.title(1199, 0), QStringLiteral("c0/7"));
+        QCOMPARE(picker.title(1200, 0), QString()); // past the last row: not asked
+        QCOMPARE(picker.rowCount(1), 0);
+        QVERIFY(!source.askedTags.isEmpty());
+        QVERIFY(std::all_of(source.askedTags.cbegin(), source.askedTags.cend(), [](int t) { return t == 7; }));
+    }
+
+    void picker_selectionFromCodeAndFromUser()
+    {
+        TaggedSource source;
+        ui::WheelPicker picker;
+        picker.setTag(7);
+        picker.setDataSource(&source);
+        QSignalSpy chosen(&picker, &ui::WheelPicker::rowSelected);
+        QSignalSpy follows(&picker, &ui::WheelPicker::selectionChanged);
+
+        picker.selectRow(600, 0, false);
+        QCOMPARE(picker.selectedRow(0), 600);
+        QCOMPARE(follows.count(), 1);
+        QCOMPARE(chosen.count(), 0);
+
+        picker.selectByUser(601, 0);
+        QCOMPARE(picker.selectedRow(0), 601);
+        QCOMPARE(chosen.count(), 1);
+
+        picker.setUserInteractionEnabled(false);
+        picker.selectByUser(5, 0);
+        QCOMPARE(picker.selectedRow(0), 601);
+        picker.selectRow(5, 0, false); // code still turns a wheel that refuses input
+        QCOMPARE(picker.selectedRow(0), 5);
+        picker.selectRow(1200, 0, false);
+        QCOMPARE(picker.selectedRow(0), 5);
+    }
+
+    void spinner_hiddenWhileStopped()
+    {
+        ui::Spinner spinner;
+        QVERIFY(spinner.isHidden());
+        spinner.startAnimating();
+        QVERIFY(spinner.isAnimating());
+        QVERIFY(!spinner.isHidden());
+        spinner.stopAnimating();
+        QVERIFY(spinner.isHidden());
+    }
+
+    void models_notifyOnlyOnChange()
+    {
+        ui::Label label;
+        QSignalSpy text(&label, &ui::Label::textChanged);
+        QSignalSpy hidden(&label, &ui::View::hiddenChanged);
+        QSignalSpy enabled(&label, &ui::View::enabledChanged);
+        QSignalSpy touches(&label, &ui::View::acceptsTouchesChanged);
+        for (int i = 0; i < 2; ++i) {
+            label.setText(" Háló: 0.0 °C ");
+            label.setHidden(true);
+            label.setEnabled(false);
+        }
+        QCOMPARE(text.count(), 1);
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(enabled.count(), 1);
+        QCOMPARE(touches.count(), 1);
+    }
+
+    void table_loadsRowsFromCells_reusingThem()
+    {
+        ListSource source;
+        ui::TableView table;
+        table.setDataSource(&source);
+        table.reloadData();
+        QCOMPARE(table.rows().size(), 2);
+        QCOMPARE(table.rows()[1].text, QStringLiteral("two"));
+        QCOMPARE(table.rows()[0].textColor, QColor(Qt::black)); // willDisplayCell ran
+        QCOMPARE(table.rows()[0].editingStyle, ui::EditingStyle::None);
+        table.reloadData();
+        QCOMPARE(source.cellsMade, 1);
+    }
+
+    void table_editModeStylesCommitsAndChoices()
+    {
+        ListSource source;
+        ui::TableView table;
+        table.setDataSource(&source);
+        table.reloadData();
+
+        table.selectByUser(1);
+        QCOMPARE(source.chosen, QList<int>{1});
+        table.commitByUser(0); // not in edit mode
+        QVERIFY(source.commits.isEmpty());
+
+        table.setEditing(true, true);
+        QCOMPARE(table.rows()[0].editingStyle, ui::EditingStyle::Delete);
+        table.reloadData();
+        QCOMPARE(table.rows().size(), 3);
+        QCOMPARE(table.rows()[2].editingStyle, ui::EditingStyle::Insert);
+        QCOMPARE(table.deleteConfirmationTitle(0), QStringLiteral("Törlés"));
+
+        table.commitByUser(0);
+        table.commitByUser(2);
+        QCOMPARE(source.commits, (QList<QPair<int, int>>{{int(ui::EditingStyle::Delete), 0},
+                                                         {int(ui::EditingStyle::Insert), 2}}));
+        table.selectByUser(0); // rows are not chosen in edit mode unless allowed
+        QCOMPARE(source.chosen.size(), 1);
+        table.setAllowsSelectionDuringEditing(true);
+        table.selectByUser(0);
+        QCOMPARE(source.chosen.size(), 2);
+    }
+
+    void scrollView_zoomStaysWithinItsScales()
+    {
+        ScrollSource source;
+        ui::ScrollView scroll;
+        scroll.setMaximumZoomScale(4.0);
+        scroll.setMinimumZoomScale(1.0);
+        scroll.setContentSize(QSizeF(1280, 960));
+        scroll.setDelegate(&source);
+        QCOMPARE(scroll.zoomedView(), &source.zoomed);
+        scroll.setZoomScale(9);
+        QCOMPARE(scroll.zoomScale(), 4.0);
+        scroll.zoomByUser(0.1);
+        QCOMPARE(scroll.zoomScale(), 1.0);
+        scroll.zoomByUser(2.5);
+        QCOMPARE(scroll.zoomScale(), 2.5);
+    }
+};
+
+QTEST_GUILESS_MAIN(WidgetTest)
+#include "tst_widgets.moc"
