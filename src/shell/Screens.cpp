@@ -16,9 +16,13 @@
 #include "irrigation/Register.h"
 #define OTTHON_REGISTER_IRRIGATION
 #endif
-#if defined(OTTHON_HAVE_CAMERA) && __has_include("camera/Register.h")
+#if defined(OTTHON_HAVE_CAMERA_SCREENS) && __has_include("camera/Register.h")
 #include "camera/Register.h"
 #define OTTHON_REGISTER_CAMERA
+#endif
+#if defined(OTTHON_HAVE_CAMERA_AUDIO) && __has_include("camera/audio/AudioStreamer.h")
+#include "camera/audio/AudioStreamer.h"
+#define OTTHON_CAMERA_SOUND
 #endif
 
 namespace shell {
@@ -39,6 +43,10 @@ void registerScreens()
 #endif
 #ifdef OTTHON_REGISTER_CAMERA
     camera::registerScreens();
+#endif
+#ifdef OTTHON_CAMERA_SOUND
+    // Readers opened from now on play their camera's sound.
+    camera::installAudioPlayer();
 #endif
 }
 

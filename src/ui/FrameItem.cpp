@@ -44,7 +44,10 @@ QSGNode *FrameItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         m_frameDirty = true;
     }
     if (m_frameDirty) {
-        node->setTexture(window()->createTextureFromImage(frame));
+        // A threaded render loop uploads the texture after the sync has ended, when the reader may
+        // already be writing the next picture into the same buffer: take the one copy the upload
+        // needs now, while the buffer is stable.
+        node->setTexture(window()->createTextureFromImage(frame.convertToFormat(QImage::Format_RGB32)));
         m_frameDirty = false;
     }
     node->setRect(boundingRect());

@@ -5,6 +5,9 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -17,6 +20,12 @@ const QString kFormat = QStringLiteral("--format=s16le");
 const QString kChannels = QStringLiteral("--channels=1");
 
 QString recordRate() { return QStringLiteral("--rate=%1").arg(PulseServer::kRecordRate); }
+
+// A test that dies takes its server and tools with it.
+void endWithTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 } // namespace
 
@@ -57,6 +66,7 @@ bool PulseServer::start()
     environment.insert(QStringLiteral("HOME"), dir_.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("config")));
     server_.setProcessEnvironment(environment);
+    endWithTest(server_);
     server_.setStandardOutputFile(QProcess::nullDevice());
     server_.setStandardErrorFile(dir_.filePath(QStringLiteral("server.log")));
     server_.start(QStringLiteral("pulseaudio"),
@@ -88,6 +98,7 @@ bool PulseServer::run(const QStringList &arguments, QByteArray *output) const
 
 bool PulseServer::keepSinkRunning()
 {
+    endWithTest(keeper_);
     keeper_.setStandardInputFile(QStringLiteral("/dev/zero"));
     keeper_.setStandardErrorFile(QProcess::nullDevice());
     keeper_.start(QStringLiteral("pacat"), {"--playback", "--device=" + kSink, kRaw, kFormat, kChannels, recordRate()});
@@ -96,6 +107,7 @@ bool PulseServer::keepSinkRunning()
 
 bool PulseServer::startRecording()
 {
+    endWithTest(recorder_);
     recorder_.setStandardOutputFile(dir_.filePath(QStringLiteral("recording.raw")));
     recorder_.setStandardErrorFile(QProcess::nullDevice());
     // A short latency makes parec write as it goes rather than in seconds-long pieces.

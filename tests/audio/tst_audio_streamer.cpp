@@ -15,7 +15,6 @@ extern "C" {
 
 using namespace camera;
 
-
 Q_DECLARE_METATYPE(RecordingQueue::Script)
 
 namespace {

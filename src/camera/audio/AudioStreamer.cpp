@@ -19,6 +19,8 @@ namespace {
 // as many packets as the stream's frames fill three seconds.
 constexpr double kBufferSeconds = 3 * 0.125;
 constexpr std::int64_t kDescriptionSeconds = 3;
+// mu-law is telephone sound: one channel of 8-bit samples at this rate, whatever the stream says.
+constexpr double kMulawSampleRate = 8000;
 
 void outputCallback(void *userData, AudioOutputQueue *queue, AudioOutputBuffer *buffer)
 {
@@ -69,7 +71,7 @@ AudioStreamBasicDescription AudioStreamer::streamDescription(const AVCodecContex
     switch (context.codec_id) {
     case AV_CODEC_ID_PCM_MULAW:
         description.formatID = kFormatULaw;
-        description.sampleRate = 8000;
+        description.sampleRate = kMulawSampleRate;
         description.formatFlags = 0;
         description.bytesPerPacket = 1;
         description.framesPerPacket = 1;

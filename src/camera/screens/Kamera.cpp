@@ -38,7 +38,7 @@ void Kamera::viewDidLoad()
     _ScrollView->setMaximumZoomScale(maximumZoomScale);
     _ScrollView->setContentSize(contentSize);
     _ScrollView->setDelegate(this);
-    _ScrollView->setZoomScale(1.0);
+    _ScrollView->setZoomScale(initialZoomScale);
     scheduleStart();
 }
 

@@ -33,6 +33,8 @@ public:
     static constexpr double rotation = 1.5707963267948966;
     static constexpr double minimumZoomScale = 1.0;
     static constexpr double maximumZoomScale = 4.0;
+    // The picture opens unzoomed.
+    static constexpr double initialZoomScale = 1.0;
     static constexpr QSizeF contentSize{1280, 960};
 
     explicit Kamera(QObject *parent = nullptr);
@@ -48,7 +50,8 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
-    // The output size is left alone: pictures come at the camera's own resolution.
+    // The camera chosen on the camera page. The output size is left alone after opening, so pictures
+    // come at the camera's own resolution.
     QString cameraUrl() const override;
 
 private:
