@@ -1,14 +1,15 @@
 #include "Utilities.h"
 
+#include "ui/Image.h"
+
 #include <QStandardPaths>
 
 namespace net {
 
-static const QString resourceFolder = QStringLiteral(":/assets");
-
 QString Utilities::bundlePath(const QString &fileName)
 {
-    return resourceFolder + u'/' + fileName;
+    // The pictures compiled into the program: one folder, named by the toolkit that draws them.
+    return ui::Image::resourcePath(fileName);
 }
 
 QString Utilities::documentsPath(const QString &fileName)
