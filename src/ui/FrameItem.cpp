@@ -11,13 +11,22 @@ FrameItem::FrameItem(QQuickItem *parent)
     setFlag(ItemHasContents, true);
 }
 
+FrameItem::~FrameItem()
+{
+    if (m_view)
+        m_view->detachDrawer();
+}
+
 void FrameItem::setView(ImageView *view)
 {
     if (m_view == view)
         return;
     disconnect(m_connection);
+    if (m_view)
+        m_view->detachDrawer();
     m_view = view;
     if (view) {
+        view->attachDrawer();
         m_connection = connect(view, &ImageView::imageChanged, this, [this] {
             m_frameDirty = true;
             update();
@@ -49,6 +58,7 @@ QSGNode *FrameItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         // needs now, while the buffer is stable.
         node->setTexture(window()->createTextureFromImage(frame.convertToFormat(QImage::Format_RGB32)));
         m_frameDirty = false;
+        m_view->frameDrawn();
     }
     node->setRect(boundingRect());
     return node;

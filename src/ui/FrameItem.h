@@ -15,6 +15,7 @@ class FrameItem : public QQuickItem
 
 public:
     explicit FrameItem(QQuickItem *parent = nullptr);
+    ~FrameItem() override;
 
     ImageView *view() const { return m_view; }
     void setView(ImageView *view);

@@ -8,7 +8,14 @@ void ImageView::setImage(const Image &image)
     if (!frame && image == m_image)
         return;
     m_image = image;
+    m_awaitsDraw.store(frame && m_drawers > 0, std::memory_order_release);
     emit imageChanged();
+}
+
+void ImageView::detachDrawer()
+{
+    if (m_drawers > 0 && --m_drawers == 0)
+        frameDrawn();
 }
 
 } // namespace ui

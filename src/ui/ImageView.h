@@ -4,6 +4,8 @@
 #include "Image.h"
 #include "View.h"
 
+#include <atomic>
+
 namespace ui {
 
 class ImageView : public View
@@ -22,11 +24,22 @@ public:
     QUrl source() const { return m_image.url(); }
     bool hasFrame() const { return m_image.url().isEmpty() && !m_image.isNull(); }
 
+    // The items that draw this view on screen say so; each marks the frame it has taken into the scene.
+    // A frame set while one is drawing it waits for its draw until then (a camera need not replace a
+    // picture the window has not shown yet). Without a drawing item nothing waits.
+    void attachDrawer() { ++m_drawers; }
+    void detachDrawer();
+    bool frameAwaitsDraw() const { return m_awaitsDraw.load(std::memory_order_acquire); }
+    // Called while the scene syncs (the UI thread waits meanwhile).
+    void frameDrawn() { m_awaitsDraw.store(false, std::memory_order_release); }
+
 signals:
     void imageChanged();
 
 private:
     Image m_image;
+    int m_drawers = 0;
+    std::atomic<bool> m_awaitsDraw = false;
 };
 
 } // namespace ui

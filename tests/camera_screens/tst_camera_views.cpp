@@ -12,6 +12,7 @@
 #include "ui/Presenter.h"
 #include "ui/ScrollView.h"
 #include "ui/Spinner.h"
+#include "ui/Timer.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -115,6 +116,33 @@ private slots:
         const auto page = pageOn(clip);
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
         QCOMPARE(page->VideoImage1()->image().size(), QSize(414, 362));
+    }
+
+    // The window draws between ticks: a tick that comes before the last picture was drawn lets it draw
+    // instead of replacing it unseen, but only one tick, so a window that never draws cannot stop the
+    // stream.
+    void aPictureNotYetDrawn_holdsTheNextStep_oneTickAtMost()
+    {
+        const auto page = pageOn(longClip);
+        ui::ImageView *picture = page->VideoImage1();
+        picture->attachDrawer(); // as the window's item does; this window never draws
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QSignalSpy ticks(page->nextFrameTimer.data(), &ui::Timer::fired);
+        QVERIFY(ticks.wait(kDeadlineMs));
+        QSignalSpy pictures(picture, &ui::ImageView::imageChanged);
+        ticks.clear();
+        QVERIFY(QTest::qWaitFor([&] { return ticks.size() >= 6; }, kDeadlineMs));
+        QVERIFY2(qAbs(2 * pictures.size() - int(ticks.size())) <= 1,
+                 qPrintable(QString("%1 pictures in %2 ticks").arg(pictures.size()).arg(ticks.size())));
+
+        // Drawn at once: every tick steps.
+        connect(picture, &ui::ImageView::imageChanged, picture, [picture] { picture->frameDrawn(); });
+        QVERIFY(ticks.wait(kDeadlineMs));
+        pictures.clear();
+        ticks.clear();
+        QVERIFY(QTest::qWaitFor([&] { return ticks.size() >= 6; }, kDeadlineMs));
+        QCOMPARE(pictures.size(), ticks.size());
+        picture->detachDrawer();
     }
 
     void streamEnd_stopsTheFrameTimer_closesTheSound_andKeepsTheLastPicture()

@@ -137,6 +137,25 @@ private slots:
         QCOMPARE(view->grabWindow().pixelColor(centreOf("image")), QColor(Qt::red));
     }
 
+    // A frame set while the window shows the view waits for its draw until the scene has taken it.
+    void frame_awaitsItsDrawUntilTheSceneTakesIt()
+    {
+        ui::ImageView unseen;
+        QImage frame(64, 48, QImage::Format_RGB888);
+        frame.fill(Qt::blue);
+        unseen.setImage(ui::Image(frame));
+        QVERIFY(!unseen.frameAwaitsDraw()); // nothing draws it: nothing to wait for
+
+        image.setImage(ui::Image(frame));
+        QVERIFY(image.frameAwaitsDraw());
+        QVERIFY(QTest::qWaitFor([&] { return !image.frameAwaitsDraw(); }, 10000));
+        QCOMPARE(view->grabWindow().pixelColor(centreOf("image")), QColor(Qt::blue));
+        frame.fill(Qt::red);
+        image.setImage(ui::Image(frame));
+        QVERIFY(image.frameAwaitsDraw());
+        QVERIFY(QTest::qWaitFor([&] { return !image.frameAwaitsDraw(); }, 10000));
+    }
+
     void wheel_userDragStopsOnARow_reported()
     {
         QSignalSpy chosen(&picker, &ui::WheelPicker::rowSelected);

@@ -58,6 +58,8 @@ void CameraScreen::playButtonAction()
 // A reader that failed to open ends at the first tick, leaving the picture empty.
 void CameraScreen::displayNextFrame(ui::Timer *timer)
 {
+    if (letsLastPictureDraw())
+        return;
     if (video && video->stepFrame()) {
         if (picture_)
             picture_->setImage(ui::Image(video->currentImage()));
@@ -66,6 +68,16 @@ void CameraScreen::displayNextFrame(ui::Timer *timer)
     timer->invalidate();
     if (video)
         video->closeAudio(); // the picture last shown stays
+}
+
+// Stepping waits for the next picture, and the window draws only between ticks: a tick that comes before
+// the last picture was drawn lets it draw instead of replacing it unseen. One tick at most, so a window
+// that does not draw (hidden, or a slow machine) never holds the stream up.
+bool CameraScreen::letsLastPictureDraw()
+{
+    const bool wait = !heldBack_ && picture_ && picture_->frameAwaitsDraw();
+    heldBack_ = wait;
+    return wait;
 }
 
 void CameraScreen::viewWillDisappear()

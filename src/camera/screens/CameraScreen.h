@@ -61,10 +61,12 @@ private:
     // The image view shows pictures over the reader's memory: it lets go of them before the reader goes.
     void replaceReader(std::unique_ptr<RTSPPlayer> reader);
     bool isLeaving() const;
+    bool letsLastPictureDraw();
 
     const double frameInterval_;
     QPointer<ui::ImageView> picture_;
     QPointer<ui::Spinner> spinner_;
+    bool heldBack_ = false; // the last tick let the picture draw
 };
 
 } // namespace camera
