@@ -9,12 +9,6 @@ extern "C" {
 }
 
 namespace camera {
-namespace {
-
-// A read that blocks longer than this waited for the network: nothing newer was buffered.
-constexpr double kNetworkWaitSeconds = 0.01;
-
-} // namespace
 
 bool RTSPPlayer::stepFrame()
 {
@@ -31,14 +25,12 @@ bool RTSPPlayer::stepFrame()
 
 bool RTSPPlayer::readNextPacket()
 {
-    const double before = LiveLag::clockNow();
     if (av_read_frame(pFormatCtx.get(), packet.get()) < 0)
         return false;
     lastPacketPts_ = packet->pts;
     if (live_ && packet->stream_index == videoStream_ && packet->pts != AV_NOPTS_VALUE) {
-        const double now = LiveLag::clockNow();
         const double pts = static_cast<double>(packet->pts) * av_q2d(pFormatCtx->streams[videoStream_]->time_base);
-        lag_.packetRead(pts, now, now - before > kNetworkWaitSeconds);
+        lag_.packetRead(pts, LiveLag::clockNow());
     }
     return true;
 }
@@ -77,11 +69,13 @@ void RTSPPlayer::queueAudioPacket()
 bool RTSPPlayer::receivePicture()
 {
     while (avcodec_receive_frame(pCodecCtx.get(), decoded_.get()) == 0) {
-        const bool stale = isStale(*decoded_);
+        if (isStale(*decoded_)) {
+            av_frame_unref(decoded_.get()); // never shown, not even by a step that fails after it
+            continue;
+        }
         av_frame_unref(pFrame.get());
         av_frame_move_ref(pFrame.get(), decoded_.get());
-        if (!stale)
-            return true;
+        return true;
     }
     return false;
 }
@@ -92,8 +86,12 @@ bool RTSPPlayer::isStale(const AVFrame &frame)
         return false;
     const double pts =
         static_cast<double>(frame.best_effort_timestamp) * av_q2d(pFormatCtx->streams[videoStream_]->time_base);
-    const double behind = lag_.behind(pts, LiveLag::clockNow());
-    catchingUp_ = behind > (catchingUp_ ? catchUpLagSeconds : maxLagSeconds);
+    const double now = LiveLag::clockNow();
+    catchingUp_ = lag_.behind(pts, now) > (catchingUp_ ? catchUpLagSeconds : maxLagSeconds);
+    if (catchingUp_)
+        lag_.pictureDropped(pts, now);
+    else
+        lag_.pictureShown();
     return catchingUp_;
 }
 

@@ -1,0 +1,147 @@
+#include "StallingRelay.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+std::int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+sockaddr_in loopback(std::uint16_t port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+int connectTo(std::uint16_t port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = loopback(port);
+    if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    return -1;
+}
+
+// Passes what `from` has on to `to`; false when either side has gone.
+bool pass(int from, int to)
+{
+    char buffer[65536];
+    const ssize_t got = read(from, buffer, sizeof buffer);
+    if (got <= 0)
+        return false;
+    for (ssize_t sent = 0; sent < got;) {
+        const ssize_t n = write(to, buffer + sent, size_t(got - sent));
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+struct Pair
+{
+    int client;
+    int camera;
+};
+
+} // namespace
+
+StallingRelay::StallingRelay(std::uint16_t targetPort)
+    : targetPort_(targetPort)
+{
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || listen(listener_, 4) != 0 || getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0
+        || pipe2(wake_, O_CLOEXEC) != 0) {
+        if (listener_ >= 0)
+            close(listener_);
+        listener_ = -1;
+        return;
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { run(); });
+}
+
+StallingRelay::~StallingRelay()
+{
+    if (thread_.joinable()) {
+        const char end = 0;
+        [[maybe_unused]] const ssize_t n = write(wake_[1], &end, 1);
+        thread_.join();
+    }
+    for (int fd : {listener_, wake_[0], wake_[1]})
+        if (fd >= 0)
+            close(fd);
+}
+
+void StallingRelay::stallFor(std::chrono::milliseconds duration)
+{
+    stalledUntilNs_ = nowNs() + std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
+}
+
+bool StallingRelay::stalled() const { return nowNs() < stalledUntilNs_.load(); }
+
+void StallingRelay::run()
+{
+    constexpr int kStallPollMs = 5; // how soon a stall's end is noticed
+    std::vector<Pair> pairs;
+    for (;;) {
+        const bool holding = stalled();
+        std::vector<pollfd> fds{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+        for (const Pair &p : pairs) {
+            // While stalled, nothing is read, so data piles up in the sockets' buffers.
+            fds.push_back({p.client, short(holding ? 0 : POLLIN), 0});
+            fds.push_back({p.camera, short(holding ? 0 : POLLIN), 0});
+        }
+        if (poll(fds.data(), fds.size(), holding ? kStallPollMs : 50) < 0)
+            break;
+        if (fds[0].revents)
+            break;
+        if (fds[1].revents & POLLIN) {
+            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int camera = client >= 0 ? connectTo(targetPort_) : -1;
+            if (camera >= 0)
+                pairs.push_back({client, camera});
+            else if (client >= 0)
+                close(client);
+        }
+        for (std::size_t i = 0; i < pairs.size();) {
+            const pollfd &c = fds[2 + 2 * i];
+            const pollfd &k = fds[3 + 2 * i];
+            bool open = true;
+            if (c.revents & (POLLIN | POLLHUP | POLLERR))
+                open = pass(pairs[i].client, pairs[i].camera);
+            if (open && (k.revents & (POLLIN | POLLHUP | POLLERR)))
+                open = pass(pairs[i].camera, pairs[i].client);
+            if (open) {
+                ++i;
+                continue;
+            }
+            close(pairs[i].client);
+            close(pairs[i].camera);
+            pairs.erase(pairs.begin() + std::ptrdiff_t(i));
+            fds.erase(fds.begin() + std::ptrdiff_t(2 + 2 * i), fds.begin() + std::ptrdiff_t(4 + 2 * i));
+        }
+    }
+    for (const Pair &p : pairs) {
+        close(p.client);
+        close(p.camera);
+    }
+}
