@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,12 +13,11 @@ extern char **environ;
 
 namespace {
 
-// ffmpeg's CPU seconds for decoding `pictures` pictures of the input.
-std::optional<double> cpuSecondsFor(const QStringList &inputOptions, const QString &input, int pictures)
+constexpr int kRuns = 3;
+
+// ffmpeg's CPU seconds for a run with these arguments.
+std::optional<double> cpuSecondsOf(const QStringList &arguments)
 {
-    const QStringList arguments = QStringList{"ffmpeg", "-nostdin", "-v", "error", "-threads", "1"} + inputOptions
-                                  + QStringList{"-i", input, "-an", "-frames:v", QString::number(pictures), "-f",
-                                                "null", "-"};
     std::vector<std::string> texts;
     for (const QString &argument : arguments)
         texts.push_back(argument.toStdString());
@@ -35,21 +35,42 @@ std::optional<double> cpuSecondsFor(const QStringList &inputOptions, const QStri
     rusage usage{};
     // wait4 gives the child's own CPU time, threads included.
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "bench: ffmpeg failed on the %s input\n", input.startsWith("rtsp:") ? "camera" : "clip");
+        std::fprintf(stderr, "bench: ffmpeg failed\n"); // its arguments may carry a camera password
         return std::nullopt;
     }
     const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The quickest of a few runs decoding `pictures` pictures of the file.
+std::optional<double> quickestDecode(const QString &file, int pictures)
+{
+    std::optional<double> quickest;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto cpu = cpuSecondsOf({"ffmpeg", "-nostdin", "-v", "error", "-threads", "1", "-i", file, "-an",
+                                       "-frames:v", QString::number(pictures), "-f", "null", "-"});
+        if (!cpu)
+            return std::nullopt;
+        quickest = quickest ? std::min(*quickest, *cpu) : *cpu;
+    }
+    return quickest;
+}
+
 } // namespace
 
-std::optional<double> ffmpegDecodeOnly(const QStringList &inputOptions, const QString &input, int pictures)
+std::optional<double> ffmpegDecodeOnly(const QString &file, int pictures)
 {
     const int half = pictures / 2;
-    const auto all = cpuSecondsFor(inputOptions, input, pictures);
-    const auto some = cpuSecondsFor(inputOptions, input, half);
+    const auto all = quickestDecode(file, pictures);
+    const auto some = quickestDecode(file, half);
     if (!all || !some || pictures - half < 1)
         return std::nullopt;
     return (*all - *some) / (pictures - half);
+}
+
+bool recordStream(const QString &url, double seconds, const QString &file)
+{
+    return cpuSecondsOf({"ffmpeg", "-nostdin", "-v", "error", "-y", "-rtsp_transport", "tcp", "-i", url, "-an", "-c",
+                         "copy", "-t", QString::number(seconds), file})
+        .has_value();
 }

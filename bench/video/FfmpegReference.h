@@ -6,7 +6,12 @@
 #include <optional>
 
 // ffmpeg's CPU time (all its threads) per decoded picture, in seconds: the difference between a run of
-// `pictures` and one of half as many, so that starting, connecting and probing cancel out. Each run is
-// `ffmpeg ... -i input -an -frames:v N -f null -` with one decoding thread, like the reader's decoder;
-// `inputOptions` go before the input. None when ffmpeg fails.
-std::optional<double> ffmpegDecodeOnly(const QStringList &inputOptions, const QString &input, int pictures);
+// `pictures` and one of half as many, so that starting and probing cancel out; each length is run a few
+// times and its quickest run counts, so that other work on the machine does not. Each run is
+// `ffmpeg ... -i file -an -frames:v N -f null -` with one decoding thread, like the reader's decoder.
+// None when ffmpeg fails.
+std::optional<double> ffmpegDecodeOnly(const QString &file, int pictures);
+
+// Copies `seconds` of a camera's stream (RTSP over TCP) into `file` without decoding, so the reference
+// decodes the very pictures the camera sends.
+bool recordStream(const QString &url, double seconds, const QString &file);

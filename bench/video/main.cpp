@@ -28,12 +28,13 @@ namespace {
 constexpr int kRate = 25; // pictures a second, camera and clip alike
 const QString kSize = QStringLiteral("1280x720");
 constexpr int kClipDeadlineMs = 120000; // ffmpeg encodes the clip in seconds when all is well
+constexpr double kRecordSeconds = 12; // of the camera's stream, for ffmpeg's own run on the same pictures
 
 struct Input
 {
     QString name;
     QString source; // a URL or a file
-    QStringList ffmpegOptions; // for ffmpeg's own run
+    QString referenceFile; // the same pictures in a file, for ffmpeg's own run
     int referencePictures;
     double seconds; // how long each screen runs on it
     bool live;
@@ -137,23 +138,25 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString clipPath = dir.filePath("clip.mp4");
     CamsimProcess camsim;
+    const QString recording = dir.filePath("camera.mkv");
     if (!makeClip(clipPath, clip)
-        || !camsim.start({"--size", kSize, "--rate", QString::number(kRate), "--audio", "none,none,none,none"})) {
-        std::fprintf(stderr, "bench: cannot make the clip or start camsim\n");
+        || !camsim.start({"--size", kSize, "--rate", QString::number(kRate), "--audio", "none,none,none,none"})
+        || !recordStream(CamsimProcess::url(4), kRecordSeconds, recording)) {
+        std::fprintf(stderr, "bench: cannot make the clip, start camsim or record its stream\n");
         return 1;
     }
-    // The reference decodes half the live run's pictures (and a quarter): enough for a steady figure.
     const QList<Input> inputs{
-        {"camsim " + kSize + "@25", CamsimProcess::url(4), {"-rtsp_transport", "tcp"}, int(live * kRate / 2), live, true},
-        {"clip " + kSize + "@25", clipPath, {}, int(clip * kRate), clip, false}};
+        {"camsim " + kSize + "@25", CamsimProcess::url(4), recording, int(kRecordSeconds * kRate) - kRate, live, true},
+        {"clip " + kSize + "@25", clipPath, clipPath, int(clip * kRate), clip, false}};
 
     std::printf("CPU per shown picture: the camera screens' whole path in an offscreen window (software renderer)\n"
-                "against ffmpeg's decode-only run of the same input with one decoding thread, like the reader's.\n\n");
+                "against ffmpeg's decode-only run of the same pictures (the camera's stream copied to a file) with\n"
+                "one decoding thread, like the reader's; the quickest of three runs.\n\n");
     std::printf("%-22s %-20s %8s %7s %8s %12s %14s %7s\n", "input", "screen", "pictures", "drawn", "per s",
                 "path ms/pic", "ffmpeg ms/pic", "ratio");
     QList<std::pair<QString, ScreenRun>> lags;
     for (const Input &input : inputs) {
-        const auto reference = ffmpegDecodeOnly(input.ffmpegOptions, input.source, input.referencePictures);
+        const auto reference = ffmpegDecodeOnly(input.referenceFile, input.referencePictures);
         if (!reference)
             return 1;
         const ScreenRun page = runPage(input);

@@ -114,17 +114,10 @@ void StallingRelay::run()
             break;
         if (fds[0].revents)
             break;
-        if (fds[1].revents & POLLIN) {
-            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            const int camera = client >= 0 ? connectTo(targetPort_) : -1;
-            if (camera >= 0)
-                pairs.push_back({client, camera});
-            else if (client >= 0)
-                close(client);
-        }
-        for (std::size_t i = 0; i < pairs.size();) {
-            const pollfd &c = fds[2 + 2 * i];
-            const pollfd &k = fds[3 + 2 * i];
+        // The pairs polled this time come first; a connection accepted now is polled next time.
+        for (std::size_t i = 0, polled = 0; polled < fds.size() / 2 - 1; ++polled) {
+            const pollfd &c = fds[2 + 2 * polled];
+            const pollfd &k = fds[3 + 2 * polled];
             bool open = true;
             if (c.revents & (POLLIN | POLLHUP | POLLERR))
                 open = pass(pairs[i].client, pairs[i].camera);
@@ -137,7 +130,14 @@ void StallingRelay::run()
             close(pairs[i].client);
             close(pairs[i].camera);
             pairs.erase(pairs.begin() + std::ptrdiff_t(i));
-            fds.erase(fds.begin() + std::ptrdiff_t(2 + 2 * i), fds.begin() + std::ptrdiff_t(4 + 2 * i));
+        }
+        if (fds[1].revents & POLLIN) {
+            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int camera = client >= 0 ? connectTo(targetPort_) : -1;
+            if (camera >= 0)
+                pairs.push_back({client, camera});
+            else if (client >= 0)
+                close(client);
         }
     }
     for (const Pair &p : pairs) {
