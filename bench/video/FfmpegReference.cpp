@@ -45,10 +45,12 @@ std::optional<double> cpuSecondsOf(const QStringList &arguments)
 // The quickest of a few runs decoding `pictures` pictures of the file.
 std::optional<double> quickestDecode(const QString &file, int pictures)
 {
+    // The loop's time stamps start over each time, which the null output reports as errors: only a
+    // fatal one counts here.
     std::optional<double> quickest;
     for (int run = 0; run < kRuns; ++run) {
-        const auto cpu = cpuSecondsOf({"ffmpeg", "-nostdin", "-v", "error", "-threads", "1", "-i", file, "-an",
-                                       "-frames:v", QString::number(pictures), "-f", "null", "-"});
+        const auto cpu = cpuSecondsOf({"ffmpeg", "-nostdin", "-v", "fatal", "-threads", "1", "-stream_loop", "-1", "-i",
+                                       file, "-an", "-frames:v", QString::number(pictures), "-f", "null", "-"});
         if (!cpu)
             return std::nullopt;
         quickest = quickest ? std::min(*quickest, *cpu) : *cpu;

@@ -29,6 +29,7 @@ constexpr int kRate = 25; // pictures a second, camera and clip alike
 const QString kSize = QStringLiteral("1280x720");
 constexpr int kClipDeadlineMs = 120000; // ffmpeg encodes the clip in seconds when all is well
 constexpr double kRecordSeconds = 12; // of the camera's stream, for ffmpeg's own run on the same pictures
+constexpr int kReferencePictures = 2000; // ffmpeg's runs last seconds: long enough for a steady figure
 
 struct Input
 {
@@ -146,8 +147,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QList<Input> inputs{
-        {"camsim " + kSize + "@25", CamsimProcess::url(4), recording, int(kRecordSeconds * kRate) - kRate, live, true},
-        {"clip " + kSize + "@25", clipPath, clipPath, int(clip * kRate), clip, false}};
+        {"camsim " + kSize + "@25", CamsimProcess::url(4), recording, kReferencePictures, live, true},
+        {"clip " + kSize + "@25", clipPath, clipPath, kReferencePictures, clip, false}};
 
     std::printf("CPU per shown picture: the camera screens' whole path in an offscreen window (software renderer)\n"
                 "against ffmpeg's decode-only run of the same pictures (the camera's stream copied to a file) with\n"
