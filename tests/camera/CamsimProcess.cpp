@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <sys/prctl.h>
+
 #include <csignal>
 
 namespace {
@@ -28,6 +30,8 @@ bool CamsimProcess::start(const QStringList &options)
         return false;
     passwordFile.close();
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that dies (a crash, a sanitizer) takes the simulator with it instead of leaving it running.
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process_.start(QStringLiteral(OTTHON_BUILD_DIR "/camsim"),
                    QStringList{"--user", user, "--password-file", passwordFile.fileName()} + options);
     const QDeadlineTimer deadline(kDeadlineMs);

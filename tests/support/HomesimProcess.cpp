@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 // Generous: the machine may be busy building; nothing here waits this long when all is well.
 constexpr int DeadlineMs = 15000;
 
@@ -65,6 +69,8 @@ bool HomesimProcess::start(const QStringList &options)
         args << QStringLiteral("--controller-port") << QStringLiteral("0");
     args << QStringLiteral("--log") << m_dir.filePath(QStringLiteral("requests.log"));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that dies (a crash, a sanitizer) takes the simulator with it instead of leaving it running.
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(QStringLiteral(OTTHON_BUILD_DIR "/homesim"), args);
     static const QRegularExpression ready(
         QStringLiteral("directory on 127\\.0\\.0\\.1:(\\d+), controller on 127\\.0\\.0\\.1:(\\d+)"));
