@@ -12,6 +12,8 @@
 #include "ui/Presenter.h"
 #include "ui/Toolkit.h"
 
+#include "../support/ScreenWindow.h"
+
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -48,16 +50,8 @@ class CameraLayoutsTest : public QObject
 
     void host(ui::Screen *screen)
     {
-        view = std::make_unique<QQuickView>();
-        connect(view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &w) { warnings << w; });
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(414, 736);
-        view->setSource(QUrl::fromLocalFile(OTTHON_SOURCE_DIR "/tests/camera_screens/Host.qml"));
-        QVERIFY2(view->rootObject(), "the host did not load");
-        view->rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(screen));
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        QTRY_VERIFY(screen->isInWindow());
+        view = showScreen(screen, QUrl::fromLocalFile(OTTHON_SOURCE_DIR "/tests/camera_screens/Host.qml"), warnings);
+        QVERIFY(view);
     }
 
     // The centre of the piece that draws a model, in window coordinates (searched in the drawn tree:

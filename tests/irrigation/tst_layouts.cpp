@@ -11,6 +11,8 @@
 #include "ui/Switch.h"
 #include "ui/Toolkit.h"
 
+#include "../support/ScreenWindow.h"
+
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -28,16 +30,8 @@ class TestLayouts : public QObject
     // Shows the screen the way the program's window hosts one.
     void host(ui::Screen *screen)
     {
-        view = std::make_unique<QQuickView>();
-        connect(view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &w) { warnings << w; });
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(414, 736);
-        view->setSource(QUrl("qrc:/ui/qml/UiScreen.qml"));
-        QVERIFY2(view->rootObject(), "the screen host did not load");
-        view->rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(screen));
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        QTRY_VERIFY(screen->isInWindow());
+        view = showScreen(screen, QUrl("qrc:/ui/qml/UiScreen.qml"), warnings);
+        QVERIFY(view);
     }
 
     // Pieces of the toolkit (UiLabel, UiSwitch ...) whose model the layout did not find.
