@@ -5,7 +5,7 @@
 #include "FfmpegReference.h"
 #include "ScreenRun.h"
 
-#include "camera/CamsimProcess.h"
+#include "CamsimProcess.h"
 
 #include "camera/Register.h"
 #include "camera/screens/Kamera.h"

@@ -3,7 +3,7 @@
 // reader with its sound gone once its screen is left.
 #include "ScreenTestSupport.h"
 
-#include "../camera/CamsimProcess.h"
+#include "CamsimProcess.h"
 
 #include "camera/Register.h"
 #include "camera/screens/Kamera.h"

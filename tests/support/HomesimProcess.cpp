@@ -6,10 +6,6 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
-#include <sys/prctl.h>
-
-#include <csignal>
-
 // Generous: the machine may be busy building; nothing here waits this long when all is well.
 constexpr int DeadlineMs = 15000;
 
@@ -51,15 +47,6 @@ QJsonValue at(const QJsonDocument &doc, const QList<int> &path)
     return here;
 }
 
-HomesimProcess::~HomesimProcess()
-{
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(DeadlineMs))
-            m_process.kill();
-    }
-}
-
 bool HomesimProcess::start(const QStringList &options)
 {
     QStringList args = options;
@@ -68,25 +55,15 @@ bool HomesimProcess::start(const QStringList &options)
     if (!args.contains(QStringLiteral("--controller-port")))
         args << QStringLiteral("--controller-port") << QStringLiteral("0");
     args << QStringLiteral("--log") << m_dir.filePath(QStringLiteral("requests.log"));
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A test that dies (a crash, a sanitizer) takes the simulator with it instead of leaving it running.
-    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    m_process.start(QStringLiteral(OTTHON_BUILD_DIR "/homesim"), args);
     static const QRegularExpression ready(
         QStringLiteral("directory on 127\\.0\\.0\\.1:(\\d+), controller on 127\\.0\\.0\\.1:(\\d+)"));
-    const QDeadlineTimer deadline(DeadlineMs);
-    QByteArray out;
-    while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
-        m_process.waitForReadyRead(int(deadline.remainingTime()));
-        out += m_process.readAllStandardOutput();
-        const auto match = ready.match(QString::fromUtf8(out));
-        if (match.hasMatch()) {
-            m_directoryPort = quint16(match.captured(1).toUInt());
-            m_controllerPort = quint16(match.captured(2).toUInt());
-            return true;
-        }
-    }
-    return false;
+    const auto out = m_process.start(QStringLiteral("homesim"), args, ready);
+    if (!out)
+        return false;
+    const auto match = ready.match(*out);
+    m_directoryPort = quint16(match.captured(1).toUInt());
+    m_controllerPort = quint16(match.captured(2).toUInt());
+    return true;
 }
 
 QStringList HomesimProcess::logLines() const

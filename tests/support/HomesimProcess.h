@@ -1,14 +1,14 @@
 #pragma once
 /** @brief Runs build/homesim as a child process on free loopback ports and talks raw HTTP to it. */
 
+#include "SimulatorProcess.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QProcess>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <QList>
 
 struct HttpAnswer
 {
@@ -29,11 +29,6 @@ QJsonValue at(const QJsonDocument &doc, const QList<int> &path);
 class HomesimProcess
 {
 public:
-    HomesimProcess() = default;
-    ~HomesimProcess();
-    HomesimProcess(const HomesimProcess &) = delete;
-    HomesimProcess &operator=(const HomesimProcess &) = delete;
-
     // Starts the simulator with these options and a request log; unless the options name the
     // ports, both endpoints take free ports. True once the ready line has been read.
     bool start(const QStringList &options);
@@ -48,8 +43,8 @@ public:
     HttpAnswer control(const QByteArray &query) { return httpGet(m_directoryPort, "/control?" + query); }
 
 private:
-    QProcess m_process;
     QTemporaryDir m_dir;
+    SimulatorProcess m_process;
     quint16 m_directoryPort = 0;
     quint16 m_controllerPort = 0;
 };

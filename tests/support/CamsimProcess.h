@@ -1,7 +1,8 @@
 #pragma once
 /** @brief Runs build/camsim as a child process and tells the camera URLs; the password goes by file. */
 
-#include <QProcess>
+#include "SimulatorProcess.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,7 +27,7 @@ public:
     void resume();
 
 private:
-    QProcess process_;
     QTemporaryDir dir_;
+    SimulatorProcess process_;
     bool paused_ = false;
 };

@@ -1,0 +1,50 @@
+#include "CamsimProcess.h"
+
+#include <QFile>
+
+#include <csignal>
+
+namespace {
+constexpr int kBasePort = 671; // the tests run in a network namespace of their own
+} // namespace
+
+// The simulator goes with its member, once it may run on.
+CamsimProcess::~CamsimProcess()
+{
+    resume();
+}
+
+bool CamsimProcess::start(const QStringList &options)
+{
+    QFile passwordFile(dir_.filePath(QStringLiteral("password")));
+    if (!passwordFile.open(QIODevice::WriteOnly) || passwordFile.write(password.toUtf8() + '\n') < 0)
+        return false;
+    passwordFile.close();
+    static const QRegularExpression ready(QStringLiteral("camsim: listening on"));
+    const auto out = process_.start(QStringLiteral("camsim"),
+                                    QStringList{"--user", user, "--password-file", passwordFile.fileName()} + options,
+                                    ready);
+    return out && !out->contains(password);
+}
+
+QString CamsimProcess::url(int camera, const QString &withPassword)
+{
+    return QStringLiteral("rtsp://%1:%2@127.0.0.1:%3/Streaming/Channels/2")
+        .arg(user, withPassword)
+        .arg(kBasePort + camera - 1);
+}
+
+void CamsimProcess::pause()
+{
+    if (!process_.running())
+        return;
+    ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
+    paused_ = true;
+}
+
+void CamsimProcess::resume()
+{
+    if (paused_)
+        ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
+    paused_ = false;
+}
