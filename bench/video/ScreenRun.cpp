@@ -73,9 +73,11 @@ ScreenRun runScreen(camera::CameraScreen &screen, ui::ImageView &picture, double
             return;
         newPicture = false;
         ++run.draws;
-        if (!measureLag || !screen.video)
+        if (!measureLag)
             return;
-        if (const auto lag = lagMs(picture.image().image(), screen.video->sourceWidth(), screen.video->sourceHeight()))
+        // Pictures keep the camera's aspect, so the strip's cells scale with the picture.
+        const QImage shown = picture.image().image();
+        if (const auto lag = lagMs(shown, shown.width(), shown.height()))
             run.lags << ScreenRun::Lag{sinceFirst.elapsed() / 1000.0, *lag};
     });
 
@@ -85,7 +87,7 @@ ScreenRun runScreen(camera::CameraScreen &screen, ui::ImageView &picture, double
     sinceStart.start();
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         const bool started = sinceFirst.isValid();
-        run.ended = started && !screen.nextFrameTimer;
+        run.ended = started && (!screen.video || screen.video->status().state != camera::StreamState::Live);
         if ((started && sinceFirst.elapsed() >= seconds * 1000) || run.ended
             || (!started && sinceStart.elapsed() > kFirstPictureMs))
             loop.quit();

@@ -9,8 +9,9 @@ extern "C" {
 
 namespace camera {
 
-AudioPacketQueue::AudioPacketQueue(double timeBase)
+AudioPacketQueue::AudioPacketQueue(double timeBase, double maxSeconds)
     : timeBase_(timeBase)
+    , maxSeconds_(maxSeconds)
 {
 }
 
@@ -28,7 +29,7 @@ void AudioPacketQueue::push(ff::PacketPtr packet)
         }
     }
     if (logDrop)
-        qCWarning(lcCamera, "audio packets are not taken: keeping only the newest %.0f s", maxSeconds);
+        qCWarning(lcCamera, "audio packets are not taken: keeping only the newest %.1f s", maxSeconds_);
 }
 
 int AudioPacketQueue::count() const
@@ -56,7 +57,7 @@ bool AudioPacketQueue::overBound() const
     const AVPacket &newest = *audioPacketQueue.back();
     if (oldest.pts == AV_NOPTS_VALUE || newest.pts == AV_NOPTS_VALUE)
         return false;
-    return static_cast<double>(newest.pts + newest.duration - oldest.pts) * timeBase_ > maxSeconds;
+    return static_cast<double>(newest.pts + newest.duration - oldest.pts) * timeBase_ > maxSeconds_;
 }
 
 } // namespace camera

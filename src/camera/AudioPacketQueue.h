@@ -1,5 +1,5 @@
 #pragma once
-/** @brief Audio packets waiting for the audio player, under their lock, holding about 2 s at most. */
+/** @brief Audio packets waiting for the audio player, under their lock, holding a bounded span of sound. */
 
 #include "FFmpeg.h"
 
@@ -11,13 +11,15 @@ namespace camera {
 class AudioPacketQueue
 {
 public:
-    // More than a player needs to ride out a stall; beyond it the oldest packets are dropped.
-    static constexpr double maxSeconds = 2.0;
+    // A file is read ahead of its sound: more than a player needs to ride out a stall.
+    static constexpr double fileSeconds = 2.0;
     // The bound for packets without time stamps: about 5 s of the shortest packets cameras send (20 ms).
     static constexpr int maxPackets = 256;
 
-    // `timeBase` is the seconds per time-stamp unit of the audio stream.
-    explicit AudioPacketQueue(double timeBase);
+    // `timeBase` is the seconds per time-stamp unit of the audio stream; older packets than `maxSeconds`
+    // before the newest are dropped.
+    AudioPacketQueue(double timeBase, double maxSeconds);
+    double maxSeconds() const { return maxSeconds_; }
 
     // Takes over the packet; drops the oldest packets beyond the bound, and says so once in the log.
     void push(ff::PacketPtr packet);
@@ -31,6 +33,7 @@ private:
     mutable std::mutex audioPacketQueueLock;
     std::deque<ff::PacketPtr> audioPacketQueue;
     const double timeBase_;
+    const double maxSeconds_;
     bool dropLogged_ = false;
 };
 

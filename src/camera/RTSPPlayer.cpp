@@ -7,24 +7,39 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/error.h>
 #include <libavutil/log.h>
 }
 
 #include <cstring>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcCamera, "home.camera")
 
 namespace camera {
 namespace {
 
-AudioPlayerFactory &audioPlayerFactory()
+// Readers open on their streams' threads while the program (or a test) may install a factory.
+std::mutex &audioPlayerFactoryLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+AudioPlayerFactory &audioPlayerFactoryStore()
 {
     static AudioPlayerFactory factory;
     return factory;
 }
 
+AudioPlayerFactory audioPlayerFactory()
+{
+    const std::lock_guard guard(audioPlayerFactoryLock());
+    return audioPlayerFactoryStore();
+}
+
 // Inputs whose packets arrive as the camera sends them; only these can fall behind.
-bool isLive(const AVFormatContext &input)
+bool isLiveInput(const AVFormatContext &input)
 {
     for (const char *name : {"rtsp", "rtp", "sdp"})
         if (std::strcmp(input.iformat->name, name) == 0)
@@ -53,22 +68,38 @@ ff::CodecContextPtr openDecoder(const AVStream &stream, DecoderFailure &failure)
 
 void RTSPPlayer::setAudioPlayerFactory(AudioPlayerFactory factory)
 {
-    audioPlayerFactory() = std::move(factory);
+    const std::lock_guard guard(audioPlayerFactoryLock());
+    audioPlayerFactoryStore() = std::move(factory);
 }
 
 std::unique_ptr<RTSPPlayer> RTSPPlayer::initWithVideo(const QString &url, bool usesTcp)
 {
+    return initWithVideo(url, usesTcp, nullptr, nullptr);
+}
+
+std::unique_ptr<RTSPPlayer> RTSPPlayer::initWithVideo(const QString &url, bool usesTcp, const std::atomic<bool> *abort,
+                                                      OpenFailure *failure)
+{
     std::unique_ptr<RTSPPlayer> reader(new RTSPPlayer);
-    if (!reader->open(url, usesTcp))
+    reader->deadline_.abortWhen(abort);
+    OpenFailure why = OpenFailure::None;
+    const bool opened = reader->open(url, usesTcp, why);
+    if (failure)
+        *failure = why;
+    if (!opened)
         return nullptr; // the destructor released what the attempt acquired
     return reader;
 }
 
-bool RTSPPlayer::open(const QString &url, bool usesTcp)
+bool RTSPPlayer::open(const QString &url, bool usesTcp, OpenFailure &failure)
 {
     networkInitialised_ = avformat_network_init() >= 0;
     deadline_.arm(ioTimeLimit);
-    if (!openInput(url, usesTcp) || !findStreams() || !openVideoDecoder())
+    if (!openInput(url, usesTcp, failure))
+        return false;
+    live_ = isLiveInput(*pFormatCtx);
+    failure = OpenFailure::Unsupported;
+    if (!findStreams() || !openVideoDecoder())
         return false;
     if (audioStream_ >= 0) {
         qCInfo(lcCamera, "set up audiodecoder");
@@ -78,12 +109,15 @@ bool RTSPPlayer::open(const QString &url, bool usesTcp)
     decoded_ = ff::makeFrame();
     outputWidth_ = pCodecCtx->width;
     setOutputHeight(pCodecCtx->height); // the stored height is still 0, so this builds the scaler
-    live_ = isLive(*pFormatCtx);
-    return pFrame && decoded_ && packet && _currentPacket;
+    if (!pFrame || !decoded_ || !packet || !_currentPacket)
+        return false;
+    failure = OpenFailure::None;
+    return true;
 }
 
-bool RTSPPlayer::openInput(const QString &url, bool usesTcp)
+bool RTSPPlayer::openInput(const QString &url, bool usesTcp, OpenFailure &failure)
 {
+    failure = OpenFailure::Unreachable;
     AVDictionary *options = nullptr;
     if (usesTcp)
         av_dict_set(&options, "rtsp_transport", "tcp", 0);
@@ -97,6 +131,8 @@ bool RTSPPlayer::openInput(const QString &url, bool usesTcp)
     av_dict_free(&options);
     if (result != 0) {
         av_log(nullptr, AV_LOG_ERROR, "Couldn't open file\n");
+        if (result == AVERROR_HTTP_UNAUTHORIZED || result == AVERROR_HTTP_FORBIDDEN)
+            failure = OpenFailure::Refused;
         return false;
     }
     pFormatCtx.reset(input);
@@ -160,20 +196,24 @@ void RTSPPlayer::setupAudioDecoder()
         qCWarning(lcCamera, "Could not open audio codec.");
         return;
     }
-    audioPacketQueue = std::make_unique<AudioPacketQueue>(av_q2d(stream.time_base));
+    audioPacketQueue = std::make_unique<AudioPacketQueue>(
+        av_q2d(stream.time_base), live_ ? maxAudioTrailSeconds : AudioPacketQueue::fileSeconds);
     if (audioController_) {
         audioController_->_stopAudio();
         audioController_.reset();
     }
-    if (audioPlayerFactory())
-        audioController_ = audioPlayerFactory()(*this);
+    if (const AudioPlayerFactory factory = audioPlayerFactory())
+        audioController_ = factory(*this);
 }
 
 // The order matters: the player reads the audio decoder context until it is gone, and a connection
 // that died must not hold the close longer than closeTimeLimit.
 RTSPPlayer::~RTSPPlayer()
 {
+    // The camera is told goodbye even when the owner asked to stop, or its session lingers there.
+    deadline_.abortWhen(nullptr);
     deadline_.arm(closeTimeLimit);
+    drawScaler_.reset();
     img_convert_ctx.reset();
     freePicture(picture_);
     packet.reset();

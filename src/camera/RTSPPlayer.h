@@ -36,9 +36,24 @@ public:
     // ...and once one was stale, pictures are dropped until one is this close, so the view jumps to
     // the present instead of dropping a picture now and then to hover at the limit.
     static constexpr double catchUpLagSeconds = 0.1;
+    // A live stream's sound trails its picture no more than a picture may trail the camera: older
+    // sound waiting for the player is dropped, so a player that fell behind plays the present again.
+    static constexpr double maxAudioTrailSeconds = maxLagSeconds;
+
+    // Why an open gave no reader.
+    enum class OpenFailure {
+        None,
+        Refused, // the camera turned the user name or password away
+        Unreachable, // no connection, no answer in time, or no stream information
+        Unsupported, // no usable video stream or decoder
+    };
 
     // An open reader, or none when the stream cannot be opened. Blocks while connecting.
     static std::unique_ptr<RTSPPlayer> initWithVideo(const QString &url, bool usesTcp);
+    // The same; every blocking call of the reader (opening, stepping) also gives up as soon as `abort` is
+    // set, and `failure` (when given) tells why no reader came.
+    static std::unique_ptr<RTSPPlayer> initWithVideo(const QString &url, bool usesTcp, const std::atomic<bool> *abort,
+                                                     OpenFailure *failure);
     ~RTSPPlayer();
     RTSPPlayer(const RTSPPlayer &) = delete;
     RTSPPlayer &operator=(const RTSPPlayer &) = delete;
@@ -49,6 +64,10 @@ public:
     // once and drop it before the next call, an output size change or the reader's end. Null before the
     // first picture.
     QImage currentImage();
+
+    // The latest picture scaled straight into `target`, in the renderer's own pixel format
+    // (QImage::Format_RGB32), at `target`'s size. False before the first picture.
+    bool drawPicture(QImage &target);
 
     int outputWidth() const { return outputWidth_; }
     int outputHeight() const { return outputHeight_; }
@@ -77,6 +96,8 @@ public:
     // Readers opened from now on get their audio player from `factory`; without one, audio is released.
     static void setAudioPlayerFactory(AudioPlayerFactory factory);
 
+    // Packets arrive as the camera sends them (RTSP, RTP); a file is read as fast as it is asked for.
+    bool isLive() const { return live_; }
     int videoStream() const { return videoStream_; }
     int audioStream() const { return audioStream_; }
     // How often the scaler has been built (for tests and the benchmark).
@@ -84,8 +105,8 @@ public:
 
 private:
     RTSPPlayer() = default;
-    bool open(const QString &url, bool usesTcp);
-    bool openInput(const QString &url, bool usesTcp);
+    bool open(const QString &url, bool usesTcp, OpenFailure &failure);
+    bool openInput(const QString &url, bool usesTcp, OpenFailure &failure);
     bool findStreams();
     bool openVideoDecoder();
     void setupAudioDecoder();
@@ -98,6 +119,7 @@ private:
     void queueAudioPacket();
     bool receivePicture();
     bool isStale(const AVFrame &frame);
+    bool holdsAudioBack() const;
 
     bool networkInitialised_ = false;
     IoDeadline deadline_;
@@ -111,6 +133,7 @@ private:
     int videoStream_ = -1;
     int audioStream_ = -1;
     ff::ScalerPtr img_convert_ctx;
+    ff::ScalerPtr drawScaler_; // for drawPicture, rebuilt only when a size or format changes
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     int scalerBuilds_ = 0;
@@ -125,6 +148,7 @@ private:
     bool live_ = false;
     LiveLag lag_;
     bool catchingUp_ = false;
+    bool showedPicture_ = false; // a fresh picture has been decoded since opening
 
     ff::CodecContextPtr _audioCodecContext;
     std::unique_ptr<AudioPacketQueue> audioPacketQueue;

@@ -71,6 +71,23 @@ QImage RTSPPlayer::currentImage()
     return imageFromAVPicture(picture_, outputWidth_, outputHeight_);
 }
 
+bool RTSPPlayer::drawPicture(QImage &target)
+{
+    if (!pFrame->data[0] || target.isNull() || target.format() != QImage::Format_RGB32)
+        return false;
+    // FFmpeg's RGB32 is Qt's: 0xAARRGGBB in native byte order, alpha 0xff.
+    drawScaler_.reset(sws_getCachedContext(drawScaler_.release(), pFrame->width, pFrame->height,
+                                           static_cast<AVPixelFormat>(pFrame->format), target.width(),
+                                           target.height(), AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr,
+                                           nullptr));
+    if (!drawScaler_)
+        return false;
+    uint8_t *const planes[4] = {target.bits(), nullptr, nullptr, nullptr};
+    const int lineSizes[4] = {int(target.bytesPerLine()), 0, 0, 0};
+    sws_scale(drawScaler_.get(), pFrame->data, pFrame->linesize, 0, pFrame->height, planes, lineSizes);
+    return true;
+}
+
 // Read-only over the reader's memory: a painter on the image would copy it first, never write into it.
 QImage RTSPPlayer::imageFromAVPicture(const Picture &picture, int width, int height)
 {

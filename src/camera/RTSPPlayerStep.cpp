@@ -41,7 +41,7 @@ void RTSPPlayer::routePacket()
         // A packet that does not decode is skipped; its error does not end the stream.
         avcodec_send_packet(pCodecCtx.get(), packet.get());
         av_packet_unref(packet.get());
-    } else if (packet->stream_index == audioStream_ && audioController_) {
+    } else if (packet->stream_index == audioStream_ && audioController_ && !holdsAudioBack()) {
         queueAudioPacket();
     } else {
         av_packet_unref(packet.get()); // other streams, and audio while no player takes it
@@ -75,9 +75,17 @@ bool RTSPPlayer::receivePicture()
         }
         av_frame_unref(pFrame.get());
         av_frame_move_ref(pFrame.get(), decoded_.get());
+        showedPicture_ = true;
         return true;
     }
     return false;
+}
+
+// Sound read ahead while opening, or while the picture catches up after a stall, is as old as the
+// pictures dropped meanwhile: played, it would trail the picture by that much for as long as it plays.
+bool RTSPPlayer::holdsAudioBack() const
+{
+    return live_ && (!showedPicture_ || catchingUp_);
 }
 
 bool RTSPPlayer::isStale(const AVFrame &frame)

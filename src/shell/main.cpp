@@ -2,6 +2,7 @@
 
 #include "shell/AppDelegate.h"
 #include "shell/Options.h"
+#include "shell/RendererChoice.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("otthon"));
     // The pieces draw their own dark look; the plain style keeps the few stock controls alike.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    shell::chooseRenderer(app);
 
     shell::AppDelegate delegate(shell::parseOptions(app));
     if (!delegate.didFinishLaunchingWithOptions() || !delegate.start())

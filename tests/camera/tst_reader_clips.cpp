@@ -1,6 +1,7 @@
 // The stream reader on small clips that ffmpeg makes at the start of the run.
 #include "CameraTestSupport.h"
 
+#include "camera/AudioPacketQueue.h"
 #include "camera/RTSPPlayer.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ private slots:
     void audio_parkedBufferIsHandedToThePlayer();
     void audio_closeAudioStopsAndTheNextPacketRestarts();
     void readPacket_offersTheCurrentPacketAgainUntilReleased();
-    void audioQueue_keepsAboutTwoSecondsAndSaysSoOnce();
+    void audioQueue_keepsAboutTwoSecondsOfAFile_andSaysSoOnce();
 };
 
 void ReaderClipsTest::initTestCase()
@@ -374,7 +375,7 @@ void ReaderClipsTest::readPacket_offersTheCurrentPacketAgainUntilReleased()
     QCOMPARE(reader->audioPacketQueueCount(), queued - 2);
 }
 
-void ReaderClipsTest::audioQueue_keepsAboutTwoSecondsAndSaysSoOnce()
+void ReaderClipsTest::audioQueue_keepsAboutTwoSecondsOfAFile_andSaysSoOnce()
 {
     RecordingPlayers players;
     LogCapture log;
@@ -384,7 +385,8 @@ void ReaderClipsTest::audioQueue_keepsAboutTwoSecondsAndSaysSoOnce()
     }
     // AAC packets carry 1024 samples at 44.1 kHz.
     const double seconds = reader->audioPacketQueueCount() * 1024 / 44100.0;
-    QVERIFY2(seconds > 1.8 && seconds <= 2.05, qPrintable(QString::number(seconds)));
+    QVERIFY2(seconds > camera::AudioPacketQueue::fileSeconds - 0.2 && seconds <= camera::AudioPacketQueue::fileSeconds,
+             qPrintable(QString::number(seconds)));
     const QStringList drops = log.cameraLines().filter("audio packets are not taken");
     QCOMPARE(drops.size(), 1);
 }

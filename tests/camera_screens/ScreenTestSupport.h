@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 // Generous: the machine may be busy building; nothing here waits this long when all is well.
@@ -32,7 +33,8 @@ inline void tap(ui::View *view)
 QStringList clipArguments(QSize size, double seconds, bool withSound);
 
 // Installs an audio player factory for the readers opened while it lives, counting the players and
-// what is asked of them, so a test sees when a reader's sound is stopped or goes with the reader.
+// what is asked of them, so a test sees when a reader's sound is stopped or goes with the reader. The
+// readers run on their streams' threads, so the counts are atomic.
 class CountingPlayers
 {
 public:
@@ -41,7 +43,7 @@ public:
     CountingPlayers(const CountingPlayers &) = delete;
     CountingPlayers &operator=(const CountingPlayers &) = delete;
 
-    int made = 0;
-    int alive = 0;
-    int stops = 0;
+    std::atomic<int> made = 0;
+    std::atomic<int> alive = 0;
+    std::atomic<int> stops = 0;
 };

@@ -10,10 +10,12 @@
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/Presenter.h"
+#include "ui/ScrollView.h"
 #include "ui/Toolkit.h"
 
 #include "../support/ScreenWindow.h"
 
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -36,6 +38,38 @@ bool near(const QColor &seen, const QColor &wanted)
            && std::abs(seen.green() - wanted.green()) <= kColourTolerance
            && std::abs(seen.blue() - wanted.blue()) <= kColourTolerance;
 }
+
+const QColor kGreen(0, 255, 0);
+constexpr int kEdgeTolerance = 3; // scaling blurs the picture's edge by a pixel or two
+
+// The smallest rectangle holding every pixel of `colour` in `image`.
+QRect boxOf(const QImage &image, const QColor &colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (near(image.pixelColor(x, y), colour))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Empty when `box` lies where `expected` does (edges within the tolerance) and is filled with `colour`.
+QString boxMismatch(const QImage &image, const QRect &expected, const QColor &colour)
+{
+    const QRect box = boxOf(image, colour);
+    const auto far = [](int a, int b) { return std::abs(a - b) > kEdgeTolerance; };
+    if (far(box.left(), expected.left()) || far(box.right(), expected.right()) || far(box.top(), expected.top())
+        || far(box.bottom(), expected.bottom()))
+        return QString("the picture lies at %1,%2 %3x%4, not at %5,%6 %7x%8")
+            .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+            .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+    const QRect inner = box.adjusted(kEdgeTolerance, kEdgeTolerance, -kEdgeTolerance, -kEdgeTolerance);
+    for (int y = inner.top(); y <= inner.bottom(); y += 7)
+        for (int x = inner.left(); x <= inner.right(); x += 7)
+            if (!near(image.pixelColor(x, y), colour))
+                return QString("%1,%2 is %3 inside the picture").arg(x).arg(y).arg(image.pixelColor(x, y).name());
+    return {};
+}
 } // namespace
 
 class CameraLayoutsTest : public QObject
@@ -48,8 +82,14 @@ class CameraLayoutsTest : public QObject
     std::unique_ptr<QQuickView> view; // goes before the screens it draws
     QList<QQmlError> warnings;
 
+    // One window for all the tests: the toolkit's singletons serve one QML engine.
     void host(ui::Screen *screen)
     {
+        if (view) {
+            view->rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(screen));
+            QVERIFY(QTest::qWaitFor([screen] { return screen->isInWindow(); }, kDeadlineMs));
+            return;
+        }
         view = showScreen(screen, QUrl::fromLocalFile(OTTHON_SOURCE_DIR "/tests/camera_screens/Host.qml"), warnings);
         QVERIFY(view);
     }
@@ -91,9 +131,12 @@ private slots:
     void cleanup()
     {
         ui::Presenter::shared().dismissAll();
-        view.reset();
+        if (view)
+            view->rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(nullptr));
         page.reset();
     }
+
+    void cleanupTestCase() { view.reset(); }
 
     void aClickOnThePicture_opensTheTurnedFullView_andItsCloseButtonReturns()
     {
@@ -111,13 +154,56 @@ private slots:
         QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
         QVERIFY(full);
         QVERIFY(QTest::qWaitFor([&] { return full->showsPicture(); }, kDeadlineMs));
-        // The content's left edge runs down the screen: its red left part on top, the blue below it.
+        // The picture's left edge runs down the screen: its red left half on top, the blue below it.
         QVERIFY2(near(colourAt({207, 300}), kRed), qPrintable(colourAt({207, 300}).name()));
-        QVERIFY2(near(colourAt({207, 700}), kBlue), qPrintable(colourAt({207, 700}).name()));
+        QVERIFY2(near(colourAt({207, 550}), kBlue), qPrintable(colourAt({207, 550}).name()));
 
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(full->Bezar()));
         QVERIFY(ui::Presenter::shared().screens().isEmpty());
         QVERIFY(page->nextFrameTimer && page->nextFrameTimer->isValid());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
+    }
+
+    // A one-colour camera: on the page its colour fills a box of the camera's aspect in the middle of
+    // the picture area; in the full view at zoom 1 the whole picture, turned, as large as the window
+    // allows and fully inside it.
+    void bothScreens_showTheWholePicture_withItsAspect_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QRect>("onPage");
+        QTest::addColumn<QRect>("inFullView");
+        // 414 x 310 in 414 x 362; turned: 240 x 320 scaled by 414 / 240 to 414 x 552, in 414 x 736.
+        QTest::newRow("4:3") << QSize(320, 240) << QRect(0, 26, 414, 310) << QRect(0, 92, 414, 552);
+        // 414 x 232; turned: 180 x 320 by 2.3 fills the window.
+        QTest::newRow("16:9") << QSize(320, 180) << QRect(0, 65, 414, 232) << QRect(0, 0, 414, 736);
+    }
+
+    void bothScreens_showTheWholePicture_withItsAspect()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QRect, onPage);
+        QFETCH(QRect, inFullView);
+        const QString clip = dir.filePath(QString("green%1x%2.mkv").arg(source.width()).arg(source.height()));
+        QVERIFY(makeClip(clip, {"-f", "lavfi", "-i", QString("color=c=lime:s=%1x%2:r=25").arg(source.width()).arg(source.height()),
+                                "-t", "30", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
+        core::AppState::shared().cameraUrls[firstCamera] = clip;
+        page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
+        page->loadViewIfNeeded();
+        host(page.get());
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QImage shot = view->grabWindow().copy(0, 0, 414, Kamerak::pictureHeight);
+        QVERIFY2(boxMismatch(shot, onPage, kGreen).isEmpty(), qPrintable(boxMismatch(shot, onPage, kGreen)));
+
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(page->VideoImage1()));
+        QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
+        QVERIFY(full);
+        QVERIFY(QTest::qWaitFor([&] { return full->showsPicture(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return full->ScrollView()->contentSize() == QSizeF(source); }, kDeadlineMs));
+        shot = view->grabWindow();
+        // The close button (turned: 56 x 132) lies over a corner of the picture: count it as picture.
+        const QPoint button = centreOf(full->Bezar());
+        QPainter(&shot).fillRect(QRect(button - QPoint(30, 68), QSize(60, 136)) & inFullView, kGreen);
+        QVERIFY2(boxMismatch(shot, inFullView, kGreen).isEmpty(), qPrintable(boxMismatch(shot, inFullView, kGreen)));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
     }
 };

@@ -1,5 +1,6 @@
-// The camera page's switches, start timer and tap, against stand-in cameras that name the camera each
-// open asks for and turn it away (so every open fails, as an unreachable camera's does).
+// The camera page's switches, start timer, tap and status line, against stand-in cameras that name the
+// camera each open asks for and turn it away (so every open fails, as an unreachable camera's does),
+// and against a camera that takes the connection and never answers.
 #include "ScreenTestSupport.h"
 #include "StandInCameras.h"
 
@@ -7,7 +8,9 @@
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
+#include "camera/LiveStream.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/Presenter.h"
 #include "ui/Spinner.h"
 #include "ui/Switch.h"
@@ -15,6 +18,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 
 using camera::Kamera;
@@ -30,6 +42,69 @@ ui::Switch *switchOf(const Kamerak &page, int k)
 {
     return QList<ui::Switch *>{page.SW1(), page.SW2(), page.SW3(), page.SW4()}.at(k - 1);
 }
+
+// The cameras asked for, a camera tried again in a row counted once (a failed camera is retried).
+QStringList camerasOpened(const StandInCameras &cameras)
+{
+    QStringList runs;
+    for (const QString &camera : cameras.requested())
+        if (runs.isEmpty() || runs.last() != camera)
+            runs << camera;
+    return runs;
+}
+
+// A camera that takes connections and never answers: a listening socket nobody accepts from.
+class SilentCamera
+{
+public:
+    SilentCamera()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(fd_, 8) != 0
+            || ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentCamera()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    QString url() const { return QString("rtsp://127.0.0.1:%1/kamera").arg(port_); }
+    bool isListening() const { return port_ > 0; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// The longest gap between the ticks of a timer on the test's (the window's) thread while it lives.
+class TickGaps
+{
+public:
+    TickGaps()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longestMs_ = std::max(longestMs_, since_.restart());
+        });
+        since_.start();
+        timer_.start(kTickMs);
+    }
+    qint64 longestMs() const { return std::max(longestMs_, since_.elapsed()); }
+
+private:
+    static constexpr int kTickMs = 10;
+    QTimer timer_;
+    QElapsedTimer since_;
+    qint64 longestMs_ = 0;
+};
+
+// Far below the reader's time limit (5 s), which a camera that never answers used to hold the window for.
+constexpr qint64 kWindowFreeMs = 1000;
 } // namespace
 
 class CameraPageTest : public QObject
@@ -86,24 +161,60 @@ private slots:
 
         page->setInWindow(true);
         QVERIFY(started(*page));
-        QCOMPARE(cameras->requested(), QStringList{"kamera3"});
+        QCOMPARE(camerasOpened(*cameras), QStringList{"kamera3"});
         QVERIFY(!page->STimer || !page->STimer->isValid());
     }
 
-    // Opening fails: no reader, the frame timer ends at its first tick, the picture stays empty.
-    void failedOpen_endsAtTheFirstFrameTick_withAnEmptyPicture()
+    // Opening fails: the status says so, the picture stays empty, and the camera is tried again by itself.
+    void failedOpen_showsUnreachable_andIsTriedAgain()
     {
         const auto page = loadPage(true);
         page->StartTimer(page->STimer); // the start timer's tick, without waiting for it
-        QVERIFY(!page->video);
+        QVERIFY(page->video);
         QVERIFY(!page->STimer->isValid());
-        QVERIFY(!page->Video1Indicator()->isAnimating());
+        QVERIFY(page->Video1Indicator()->isAnimating());
+        QCOMPARE(page->Video1Status()->text(), QString("Kapcsolódás a kamerához…"));
         QVERIFY(page->nextFrameTimer && page->nextFrameTimer->isValid() && page->nextFrameTimer->repeats());
         QCOMPARE(page->nextFrameTimer->interval(), 1.0 / 30);
-        QSignalSpy ended(page->nextFrameTimer.data(), &QObject::destroyed);
-        QVERIFY(ended.wait(kDeadlineMs));
+
+        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().startsWith("A kamera nem érhető el\nÚjrapróbálás"),
+                                 kDeadlineMs);
+        QVERIFY(!page->Video1Status()->isHidden());
+        QVERIFY(!page->Video1Indicator()->isAnimating());
         QVERIFY(page->VideoImage1()->image().isNull());
-        QCOMPARE(cameras->requested(), QStringList{"kamera3"});
+        QTRY_VERIFY_WITH_TIMEOUT(page->video->opens() >= 2, kDeadlineMs);
+        QCOMPARE(cameras->requested().mid(0, 2), (QStringList{"kamera3", "kamera3"}));
+        QVERIFY(page->nextFrameTimer && page->nextFrameTimer->isValid());
+    }
+
+    // Opening blocks only the stream's thread: the window's timers keep ticking, and the user learns
+    // why nothing shows once the reader gives up.
+    void aCameraThatNeverAnswers_leavesTheWindowFree_andShowsUnreachable()
+    {
+        SilentCamera silent;
+        QVERIFY(silent.isListening());
+        core::AppState::shared().cameraUrls[firstCamera] = silent.url();
+        TickGaps gaps;
+        const auto page = loadPage(true);
+        QVERIFY(QTest::qWaitFor([&] { return page->video != nullptr; }, kDeadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().startsWith("A kamera nem érhető el"), kDeadlineMs);
+        QVERIFY2(gaps.longestMs() < kWindowFreeMs, qPrintable(QString("%1 ms").arg(gaps.longestMs())));
+    }
+
+    // Leaving the page while its camera is still connecting neither waits for the camera nor leaves the
+    // stream's thread behind.
+    void closingWhileConnecting_returnsAtOnce_andTheThreadEnds()
+    {
+        SilentCamera silent;
+        QVERIFY(silent.isListening());
+        core::AppState::shared().cameraUrls[firstCamera] = silent.url();
+        TickGaps gaps;
+        auto page = loadPage(true);
+        page->StartTimer(page->STimer);
+        QCOMPARE(page->video->status().state, camera::StreamState::Connecting);
+        page.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(camera::LiveStream::endingThreads(), 0, kDeadlineMs);
+        QVERIFY2(gaps.longestMs() < kWindowFreeMs, qPrintable(QString("%1 ms").arg(gaps.longestMs())));
     }
 
     void switchingOn_selectsItsCamera_andTurnsTheOthersOff_data()
@@ -124,6 +235,7 @@ private slots:
         QFETCH(QList<bool>, on);
         const auto page = loadPage(true);
         QVERIFY(started(*page));
+        const camera::LiveStream *before = page->video.get();
         // Every other switch on, as code may leave them; the user's switch then wins.
         for (int other = 1; other <= 4; ++other)
             switchOf(*page, other)->setOn(other != k);
@@ -133,9 +245,8 @@ private slots:
         QCOMPARE(page->CamSel, cameras->url(entry));
         QVERIFY(page->Video1Indicator()->isAnimating());
         QVERIFY(page->STimer && page->STimer->isValid());
-        QVERIFY(started(*page));
-        QCOMPARE(cameras->requested().last(), QString("kamera%1").arg(entry));
-        QCOMPARE(cameras->requested().size(), 2);
+        QVERIFY(started(*page) && page->video.get() != before); // a stream of its own, also for SW3 again
+        QCOMPARE(camerasOpened(*cameras).last(), QString("kamera%1").arg(entry));
     }
 
     void turningTheSelectedSwitchOff_changesNothingElse()
@@ -154,7 +265,7 @@ private slots:
         QVERIFY(!page->Video1Indicator()->isAnimating());
         QVERIFY(!page->STimer || !page->STimer->isValid()); // so nothing will open
         QCOMPARE(page->VideoImage1()->image().image(), shown);
-        QCOMPARE(cameras->requested(), (QStringList{"kamera3", "kamera2"}));
+        QCOMPARE(camerasOpened(*cameras), (QStringList{"kamera3", "kamera2"}));
     }
 
     void twoQuickSwitches_openOnlyTheSecondCamera_once()
@@ -164,7 +275,7 @@ private slots:
         page->SW1()->toggleByUser();
         page->SW2()->toggleByUser();
         QVERIFY(started(*page));
-        QCOMPARE(cameras->requested(), (QStringList{"kamera3", "kamera2"}));
+        QCOMPARE(camerasOpened(*cameras), (QStringList{"kamera3", "kamera2"}));
         QVERIFY(!page->STimer || !page->STimer->isValid());
     }
 
@@ -178,7 +289,7 @@ private slots:
         page->SW1()->toggleByUser();
         page->SW3()->toggleByUser();
         QVERIFY(started(*page));
-        QCOMPARE(cameras->requested(), (QStringList{"kamera3", "kamera7"}));
+        QCOMPARE(camerasOpened(*cameras), (QStringList{"kamera3", "kamera7"}));
     }
 
     // Even with the picture empty, a tap presents the full-screen view for the selected camera.
@@ -195,8 +306,8 @@ private slots:
         QCOMPARE(ui::Presenter::shared().screens(), QList<ui::Screen *>{full});
         QCOMPARE(core::AppState::shared().selectedCameraUrl, cameras->url(1));
         full->setInWindow(true);
-        QVERIFY(QTest::qWaitFor([&] { return !full->Video1Indicator()->isAnimating(); }, kDeadlineMs));
-        QCOMPARE(cameras->requested().last(), QString("kamera1"));
+        QVERIFY(QTest::qWaitFor([&] { return full->video && !full->Video1Indicator()->isAnimating(); }, kDeadlineMs));
+        QCOMPARE(camerasOpened(*cameras).last(), QString("kamera1"));
     }
 
     void aDrag_opensNothing()

@@ -1,6 +1,7 @@
 // Both camera screens on camsim's cameras over loopback (in a network namespace of the test's own):
-// real pictures at each screen's size, two connections while the full-screen view shows, and every
-// reader with its sound gone once its screen is left.
+// real pictures at each screen's size, two connections while the full-screen view shows, every stream
+// with its sound gone once its screen is left, a wrong password told to the user, and a camera that
+// comes back after a restart shown again without the user's doing.
 #include "ScreenTestSupport.h"
 
 #include "CamsimProcess.h"
@@ -9,13 +10,18 @@
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
+#include "camera/LiveStream.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/NavigationStack.h"
 #include "ui/Presenter.h"
+#include "ui/Spinner.h"
 #include "ui/Switch.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 using camera::Kamera;
 using camera::Kamerak;
@@ -46,13 +52,15 @@ class CameraScreensCamsimTest : public QObject
 {
     Q_OBJECT
 
-    CamsimProcess camsim;
+    std::unique_ptr<CamsimProcess> camsim;
+    const QStringList options{"--pattern", "smpte", "--size", "640x480"};
 
 private slots:
     void initTestCase()
     {
         camera::registerScreens();
-        QVERIFY(camsim.start({"--pattern", "smpte", "--size", "640x480"}));
+        camsim = std::make_unique<CamsimProcess>();
+        QVERIFY(camsim->start(options));
         for (int entry = 0; entry < 4; ++entry)
             core::AppState::shared().cameraUrls[entry] = CamsimProcess::url(entry + 1);
     }
@@ -67,15 +75,15 @@ private slots:
         stack.push(page);
         page->setInWindow(true);
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
-        QCOMPARE(page->VideoImage1()->image().size(), QSize(414, 362));
+        QCOMPARE(page->VideoImage1()->image().size(), QSize(414, 310)); // 4:3 within 414 x 362
         QVERIFY2(barsMismatch(page->VideoImage1()->image().image()).isEmpty(),
                  qPrintable(barsMismatch(page->VideoImage1()->image().image())));
-        QCOMPARE(players.alive, 0); // port 674 has no sound
+        QCOMPARE(players.alive.load(), 0); // port 674 has no sound
 
         page->SW1()->toggleByUser(); // port 671, with sound
         QVERIFY(!page->showsPicture());
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
-        QCOMPARE(players.alive, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 1, kDeadlineMs); // the old stream's thread ends
 
         tap(page->VideoImage1());
         QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
@@ -86,27 +94,47 @@ private slots:
         QCOMPARE(full->VideoImage()->image().size(), QSize(640, 480));
         QVERIFY2(barsMismatch(full->VideoImage()->image().image()).isEmpty(),
                  qPrintable(barsMismatch(full->VideoImage()->image().image())));
-        QCOMPARE(players.alive, 2);
-        QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
-        QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 10, kDeadlineMs); // the covered page goes on
+        QCOMPARE(players.alive.load(), 2);
+        QCOMPARE(page->video->status().state, camera::StreamState::Live); // the covered page's goes on
 
         full->Close();
         QVERIFY(full && !full->video);
-        QCOMPARE(players.alive, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 1, kDeadlineMs);
 
         stack.pop();
         QVERIFY(page && !page->video);
-        QCOMPARE(players.alive, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 0, kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(camera::LiveStream::endingThreads(), 0, kDeadlineMs);
     }
 
-    void wrongPassword_leavesThePictureEmpty()
+    // Refused: the picture stays empty, the user reads why, and the password is not tried again soon.
+    void wrongPassword_showsItsStatus()
     {
         const auto page = pageOn(CamsimProcess::url(firstCamera + 1, QStringLiteral("not-the-pw-77")));
-        QVERIFY(QTest::qWaitFor([&] { return !page->STimer; }, kDeadlineMs));
-        QVERIFY(!page->video);
-        QVERIFY(QTest::qWaitFor([&] { return !page->nextFrameTimer; }, kDeadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().startsWith("Hibás felhasználónév vagy jelszó\n"),
+                                 kDeadlineMs);
+        QVERIFY(page->Video1Status()->text().contains(QRegularExpression("Újrapróbálás (2\\d|30) másodperc múlva")));
         QVERIFY(!page->showsPicture());
+        QVERIFY(!page->Video1Indicator()->isAnimating());
+        QCOMPARE(page->video->opens(), 1);
         core::AppState::shared().cameraUrls[firstCamera] = CamsimProcess::url(firstCamera + 1);
+    }
+
+    // The camera goes away (a power cut) and comes back: the page shows its pictures again by itself.
+    void aRestartedCamera_comesBackWithoutInput()
+    {
+        const auto page = pageOn(CamsimProcess::url(firstCamera + 1));
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QVERIFY(page->Video1Status()->isHidden());
+
+        camsim.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->Video1Status()->isHidden(), kDeadlineMs);
+        camsim = std::make_unique<CamsimProcess>();
+        QVERIFY(camsim->start(options));
+        QSignalSpy pictures(page->VideoImage1(), &ui::ImageView::imageChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->isHidden() && pictures.count() > 0, 2 * kDeadlineMs);
+        QVERIFY(page->showsPicture());
+        QVERIFY(page->video->opens() >= 2);
     }
 };
 

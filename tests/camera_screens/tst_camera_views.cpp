@@ -1,5 +1,6 @@
-// The full-screen view's layout values and zoom, picture sizes on both screens, the end of a stream,
-// and what leaving a screen does to its reader; the cameras are clips that ffmpeg makes at test time.
+// The full-screen view's layout values and zoom, picture sizes on both screens, the end of a stream and
+// its reopening, and what leaving a screen does to its stream; the cameras are clips that ffmpeg makes
+// at test time.
 #include "ScreenTestSupport.h"
 
 #include "camera/Register.h"
@@ -7,7 +8,9 @@
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
 #include "ui/Button.h"
+#include "camera/LiveStream.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/NavigationStack.h"
 #include "ui/Presenter.h"
 #include "ui/ScrollView.h"
@@ -43,7 +46,7 @@ private slots:
 
     void cleanup() { ui::Presenter::shared().dismissAll(); }
 
-    void fullView_isTurnedAQuarterTurn_andZoomsFrom1To4_overItsContentSize()
+    void fullView_isTurnedAQuarterTurn_andZoomsFrom1To4_overThePicture()
     {
         Kamera view;
         view.loadViewIfNeeded();
@@ -52,7 +55,7 @@ private slots:
         QCOMPARE(view.ScrollView()->minimumZoomScale(), 1.0);
         QCOMPARE(view.ScrollView()->maximumZoomScale(), 4.0);
         QCOMPARE(view.ScrollView()->zoomScale(), 1.0);
-        QCOMPARE(view.ScrollView()->contentSize(), QSizeF(1280, 960));
+        QCOMPARE(view.ScrollView()->contentSize(), QSizeF()); // the picture's, once one comes
         QCOMPARE(view.ScrollView()->zoomedView(), view.VideoImage());
         QVERIFY(view.Video1Indicator()->isAnimating());
         QVERIFY(view.STimer && view.STimer->repeats());
@@ -93,15 +96,20 @@ private slots:
     void pictureSizes_data()
     {
         QTest::addColumn<QSize>("source");
-        QTest::newRow("160 x 120") << QSize(160, 120);
-        QTest::newRow("640 x 480") << QSize(640, 480);
-        QTest::newRow("352 x 288") << QSize(352, 288);
+        QTest::addColumn<QSize>("onPage");
+        QTest::newRow("160 x 120") << QSize(160, 120) << QSize(414, 310);
+        QTest::newRow("640 x 480") << QSize(640, 480) << QSize(414, 310);
+        QTest::newRow("352 x 288") << QSize(352, 288) << QSize(414, 338);
+        QTest::newRow("320 x 180") << QSize(320, 180) << QSize(414, 232);
+        QTest::newRow("240 x 320") << QSize(240, 320) << QSize(271, 362);
     }
 
-    // The full-screen view shows the camera's own size; the page always 414 x 362.
+    // The full-screen view shows the camera's own size; the page the largest picture of the camera's
+    // aspect within 414 x 362. Both come in the renderer's own pixel format.
     void pictureSizes()
     {
         QFETCH(QSize, source);
+        QFETCH(QSize, onPage);
         const QString clip = dir.filePath(QString("%1x%2.mkv").arg(source.width()).arg(source.height()));
         QVERIFY(makeClip(clip, clipArguments(source, 2, false)));
         core::AppState::shared().selectedCameraUrl = clip;
@@ -110,51 +118,32 @@ private slots:
         view.setInWindow(true);
         QVERIFY(QTest::qWaitFor([&] { return view.showsPicture(); }, kDeadlineMs));
         QCOMPARE(view.VideoImage()->image().size(), source);
+        QCOMPARE(view.VideoImage()->image().image().format(), QImage::Format_RGB32);
+        QCOMPARE(view.ScrollView()->contentSize(), QSizeF(source));
         QCOMPARE(view.nextFrameTimer->interval(), 0.04);
         QVERIFY(!view.Video1Indicator()->isAnimating());
 
         const auto page = pageOn(clip);
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
-        QCOMPARE(page->VideoImage1()->image().size(), QSize(414, 362));
+        QCOMPARE(page->VideoImage1()->image().size(), onPage);
+        QCOMPARE(page->frameSize(), onPage);
     }
 
-    // The window draws between ticks: a tick that comes before the last picture was drawn lets it draw
-    // instead of replacing it unseen, but only one tick, so a window that never draws cannot stop the
-    // stream.
-    void aPictureNotYetDrawn_holdsTheNextStep_oneTickAtMost()
-    {
-        const auto page = pageOn(longClip);
-        ui::ImageView *picture = page->VideoImage1();
-        picture->attachDrawer(); // as the window's item does; this window never draws
-        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
-        QSignalSpy ticks(page->nextFrameTimer.data(), &ui::Timer::fired);
-        QVERIFY(ticks.wait(kDeadlineMs));
-        QSignalSpy pictures(picture, &ui::ImageView::imageChanged);
-        ticks.clear();
-        QVERIFY(QTest::qWaitFor([&] { return ticks.size() >= 6; }, kDeadlineMs));
-        QVERIFY2(qAbs(2 * pictures.size() - int(ticks.size())) <= 1,
-                 qPrintable(QString("%1 pictures in %2 ticks").arg(pictures.size()).arg(ticks.size())));
-
-        // Drawn at once: every tick steps.
-        connect(picture, &ui::ImageView::imageChanged, picture, [picture] { picture->frameDrawn(); });
-        QVERIFY(ticks.wait(kDeadlineMs));
-        pictures.clear();
-        ticks.clear();
-        QVERIFY(QTest::qWaitFor([&] { return ticks.size() >= 6; }, kDeadlineMs));
-        QCOMPARE(pictures.size(), ticks.size());
-        picture->detachDrawer();
-    }
-
-    void streamEnd_stopsTheFrameTimer_closesTheSound_andKeepsTheLastPicture()
+    // The stream ends: the last picture stays with the reason over it, the sound stops, and the camera
+    // is opened again a second later without the user's doing.
+    void streamEnd_keepsTheLastPicture_stopsTheSound_andOpensAgain()
     {
         CountingPlayers players;
         const auto page = pageOn(shortClip);
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
-        QVERIFY(QTest::qWaitFor([&] { return !page->nextFrameTimer; }, kDeadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().startsWith("A kamera adása megszakadt\nÚjrapróbálás"),
+                                 kDeadlineMs);
         QVERIFY(page->showsPicture());
-        QVERIFY(page->video);
-        QCOMPARE(players.made, 1);
         QVERIFY(players.stops >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(page->video->opens() >= 2, kDeadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->isHidden(), kDeadlineMs); // pictures again
+        QVERIFY(page->nextFrameTimer && page->nextFrameTimer->isValid());
+        QVERIFY(players.made >= 2);
     }
 
     // Covered by a pushed screen it goes on; popped, its reader goes at once, and its sound with it.
@@ -167,7 +156,7 @@ private slots:
         stack.push(page);
         page->setInWindow(true);
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
-        QCOMPARE(players.alive, 1);
+        QCOMPARE(players.alive.load(), 1);
 
         stack.push(new ui::Screen);
         QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
@@ -175,14 +164,15 @@ private slots:
         QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
 
         stack.pop();
-        QVERIFY(page); // deleted later; its reader is gone already
+        QVERIFY(page); // deleted later; its stream is gone already, its thread ending on its own
         QVERIFY(!page->video);
-        QCOMPARE(players.alive, 0);
         QVERIFY(!page->nextFrameTimer || !page->nextFrameTimer->isValid());
         QVERIFY(!page->showsPicture());
+        QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 0, kDeadlineMs);
     }
 
-    // The page keeps showing under the full-screen view; closing the view drops only the view's reader.
+    // The page's stream goes on under the full-screen view (unseen, so it is not scaled or shown);
+    // closing the view drops only the view's stream, and the page shows pictures again.
     void closingTheFullView_dropsItsReader_andThePageGoesOn()
     {
         CountingPlayers players;
@@ -194,16 +184,17 @@ private slots:
         QVERIFY(view);
         view->setInWindow(true);
         QVERIFY(QTest::qWaitFor([&] { return view->showsPicture(); }, kDeadlineMs));
-        QCOMPARE(players.alive, 2); // the camera is read twice
-        QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
-        QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 5, kDeadlineMs);
+        QCOMPARE(players.alive.load(), 2); // the camera is read twice
+        QCOMPARE(page->video->status().state, camera::StreamState::Live);
 
         view->Close();
         QVERIFY(ui::Presenter::shared().screens().isEmpty());
         QVERIFY(!page->presentedScreen());
         QVERIFY(view && !view->video);
-        QCOMPARE(players.alive, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 1, kDeadlineMs);
         QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
+        QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 5, kDeadlineMs);
         QTRY_VERIFY_WITH_TIMEOUT(!view, kDeadlineMs);
     }
 };

@@ -5,6 +5,8 @@
 #include <gst/rtsp-server/rtsp-server.h>
 #include <gst/video/video.h>
 
+#include <cstring>
+
 namespace camsim {
 namespace {
 
@@ -12,17 +14,25 @@ constexpr const char *kMountPath = "/Streaming/Channels/2";
 constexpr const char *kRole = "viewer";
 constexpr const char *kAddress = "127.0.0.1";
 
-const char *audioBranch(Audio audio)
+// The beep starts each second of the stream's running time, as the white picture does (both sources are
+// live and start together): 50 periods of 1 kHz.
+std::string audioSource(bool flash)
+{
+    return flash ? "audiotestsrc is-live=true wave=ticks tick-interval=1000000000 freq=1000 sine-periods-per-tick=50"
+                 : "audiotestsrc is-live=true";
+}
+
+std::string audioBranch(Audio audio, bool flash)
 {
     switch (audio) {
     case Audio::Mulaw:
-        return "audiotestsrc is-live=true ! audioconvert ! audioresample ! audio/x-raw,rate=8000,channels=1"
+        return audioSource(flash) + " ! audioconvert ! audioresample ! audio/x-raw,rate=8000,channels=1"
                " ! mulawenc ! rtppcmupay name=pay1 pt=0";
     case Audio::Aac:
-        return "audiotestsrc is-live=true ! audioconvert ! audioresample ! audio/x-raw,rate=16000,channels=1"
+        return audioSource(flash) + " ! audioconvert ! audioresample ! audio/x-raw,rate=16000,channels=1"
                " ! avenc_aac ! rtpmp4gpay name=pay1 pt=97";
     case Audio::Mp3:
-        return "audiotestsrc is-live=true ! audioconvert ! audioresample ! audio/x-raw,rate=16000,channels=1"
+        return audioSource(flash) + " ! audioconvert ! audioresample ! audio/x-raw,rate=16000,channels=1"
                " ! lamemp3enc target=bitrate bitrate=32 ! rtpmpapay name=pay1 pt=14";
     case Audio::None:
         return "";
@@ -34,7 +44,20 @@ struct StampState
 {
     GstVideoInfo info;
     guint64 frame = 0;
+    int rate = 25;
+    bool flash = false;
 };
+
+// The first picture of each second goes white (the stamp is drawn over it).
+void flashPicture(const I420Planes &planes)
+{
+    for (int y = 0; y < planes.height; ++y)
+        std::memset(planes.y + std::ptrdiff_t(y) * planes.yStride, 235, std::size_t(planes.width));
+    for (int y = 0; y < planes.height / 2; ++y) {
+        std::memset(planes.u + std::ptrdiff_t(y) * planes.uStride, 128, std::size_t(planes.width / 2));
+        std::memset(planes.v + std::ptrdiff_t(y) * planes.vStride, 128, std::size_t(planes.width / 2));
+    }
+}
 
 GstPadProbeReturn stampPicture(GstPad *, GstPadProbeInfo *probe, gpointer data)
 {
@@ -49,6 +72,8 @@ GstPadProbeReturn stampPicture(GstPad *, GstPadProbeInfo *probe, gpointer data)
         static_cast<std::uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 1)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 1),
         static_cast<std::uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 2)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 2),
         GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame)};
+    if (state->flash && state->frame % guint64(state->rate) == 0)
+        flashPicture(planes);
     drawStamp(planes, state->frame++, g_get_real_time());
     gst_video_frame_unmap(&frame);
     return GST_PAD_PROBE_OK;
@@ -65,6 +90,8 @@ void onMediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer data)
     GstPad *pad = gst_element_get_static_pad(stamp, "src");
     auto *state = new StampState;
     gst_video_info_set_format(&state->info, GST_VIDEO_FORMAT_I420, options->width, options->height);
+    state->rate = options->rate;
+    state->flash = options->flash;
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, stampPicture, state, deleteStampState);
     gst_object_unref(pad);
     gst_object_unref(stamp);
@@ -118,7 +145,7 @@ std::string mediaDescription(const Options &options, Audio audio)
            + ",framerate=" + rate + "/1 ! identity name=stamp"
            + " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=" + rate
            + " ! video/x-h264,profile=baseline ! rtph264pay name=pay0 pt=96 config-interval=1 "
-           + audioBranch(audio) + " )";
+           + audioBranch(audio, options.flash) + " )";
 }
 
 bool startCameras(const Options &options, std::string &error)

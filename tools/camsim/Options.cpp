@@ -21,6 +21,7 @@ struct Raw
     gchar *pattern = nullptr;
     gchar *audio = nullptr;
     gint basePort = 671;
+    gboolean flash = FALSE;
 
     ~Raw()
     {
@@ -111,6 +112,7 @@ bool apply(const Raw &raw, Options &options, std::string &error)
         return false;
     options.rate = raw.rate;
     options.basePort = raw.basePort;
+    options.flash = raw.flash != FALSE;
     if (raw.pattern)
         options.pattern = raw.pattern;
     return true;
@@ -142,6 +144,8 @@ std::optional<Options> parseOptions(int argc, char **argv, std::string &error)
         {"audio", 0, 0, G_OPTION_ARG_STRING, &raw.audio,
          "audio of cameras 1 to 4: mulaw, aac, mp3 or none (mulaw,aac,mp3,none)", "A,B,C,D"},
         {"base-port", 0, 0, G_OPTION_ARG_INT, &raw.basePort, "port of camera 1; the others follow (671)", "PORT"},
+        {"flash", 0, 0, G_OPTION_ARG_NONE, &raw.flash,
+         "once a second a white picture and a beep at the same instant (sound and picture offset)", nullptr},
         {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr},
     };
     GOptionContext *context = g_option_context_new("- four RTSP test cameras on 127.0.0.1");

@@ -21,6 +21,9 @@ struct Options
     std::string pattern = "ball"; // a moving picture unless a test asks for fixed colours
     std::array<Audio, kCameras> audio{Audio::Mulaw, Audio::Aac, Audio::Mp3, Audio::None};
     int basePort = 671;
+    // Once a second, from the stream's start on: one white picture and a short beep at the same instant,
+    // so that a client's offset between sound and picture can be measured.
+    bool flash = false;
 };
 
 // Parses the command line (after gst_init, which the pattern check needs). On an error, none and a

@@ -1,6 +1,7 @@
 #include "CameraScreen.h"
 
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/Spinner.h"
 
 namespace camera {
@@ -13,13 +14,15 @@ CameraScreen::CameraScreen(double frameInterval, QObject *parent)
 
 CameraScreen::~CameraScreen()
 {
-    replaceReader(nullptr);
+    replaceStream(nullptr);
 }
 
-void CameraScreen::showIn(ui::ImageView *picture, ui::Spinner *spinner)
+void CameraScreen::showIn(ui::ImageView *picture, ui::Spinner *spinner, ui::Label *status)
 {
     picture_ = picture;
     spinner_ = spinner;
+    status_ = status;
+    status_->setHidden(true);
 }
 
 bool CameraScreen::showsPicture() const
@@ -34,18 +37,16 @@ void CameraScreen::scheduleStart()
     STimer = ui::Timer::scheduled(this, startInterval, true, [this](ui::Timer *t) { StartTimer(t); });
 }
 
+// Returns at once: the stream connects on its own thread.
 void CameraScreen::StartTimer(ui::Timer *)
 {
     if (!isVisible())
         return;
-    // Blocks until the camera answers, or at most the reader's time limit.
-    replaceReader(RTSPPlayer::initWithVideo(cameraUrl(), usesTcp));
-    readerOpened();
+    replaceStream(std::make_unique<LiveStream>(cameraUrl(), usesTcp, pictureBox()));
+    showStatus(video->status());
     playButtonAction();
     if (STimer)
         STimer->invalidate();
-    if (spinner_)
-        spinner_->stopAnimating();
 }
 
 void CameraScreen::playButtonAction()
@@ -55,29 +56,84 @@ void CameraScreen::playButtonAction()
     nextFrameTimer = ui::Timer::scheduled(this, frameInterval_, true, [this](ui::Timer *t) { displayNextFrame(t); });
 }
 
-// A reader that failed to open ends at the first tick, leaving the picture empty.
+// Covered by the screen it presented, it shows nothing new, and its stream scales nothing meanwhile.
 void CameraScreen::displayNextFrame(ui::Timer *timer)
 {
-    if (letsLastPictureDraw())
-        return;
-    if (video && video->stepFrame()) {
-        if (picture_)
-            picture_->setImage(ui::Image(video->currentImage()));
+    if (!video) {
+        timer->invalidate();
         return;
     }
-    timer->invalidate();
-    if (video)
-        video->closeAudio(); // the picture last shown stays
+    const bool covered = presentedScreen() != nullptr;
+    video->setWanted(!covered);
+    showStatus(video->status());
+    if (covered)
+        return;
+    const QImage picture = video->takePicture();
+    if (!picture.isNull())
+        showPicture(picture);
 }
 
-// Stepping waits for the next picture, and the window draws only between ticks: a tick that comes before
-// the last picture was drawn lets it draw instead of replacing it unseen. One tick at most, so a window
-// that does not draw (hidden, or a slow machine) never holds the stream up.
-bool CameraScreen::letsLastPictureDraw()
+void CameraScreen::showPicture(const QImage &picture)
 {
-    const bool wait = !heldBack_ && picture_ && picture_->frameAwaitsDraw();
-    heldBack_ = wait;
-    return wait;
+    if (picture_)
+        picture_->setImage(ui::Image(picture));
+    if (picture.size() != frameSize_) {
+        frameSize_ = picture.size();
+        emit frameSizeChanged();
+    }
+}
+
+void CameraScreen::clearPicture()
+{
+    if (picture_)
+        picture_->setImage(ui::Image());
+}
+
+void CameraScreen::showConnecting()
+{
+    clearPicture();
+    showStatus({StreamState::Connecting, 0});
+}
+
+void CameraScreen::showStatus(const StreamStatus &status)
+{
+    const QString text = statusText(status);
+    if (status_) {
+        status_->setText(text);
+        status_->setHidden(text.isEmpty());
+    }
+    if (!spinner_)
+        return;
+    if (status.state == StreamState::Connecting)
+        spinner_->startAnimating();
+    else
+        spinner_->stopAnimating();
+}
+
+QString CameraScreen::statusText(const StreamStatus &status)
+{
+    QString reason;
+    switch (status.state) {
+    case StreamState::Live:
+        return {};
+    case StreamState::Connecting:
+        return tr("Kapcsolódás a kamerához…");
+    case StreamState::Refused:
+        reason = tr("Hibás felhasználónév vagy jelszó");
+        break;
+    case StreamState::Unreachable:
+        reason = tr("A kamera nem érhető el");
+        break;
+    case StreamState::Unsupported:
+        reason = tr("A kamera képe nem jeleníthető meg");
+        break;
+    case StreamState::Ended:
+        reason = tr("A kamera adása megszakadt");
+        break;
+    }
+    if (status.retryInSeconds < 1)
+        return reason;
+    return reason + QLatin1Char('\n') + tr("Újrapróbálás %1 másodperc múlva").arg(status.retryInSeconds);
 }
 
 void CameraScreen::viewWillDisappear()
@@ -88,10 +144,10 @@ void CameraScreen::viewWillDisappear()
         STimer->invalidate();
     if (nextFrameTimer)
         nextFrameTimer->invalidate();
-    replaceReader(nullptr);
+    replaceStream(nullptr);
 }
 
-// Covered by a screen it presented or by one pushed above it, it goes on showing its camera.
+// Covered by a screen it presented or by one pushed above it, it goes on with its camera.
 bool CameraScreen::isLeaving() const
 {
     if (presentedScreen())
@@ -99,11 +155,11 @@ bool CameraScreen::isLeaving() const
     return !navigationStack() || hasLeftNavigationStack();
 }
 
-void CameraScreen::replaceReader(std::unique_ptr<RTSPPlayer> reader)
+void CameraScreen::replaceStream(std::unique_ptr<LiveStream> stream)
 {
-    if (video && picture_)
-        picture_->setImage(ui::Image());
-    video = std::move(reader);
+    if (video)
+        clearPicture();
+    video = std::move(stream);
 }
 
 } // namespace camera

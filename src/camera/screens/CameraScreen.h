@@ -1,27 +1,33 @@
 #pragma once
-/** @brief What the camera page and the full-screen view share: one reader, its start and frame timers. */
+/** @brief What the camera page and the full-screen view share: one live stream, its start and frame timers,
+ *  and the status line over the picture. */
 
-#include "camera/RTSPPlayer.h"
+#include "camera/LiveStream.h"
 #include "ui/Screen.h"
 #include "ui/Timer.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <memory>
 
 namespace ui {
 class ImageView;
+class Label;
 class Spinner;
 } // namespace ui
 
 namespace camera {
 
-// Opens its reader from a start timer once it is on screen, then pulls one picture a frame tick and
-// shows it at once. Leaving the screen (popped or dismissed, not merely covered) stops both timers and
-// drops the reader with its connection and sound.
+// Starts its stream from a start timer once it is on screen; the stream's own thread connects, reads,
+// decodes, scales and reconnects, and each frame tick takes the newest picture it published (if any) and
+// shows the stream's status. Leaving the screen (popped or dismissed, not merely covered) stops both
+// timers and drops the stream with its connection and sound; dropping it never waits on the camera.
 class CameraScreen : public ui::Screen
 {
     Q_OBJECT
+    // The size of the pictures shown (empty before the first), for the layout to keep their aspect.
+    Q_PROPERTY(QSize frameSize READ frameSize NOTIFY frameSizeChanged)
 
 public:
     // How often the start timer looks whether the screen is on screen yet.
@@ -31,7 +37,7 @@ public:
 
     ~CameraScreen() override;
 
-    std::unique_ptr<RTSPPlayer> video;
+    std::unique_ptr<LiveStream> video;
     QPointer<ui::Timer> STimer;
     QPointer<ui::Timer> nextFrameTimer;
 
@@ -41,32 +47,44 @@ public:
     bool isVisible() const { return isInWindow(); }
     // A picture from the camera is on show.
     bool showsPicture() const;
+    QSize frameSize() const { return frameSize_; }
+
+    // The line shown over the picture for `status`; empty while pictures come.
+    static QString statusText(const StreamStatus &status);
 
     void viewWillDisappear() override;
+
+signals:
+    void frameSizeChanged();
 
 protected:
     // `frameInterval`: seconds between frame ticks, the most pictures a second the screen shows.
     explicit CameraScreen(double frameInterval, QObject *parent = nullptr);
 
-    // The layout's picture and spinner (made in loadView).
-    void showIn(ui::ImageView *picture, ui::Spinner *spinner);
+    // The layout's picture, spinner and status line (made in loadView).
+    void showIn(ui::ImageView *picture, ui::Spinner *spinner, ui::Label *status);
     // STimer = a new repeating start timer.
     void scheduleStart();
-    // The URL to open, read when the start timer opens the reader.
+    // The URL to open, read when the start timer starts the stream.
     virtual QString cameraUrl() const = 0;
-    // Right after opening: the screen's own output settings (the reader may be none).
-    virtual void readerOpened() {}
+    // The area pictures are fitted to with the camera's aspect; empty: the camera's own size.
+    virtual QSize pictureBox() const { return {}; }
+    // Empties the picture and shows that a camera is being connected (a camera switch).
+    void showConnecting();
 
 private:
-    // The image view shows pictures over the reader's memory: it lets go of them before the reader goes.
-    void replaceReader(std::unique_ptr<RTSPPlayer> reader);
+    // The image view lets go of the old stream's picture before the stream goes.
+    void replaceStream(std::unique_ptr<LiveStream> stream);
+    void showStatus(const StreamStatus &status);
+    void showPicture(const QImage &picture);
+    void clearPicture();
     bool isLeaving() const;
-    bool letsLastPictureDraw();
 
     const double frameInterval_;
     QPointer<ui::ImageView> picture_;
     QPointer<ui::Spinner> spinner_;
-    bool heldBack_ = false; // the last tick let the picture draw
+    QPointer<ui::Label> status_;
+    QSize frameSize_;
 };
 
 } // namespace camera

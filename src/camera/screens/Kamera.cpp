@@ -3,12 +3,14 @@
 #include "core/AppState.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/Spinner.h"
 
 namespace camera {
 
-// The close button lies over the picture: a dark rounded plate keeps its title readable.
-static const QColor closeBackground(0, 0, 0, 150);
+// The close button lies over a corner of the picture: a nearly opaque dark plate keeps its title
+// readable over any picture.
+static const QColor closeBackground(41, 45, 51, 235);
 static constexpr double closeCornerRadius = 10.0;
 
 Kamera::Kamera(QObject *parent)
@@ -26,8 +28,9 @@ void Kamera::loadView()
     _Bezar->setCornerRadius(closeCornerRadius);
     connect(_Bezar, &ui::Button::tapped, this, &Kamera::Close);
     _Video1Indicator = new ui::Spinner(this);
-    _Video1Indicator->startAnimating(); // until the reader has been started
-    showIn(_VideoImage, _Video1Indicator);
+    _Video1Indicator->startAnimating(); // until the camera is connected
+    _VideoStatus = new ui::Label(this);
+    showIn(_VideoImage, _Video1Indicator, _VideoStatus);
 }
 
 void Kamera::viewDidLoad()
@@ -36,7 +39,7 @@ void Kamera::viewDidLoad()
     _Bezar->setRotation(rotation);
     _ScrollView->setMinimumZoomScale(minimumZoomScale);
     _ScrollView->setMaximumZoomScale(maximumZoomScale);
-    _ScrollView->setContentSize(contentSize);
+    connect(this, &CameraScreen::frameSizeChanged, this, [this] { _ScrollView->setContentSize(frameSize()); });
     _ScrollView->setDelegate(this);
     _ScrollView->setZoomScale(initialZoomScale);
     scheduleStart();

@@ -1,15 +1,15 @@
 #pragma once
-/** @brief The full-screen camera view ("Kamera"): the camera at its own size, turned a quarter turn, zoomable. */
+/** @brief The full-screen camera view ("Kamera"): the whole picture turned a quarter turn, zoomable 1 to 4. */
 
 #include "CameraScreen.h"
 
 #include "ui/ScrollView.h"
 
-#include <QSizeF>
 
 namespace ui {
 class Button;
 class ImageView;
+class Label;
 class Spinner;
 } // namespace ui
 
@@ -20,11 +20,13 @@ class Kamera : public CameraScreen, public ui::ScrollViewDelegate
     Q_OBJECT
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
+    Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/Spinner.h")
     Q_PROPERTY(ui::ScrollView *ScrollView READ ScrollView CONSTANT)
     Q_PROPERTY(ui::ImageView *VideoImage READ VideoImage CONSTANT)
     Q_PROPERTY(ui::Button *Bezar READ Bezar CONSTANT)
     Q_PROPERTY(ui::Spinner *Video1Indicator READ Video1Indicator CONSTANT)
+    Q_PROPERTY(ui::Label *VideoStatus READ VideoStatus CONSTANT)
 
 public:
     // At most 25 pictures a second.
@@ -35,7 +37,6 @@ public:
     static constexpr double maximumZoomScale = 4.0;
     // The picture opens unzoomed.
     static constexpr double initialZoomScale = 1.0;
-    static constexpr QSizeF contentSize{1280, 960};
 
     explicit Kamera(QObject *parent = nullptr);
 
@@ -43,6 +44,7 @@ public:
     ui::ImageView *VideoImage() const { return _VideoImage; }
     ui::Button *Bezar() const { return _Bezar; }
     ui::Spinner *Video1Indicator() const { return _Video1Indicator; }
+    ui::Label *VideoStatus() const { return _VideoStatus; }
 
     void Close();
     ui::View *viewForZooming(ui::ScrollView *scrollView) override;
@@ -50,8 +52,8 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
-    // The camera chosen on the camera page. The output size is left alone after opening, so pictures
-    // come at the camera's own resolution.
+    // The camera chosen on the camera page. Pictures come at the camera's own resolution; the scroll
+    // view's content is the picture, which the layout fits whole into the turned window at zoom 1.
     QString cameraUrl() const override;
 
 private:
@@ -59,6 +61,7 @@ private:
     ui::ImageView *_VideoImage = nullptr;
     ui::Button *_Bezar = nullptr;
     ui::Spinner *_Video1Indicator = nullptr;
+    ui::Label *_VideoStatus = nullptr;
 };
 
 } // namespace camera

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/Spinner.h"
 #include "ui/Switch.h"
 #include "ui/TapRecognizer.h"
@@ -18,11 +19,12 @@ void Kamerak::loadView()
     _VideoImage1 = new ui::ImageView(this);
     _Video1Indicator = new ui::Spinner(this);
     _Video1Indicator->startAnimating(); // the first camera is being started
+    _Video1Status = new ui::Label(this);
     for (int k = 1; k <= int(_SW.size()); ++k) {
         _SW[k - 1] = new ui::Switch(this);
         connect(_SW[k - 1], &ui::Switch::valueChanged, this, [this, k] { selectCamera(k); });
     }
-    showIn(_VideoImage1, _Video1Indicator);
+    showIn(_VideoImage1, _Video1Indicator, _Video1Status);
 }
 
 void Kamerak::viewDidLoad()
@@ -32,14 +34,6 @@ void Kamerak::viewDidLoad()
     _SW[firstSwitch - 1]->setOn(true);
     CamSel = urlOfSwitch(firstSwitch);
     scheduleStart();
-}
-
-void Kamerak::readerOpened()
-{
-    if (!video)
-        return;
-    video->setOutputWidth(pictureWidth);
-    video->setOutputHeight(pictureHeight);
 }
 
 // Turning the selected camera's switch off leaves its stream running and no switch on.
@@ -55,13 +49,13 @@ void Kamerak::selectCamera(int k)
     }
 }
 
-// The old reader stays until the start timer replaces it, so the sound it has queued plays out.
+// The old stream stays until the start timer replaces it (a tenth of a second on screen), so the sound
+// it has queued plays out.
 void Kamerak::kameraswitch()
 {
     if (nextFrameTimer)
         nextFrameTimer->invalidate();
-    _Video1Indicator->startAnimating();
-    _VideoImage1->setImage(ui::Image());
+    showConnecting();
     scheduleStart();
 }
 

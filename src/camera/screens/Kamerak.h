@@ -10,6 +10,7 @@
 namespace ui {
 class GestureRecognizer;
 class ImageView;
+class Label;
 class Spinner;
 class Switch;
 class TapRecognizer;
@@ -21,10 +22,12 @@ class Kamerak : public CameraScreen
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/ImageView.h")
+    Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/Spinner.h")
     Q_MOC_INCLUDE("ui/Switch.h")
     Q_PROPERTY(ui::ImageView *VideoImage1 READ VideoImage1 CONSTANT)
     Q_PROPERTY(ui::Spinner *Video1Indicator READ Video1Indicator CONSTANT)
+    Q_PROPERTY(ui::Label *Video1Status READ Video1Status CONSTANT)
     Q_PROPERTY(ui::Switch *SW1 READ SW1 CONSTANT)
     Q_PROPERTY(ui::Switch *SW2 READ SW2 CONSTANT)
     Q_PROPERTY(ui::Switch *SW3 READ SW3 CONSTANT)
@@ -32,7 +35,8 @@ class Kamerak : public CameraScreen
     Q_PROPERTY(QSize pictureSize READ pictureSize CONSTANT)
 
 public:
-    // The page's picture; the layout gives the image view this size, so pictures are drawn unscaled.
+    // The page's picture area; pictures come fitted into it with the camera's aspect, and the layout
+    // draws them unscaled in its middle.
     static constexpr int pictureWidth = 414;
     static constexpr int pictureHeight = 362;
     // At most 30 pictures a second.
@@ -52,6 +56,7 @@ public:
 
     ui::ImageView *VideoImage1() const { return _VideoImage1; }
     ui::Spinner *Video1Indicator() const { return _Video1Indicator; }
+    ui::Label *Video1Status() const { return _Video1Status; }
     ui::Switch *SW1() const { return _SW[0]; }
     ui::Switch *SW2() const { return _SW[1]; }
     ui::Switch *SW3() const { return _SW[2]; }
@@ -69,7 +74,7 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     QString cameraUrl() const override { return CamSel; }
-    void readerOpened() override;
+    QSize pictureBox() const override { return pictureSize(); }
 
 private:
     // Z1: .. Z4: for switch `k` (1 to 4).
@@ -78,6 +83,7 @@ private:
 
     ui::ImageView *_VideoImage1 = nullptr;
     ui::Spinner *_Video1Indicator = nullptr;
+    ui::Label *_Video1Status = nullptr;
     std::array<ui::Switch *, 4> _SW{};
 };
 

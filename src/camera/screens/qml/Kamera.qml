@@ -1,8 +1,9 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The full-screen view: the scroll view lies along the screen's long side and its model turns it
-// a quarter turn, so the picture fills the screen held on its side; the close button turns with it.
+// The full-screen view: the picture lies along the screen's long side (its model turns it a quarter
+// turn) and fits it whole at zoom 1; the status and the close button turn with it. The close button
+// sits in a corner, clear of the picture's middle.
 Item {
     id: view
     property var screen
@@ -11,25 +12,29 @@ Item {
         anchors.fill: parent
         color: "black"
     }
-    UiScrollView {
+    ZoomedPicture {
         anchors.centerIn: parent
         width: view.height
         height: view.width
         model: view.screen.ScrollView
-        UiImageView {
-            anchors.fill: parent
-            model: view.screen.VideoImage
-        }
+        picture: view.screen.VideoImage
+        pictureSize: view.screen.frameSize
     }
-    UiSpinner {
+    CameraStatus {
         anchors.centerIn: parent
-        model: view.screen.Video1Indicator
+        rotation: view.screen.ScrollView.rotationDegrees
+        maxWidth: view.height - 4 * Theme.spacing
+        spinner: view.screen.Video1Indicator
+        label: view.screen.VideoStatus
     }
     // Placed by the corner its turned outline touches: top right of the screen.
     UiButton {
-        width: 96
+        width: 132
+        height: 56
         x: view.width - Theme.spacing - height / 2 - width / 2
         y: Theme.spacing + width / 2 - height / 2
+        font.pixelSize: Theme.titleFontSize
+        font.bold: true
         model: view.screen.Bezar
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The camera page: the picture at the page's picture size (a tap opens the full-screen view),
-// then one switch a camera.
+// The camera page: the picture area (the picture in its middle with the camera's aspect; a tap opens
+// the full-screen view), then one switch a camera.
 Item {
     id: page
     property var screen
@@ -14,15 +14,23 @@ Item {
         height: page.screen.pictureSize.height
         anchors.horizontalCenter: parent.horizontalCenter
         color: "black"
+        clip: true
 
+        readonly property size frame: page.screen.frameSize
+        readonly property real fit: frame.width > 0 && frame.height > 0
+                                    ? Math.min(width / frame.width, height / frame.height) : 1
         UiImageView {
-            anchors.fill: parent
-            model: page.screen.VideoImage1
-            UiTouchArea { view: page.screen.VideoImage1 }
-        }
-        UiSpinner {
             anchors.centerIn: parent
-            model: page.screen.Video1Indicator
+            width: pictureArea.frame.width > 0 ? pictureArea.frame.width * pictureArea.fit : pictureArea.width
+            height: pictureArea.frame.height > 0 ? pictureArea.frame.height * pictureArea.fit : pictureArea.height
+            model: page.screen.VideoImage1
+        }
+        UiTouchArea { view: page.screen.VideoImage1 }
+        CameraStatus {
+            anchors.centerIn: parent
+            maxWidth: pictureArea.width - 2 * Theme.spacing
+            spinner: page.screen.Video1Indicator
+            label: page.screen.Video1Status
         }
     }
 

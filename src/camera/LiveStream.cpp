@@ -1,0 +1,261 @@
+#include "LiveStream.h"
+
+#include "FramePool.h"
+#include "Log.h"
+#include "RTSPPlayer.h"
+#include "RetrySchedule.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace camera {
+
+using Clock = std::chrono::steady_clock;
+
+struct LiveStream::Shared
+{
+    Shared(const QString &url, bool usesTcp, QSize box)
+        : url(url)
+        , usesTcp(usesTcp)
+        , box(box)
+    {
+    }
+
+    const QString url;
+    const bool usesTcp;
+    const QSize box;
+    std::atomic<bool> stopping = false;
+    std::atomic<bool> wanted = true;
+    std::atomic<bool> finished = false;
+    std::atomic<int> opens = 0;
+    FramePool pool;
+
+    mutable std::mutex lock;
+    std::condition_variable wake;
+    QImage newest;
+    bool fresh = false;
+    StreamState state = StreamState::Connecting;
+    Clock::time_point retryAt;
+
+    void setState(StreamState to)
+    {
+        const std::lock_guard guard(lock);
+        state = to;
+    }
+    void publish(QImage picture)
+    {
+        const std::lock_guard guard(lock);
+        newest = std::move(picture);
+        fresh = true;
+    }
+    // A file is shown at the screen's pace: the next picture is read once this one has been taken.
+    void waitTaken()
+    {
+        std::unique_lock guard(lock);
+        wake.wait(guard, [this] { return stopping.load() || (wanted.load() && !fresh); });
+    }
+    // Shows `failed` until the next attempt, or returns at once when the stream is being dropped.
+    void waitRetry(StreamState failed, RetrySchedule::Seconds wait)
+    {
+        std::unique_lock guard(lock);
+        state = failed;
+        retryAt = Clock::now() + wait;
+        wake.wait_until(guard, retryAt, [this] { return stopping.load(); });
+    }
+};
+
+namespace {
+
+// Joins the threads of dropped streams once they have ended, and all of them before the program ends.
+class Reaper
+{
+public:
+    ~Reaper() { joinAll(); }
+
+    void add(std::thread thread, std::shared_ptr<const std::atomic<bool>> finished)
+    {
+        const std::lock_guard guard(lock_);
+        joinEnded();
+        ending_.push_back({std::move(thread), std::move(finished)});
+    }
+    int count()
+    {
+        const std::lock_guard guard(lock_);
+        joinEnded();
+        return int(ending_.size());
+    }
+    void joinAll()
+    {
+        std::vector<Ending> all;
+        {
+            const std::lock_guard guard(lock_);
+            all.swap(ending_);
+        }
+        for (Ending &ending : all)
+            ending.thread.join();
+    }
+
+private:
+    struct Ending
+    {
+        std::thread thread;
+        std::shared_ptr<const std::atomic<bool>> finished;
+    };
+    // With the lock held. A finished thread is past its last step, so joining it does not wait.
+    void joinEnded()
+    {
+        std::erase_if(ending_, [](Ending &ending) {
+            if (!ending.finished->load())
+                return false;
+            ending.thread.join();
+            return true;
+        });
+    }
+
+    std::mutex lock_;
+    std::vector<Ending> ending_;
+};
+
+Reaper &reaper()
+{
+    static Reaper instance;
+    // Threads still ending use Qt (logging, the sound device): they end while the application exists.
+    static const bool joinedWithApplication = [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { reaper().joinAll(); });
+        return true;
+    }();
+    Q_UNUSED(joinedWithApplication);
+    return instance;
+}
+
+StreamState failureState(RTSPPlayer::OpenFailure failure)
+{
+    switch (failure) {
+    case RTSPPlayer::OpenFailure::Refused:
+        return StreamState::Refused;
+    case RTSPPlayer::OpenFailure::Unsupported:
+        return StreamState::Unsupported;
+    default:
+        return StreamState::Unreachable;
+    }
+}
+
+} // namespace
+
+bool LiveStream::play(RTSPPlayer &reader, Shared &shared)
+{
+    bool showed = false;
+    while (!shared.stopping.load() && reader.stepFrame()) {
+        if (!showed)
+            shared.setState(StreamState::Live);
+        showed = true;
+        if (!shared.wanted.load())
+            continue;
+        const QSize size = LiveStream::fitted({reader.sourceWidth(), reader.sourceHeight()}, shared.box);
+        QImage picture = shared.pool.take(size);
+        if (reader.drawPicture(picture))
+            shared.publish(std::move(picture));
+        if (!reader.isLive())
+            shared.waitTaken();
+    }
+    return showed;
+}
+
+LiveStream::LiveStream(const QString &url, bool usesTcp, QSize box)
+    : shared_(std::make_shared<Shared>(url, usesTcp, box))
+    , thread_(&LiveStream::run, shared_)
+{
+}
+
+LiveStream::~LiveStream()
+{
+    shared_->stopping.store(true);
+    {
+        const std::lock_guard guard(shared_->lock); // a waiting thread sees the flag or the wake-up
+    }
+    shared_->wake.notify_all();
+    // The finished flag lives as long as the shared state, which the thread holds until its end.
+    reaper().add(std::move(thread_), std::shared_ptr<const std::atomic<bool>>(shared_, &shared_->finished));
+}
+
+void LiveStream::run(std::shared_ptr<Shared> shared)
+{
+    RetrySchedule schedule;
+    while (!shared->stopping.load()) {
+        shared->setState(StreamState::Connecting);
+        shared->opens.fetch_add(1);
+        RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
+        std::unique_ptr<RTSPPlayer> reader = RTSPPlayer::initWithVideo(shared->url, shared->usesTcp,
+                                                                        &shared->stopping, &why);
+        StreamState failed = failureState(why);
+        if (reader) {
+            if (play(*reader, *shared))
+                schedule.reset();
+            failed = StreamState::Ended;
+            reader->closeAudio();
+            reader.reset(); // says goodbye to the camera, within the reader's close limit
+        }
+        if (shared->stopping.load())
+            break;
+        qCInfo(lcCamera, "camera stream %s; trying again",
+               failed == StreamState::Ended ? "ended" : "did not open");
+        shared->waitRetry(failed, schedule.next(failed == StreamState::Refused));
+    }
+    shared->finished.store(true);
+}
+
+QImage LiveStream::takePicture()
+{
+    const std::lock_guard guard(shared_->lock);
+    if (!shared_->fresh)
+        return {};
+    shared_->fresh = false;
+    shared_->wake.notify_all();
+    return std::exchange(shared_->newest, QImage());
+}
+
+StreamStatus LiveStream::status() const
+{
+    const std::lock_guard guard(shared_->lock);
+    StreamStatus status{shared_->state, 0};
+    if (status.state != StreamState::Connecting && status.state != StreamState::Live) {
+        const auto left = std::chrono::ceil<std::chrono::seconds>(shared_->retryAt - Clock::now());
+        status.retryInSeconds = std::max(0, int(left.count()));
+    }
+    return status;
+}
+
+void LiveStream::setWanted(bool wanted)
+{
+    if (shared_->wanted.exchange(wanted) == wanted)
+        return;
+    {
+        const std::lock_guard guard(shared_->lock);
+    }
+    shared_->wake.notify_all();
+}
+
+int LiveStream::opens() const
+{
+    return shared_->opens.load();
+}
+
+int LiveStream::endingThreads()
+{
+    return reaper().count();
+}
+
+QSize LiveStream::fitted(QSize source, QSize box)
+{
+    if (source.isEmpty() || box.isEmpty())
+        return source;
+    return source.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+} // namespace camera

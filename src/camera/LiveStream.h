@@ -1,0 +1,72 @@
+#pragma once
+/** @brief One camera stream on a thread of its own: opens, reads, decodes, scales, reconnects, and
+ *  publishes the newest picture ready to draw and the stream's status. */
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace camera {
+
+class RTSPPlayer;
+
+// What the stream is doing, as the screens tell the user.
+enum class StreamState {
+    Connecting,
+    Live, // pictures are coming
+    Refused, // wrong user name or password
+    Unreachable,
+    Unsupported, // the camera sends nothing this program can show
+    Ended, // the stream stopped after it had shown pictures
+};
+
+struct StreamStatus
+{
+    StreamState state = StreamState::Connecting;
+    // Whole seconds until the next attempt while failed or ended (rounded up), else 0.
+    int retryInSeconds = 0;
+};
+
+// The screen's thread only takes what the stream's thread published; nothing here waits on the
+// network or a decoder. Dropping the stream returns at once: its thread ends on its own (its last
+// request to the camera bounded by the reader's close limit), and threads still ending are joined
+// before the program ends.
+class LiveStream
+{
+public:
+    // Opens `url` from now on (`usesTcp`: RTSP interleaved over TCP). Pictures are scaled to fit `box`
+    // with the camera's aspect; an empty box keeps the camera's own size.
+    LiveStream(const QString &url, bool usesTcp, QSize box);
+    ~LiveStream();
+    LiveStream(const LiveStream &) = delete;
+    LiveStream &operator=(const LiveStream &) = delete;
+
+    // The newest picture not yet taken (QImage::Format_RGB32); null when none came since the last take.
+    QImage takePicture();
+    StreamStatus status() const;
+    // While not wanted (its screen is covered), the stream keeps reading and decoding but scales nothing.
+    void setWanted(bool wanted);
+    // Attempts to open the camera so far.
+    int opens() const;
+
+    // Threads of dropped streams that have not ended yet.
+    static int endingThreads();
+
+    // The largest size of `source`'s aspect inside `box` (at least 1 x 1); `source` when `box` is empty.
+    static QSize fitted(QSize source, QSize box);
+
+private:
+    struct Shared;
+    static void run(std::shared_ptr<Shared> shared);
+    // Steps the reader until its stream ends or the stream is dropped; true when pictures came.
+    static bool play(RTSPPlayer &reader, Shared &shared);
+
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
+};
+
+} // namespace camera

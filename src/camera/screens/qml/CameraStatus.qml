@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import "qrc:/ui/qml"
+
+// Over the picture while the stream shows none: a spinner while connecting and a short status line,
+// light on a dark plate so that both read against any picture.
+Column {
+    id: status
+    property var spinner: null // a spinner model
+    property var label: null // a label model
+    property real maxWidth: 360
+    spacing: Theme.spacing
+
+    BusyIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 56
+        height: 56
+        running: status.spinner ? status.spinner.animating : false
+        visible: running
+        palette.dark: Theme.text
+    }
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: status.label ? !status.label.hidden : false
+        width: Math.min(line.implicitWidth, status.maxWidth - 2 * Theme.spacing) + 2 * Theme.spacing
+        height: line.height + Theme.spacing
+        radius: Theme.radius
+        color: "#e6101214"
+        Text {
+            id: line
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, status.maxWidth - 2 * Theme.spacing)
+            text: status.label ? status.label.text : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+        }
+    }
+}
