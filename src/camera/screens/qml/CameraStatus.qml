@@ -22,14 +22,15 @@ Column {
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: status.label ? !status.label.hidden : false
-        width: Math.min(line.implicitWidth, status.maxWidth - 2 * Theme.spacing) + 2 * Theme.spacing
+        width: line.contentWidth + 2 * Theme.spacing
         height: line.height + Theme.spacing
         radius: Theme.radius
         color: "#e6101214"
         Text {
             id: line
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, status.maxWidth - 2 * Theme.spacing)
+            // Centred in a box as wide as allowed; the plate fits the lines as laid out.
+            width: status.maxWidth - 2 * Theme.spacing
             text: status.label ? status.label.text : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
