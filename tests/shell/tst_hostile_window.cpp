@@ -39,8 +39,8 @@ constexpr int deadlineMs = 30000;
 // to minutes.
 constexpr qint64 longestStallMs = 1000;
 
-// A status document with every reading, flag and the failed setting's name set to `text`.
-QByteArray documentWith(const QString &text)
+// A status document with every reading and flag set to `text`, reporting a failed setting `name`.
+QByteArray documentWith(const QString &text, const QString &name)
 {
     QJsonArray sensors;
     for (int e = 0; e <= 10; ++e)
@@ -49,7 +49,7 @@ QByteArray documentWith(const QString &text)
     for (int e = 0; e <= 15; ++e)
         outputs.append(QJsonArray{QStringLiteral("o%1").arg(e), 0, text});
     const QJsonArray doc{sensors, QJsonValue::Null, QJsonArray(), outputs, QJsonArray(), QJsonArray(),
-                         QJsonArray{QStringLiteral("HIBA"), text}};
+                         QJsonArray{QStringLiteral("HIBA"), name}};
     return QJsonDocument(doc).toJson(QJsonDocument::Compact);
 }
 
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(controller.listen(670));
         directory.setAnswer(Answer::whole(R"([["127.0.0.1"]])"));
         markup = QStringLiteral(R"(<img src="http://127.0.0.1:%1/kep.png"><b>21</b>)").arg(pictures.port());
-        controller.setAnswer(Answer::whole(documentWith(markup)));
+        controller.setAnswer(Answer::whole(documentWith(markup, markup)));
 
         QVERIFY(settings.open());
         settings.write(QStringLiteral("[General]\ndirectoryHost=127.0.0.1:%1\ninstallationId=haz-1\n")
@@ -204,7 +204,7 @@ private slots:
     {
         const QString name = QStringLiteral("Lampa ").repeated(166666); // a megabyte, within an answer's limit
         StallMeter meter;
-        QVERIFY(answered(Answer::whole(documentWith(name)), false));
+        QVERIFY(answered(Answer::whole(documentWith("21.5", name)), false));
         QTRY_VERIFY_WITH_TIMEOUT(ui::AlertCenter::shared().current().startsWith("Sikertelen Lampa Lampa"), deadlineMs);
         QVERIFY(drawn());
         QVERIFY2(meter.longestMs() < longestStallMs, qPrintable(QString::number(meter.longestMs())));
@@ -216,7 +216,7 @@ private slots:
     void aFiftyMegabyteAnswerKeepsTheWindowFreeAndMemoryBounded()
     {
         constexpr qint64 allowedGrowthKb = 64 * 1024; // the answer alone would be 50 MB, parsed 2 GB
-        QVERIFY(answered(Answer::whole(documentWith("21.5")), false));
+        QVERIFY(answered(Answer::whole(documentWith("21.5", "Lampa")), false));
         const QByteArray before = AppState::shared().statusDocument->serialize();
         QVERIFY(resetPeakResident());
         const qint64 startKb = peakResidentKb();
