@@ -108,7 +108,7 @@ void JsonHttp::AsyncTavrel(const QString &query)
 
     m_reply = manager().get(request);
     m_reply->setReadBufferSize(readAheadBytes);
-    QTimer::singleShot(timeoutMs, m_reply, [this] {
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, m_reply, [this] {
         refuse(QStringLiteral("no complete answer within %1 s").arg(timeoutMs / 1000));
     });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &JsonHttp::didReceiveResponse);

@@ -109,15 +109,19 @@ class HostileWindowTest : public QObject
 
     ui::PageContainer *pager() { return app->rootViewController()->pageViewController; }
 
-    // Every text item of the window showing `part`.
+    // Every text item under `item` showing `part`.
+    static void collectTexts(QQuickItem *item, const QString &part, QList<QQuickItem *> &found)
+    {
+        if (item->inherits("QQuickText") && item->property("text").toString().contains(part))
+            found << item;
+        for (QQuickItem *child : item->childItems())
+            collectTexts(child, part, found);
+    }
+
     QList<QQuickItem *> textsShowing(const QString &part)
     {
         QList<QQuickItem *> found;
-        const auto items = app->window()->contentItem()->findChildren<QQuickItem *>();
-        for (QQuickItem *item : items) {
-            if (item->inherits("QQuickText") && item->property("text").toString().contains(part))
-                found << item;
-        }
+        collectTexts(app->window()->contentItem(), part, found);
         return found;
     }
 
@@ -146,7 +150,7 @@ private slots:
         QVERIFY(directory.listen());
         QVERIFY(controller.listen(670));
         directory.setAnswer(Answer::whole(R"([["127.0.0.1"]])"));
-        markup = QStringLiteral(R"(<img src="http://127.0.0.1:%1/kep.png"><b>21</b>)").arg(pictures.port());
+        markup = QStringLiteral("<img src=\"http://127.0.0.1:%1/kep.png\"><b>21</b>").arg(pictures.port());
         controller.setAnswer(Answer::whole(documentWith(markup, markup)));
 
         QVERIFY(settings.open());

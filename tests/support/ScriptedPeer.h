@@ -57,7 +57,8 @@ signals:
     void requestReceived(const QByteArray &line);
     void connectionClosed();
 
-    struct Exchange;
+public:
+    struct Exchange; // one connection being answered
 
 private:
     void accept();

@@ -22,7 +22,8 @@ private slots:
         const QString full = QString(ui::maxScreenTextLength, u'a');
         const QString cut = QString(ui::maxScreenTextLength - 1, u'a') + u'\u2026';
         QTest::newRow("blanks kept") << "  21.5 °C  " << "  21.5 °C  ";
-        QTest::newRow("markup kept as written") << R"(<img src="http://h/x"><b>1</b>)" << R"(<img src="http://h/x"><b>1</b>)";
+        const QString markup = QStringLiteral("<img src=\"http://h/x\"><b>1</b>");
+        QTest::newRow("markup kept as written") << markup << markup;
         QTest::newRow("empty") << "" << "";
         QTest::newRow("exactly the limit") << full << full;
         QTest::newRow("one over") << full + u'b' << cut;
