@@ -1,20 +1,30 @@
 #!/bin/sh
-# make bench: the benchmarks under bench/, run on demand (not tests). Prints ratios against reference
-# runs made in the same command.
+# make bench: the benchmarks under bench/, run on demand (not tests). Prints each figure next to its
+# reference run made in the same command.
 #
-# Usage: bench/run.sh [BUILD] [bench_video options, e.g. --seconds 60]   (BUILD defaults to build)
+# Usage: bench/run.sh [BUILD] [bench_video options, e.g. --seconds 30]   (BUILD defaults to build)
 set -eu
 
 BUILD=$(cd "${1:-build}" && pwd)
 [ $# -gt 0 ] && shift
-if [ ! -x "$BUILD/bench_video" ] || [ ! -x "$BUILD/camsim" ]; then
-    echo "bench: $BUILD/bench_video or $BUILD/camsim is missing; run make build first" >&2
-    exit 1
-fi
+for tool in bench_video camsim; do
+    if [ ! -x "$BUILD/$tool" ]; then
+        echo "bench: $BUILD/$tool is missing; run make build first" >&2
+        exit 1
+    fi
+done
+for tool in xvfb-run ffplay; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "bench: $tool is missing; run make deps first" >&2
+        exit 1
+    fi
+done
 
 # camsim takes the cameras' own ports (671 to 674): the benchmark runs in a user and network namespace
-# of its own with loopback up, so it needs no root and cannot meet a running demo.
+# of its own with loopback up, so it needs no root and cannot meet a running demo. The window is a real
+# one on a virtual X server (rendering as on a machine without a GPU), not an offscreen surface.
 echo "bench: video (about three minutes)"
 exec unshare --user --map-root-user --net sh -c 'ip link set lo up && exec "$0" "$@"' \
-    env QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="home.camera.info=false;qt.qpa.*=false" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="home.*.info=false;qt.qpa.*=false" \
     "$BUILD/bench_video" "$@"

@@ -1,118 +1,230 @@
-// The video benchmark: CPU per shown picture of the camera screens' whole path (read, decode, scale,
-// image, draw) against ffmpeg's decode-only run of the same input, for a camsim camera and a local
-// clip, on the page (414 x 362) and the full-screen view (source size); and the lag from a picture's
-// capture clock (camsim's time strip) to its display. Run by bench/run.sh; not a test.
-#include "FfmpegReference.h"
-#include "ScreenRun.h"
+// The camera benchmark: five figures on one camsim stream (1280 x 720, 25 pictures a second, a moving
+// picture) in a window under Xvfb, each next to its reference run in the same command. Run by
+// bench/run.sh (`make bench`); not a test.
+#include "Measures.h"
 
 #include "CamsimProcess.h"
 
+#include "camera/LiveStream.h"
 #include "camera/Register.h"
+#include "camera/audio/AudioStreamer.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
+#include "shell/RendererChoice.h"
+#include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "ui/Presenter.h"
+#include "ui/Switch.h"
 #include "ui/Toolkit.h"
 
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QTemporaryDir>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
 
-#include <algorithm>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-constexpr int kRate = 25; // pictures a second, camera and clip alike
 const QString kSize = QStringLiteral("1280x720");
-constexpr int kClipDeadlineMs = 120000; // ffmpeg encodes the clip in seconds when all is well
-constexpr double kRecordSeconds = 12; // of the camera's stream, for ffmpeg's own run on the same pictures
-constexpr int kReferencePictures = 2000; // ffmpeg's runs last seconds: long enough for a steady figure
+const QSize kSource(1280, 720);
+constexpr int kRate = 25;
+constexpr int kWindowWidth = 414; // the program's window
+constexpr int kWindowHeight = 736;
+constexpr int kSettleMs = 3000; // opening reads ahead; figures start once the stream has settled
+constexpr int kDeadlineMs = 20000;
+constexpr int kStallMs = 2000;
+// Camera 1 flashes and beeps (mu-law sound); camera 2 has the same picture without sound.
+constexpr int kSoundCamera = 1;
+constexpr int kSilentCamera = 2;
 
-struct Input
+struct Shown
 {
-    QString name;
-    QString source; // a URL or a file
-    QString referenceFile; // the same pictures in a file, for ffmpeg's own run
-    int referencePictures;
-    double seconds; // how long each screen runs on it
-    bool live;
+    double cpuPerSecond = 0;
+    QList<double> lagsMs;
 };
 
-bool makeClip(const QString &path, double seconds)
+// The program's window, hosting one screen and the screens it presents; one for the whole run, as the
+// toolkit's singletons serve one QML engine.
+class Window
 {
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                  QString("testsrc2=size=%1:rate=%2").arg(kSize).arg(kRate), "-t", QString::number(seconds), "-c:v",
-                  "libx264", "-preset", "veryfast", "-g", QString::number(kRate), "-pix_fmt", "yuv420p", path});
-    return ffmpeg.waitForFinished(kClipDeadlineMs) && ffmpeg.exitStatus() == QProcess::NormalExit
-           && ffmpeg.exitCode() == 0;
-}
-
-template <class T>
-std::unique_ptr<T> instantiate(const QString &identifier)
-{
-    return std::unique_ptr<T>(qobject_cast<T *>(ui::Layout::shared().instantiate(identifier)));
-}
-
-ScreenRun runPage(const Input &input)
-{
-    core::AppState::shared().cameraUrls[camera::Kamerak::cameraOfSwitch[camera::Kamerak::firstSwitch - 1]] = input.source;
-    auto page = instantiate<camera::Kamerak>(QStringLiteral("Kamerak"));
-    page->loadViewIfNeeded();
-    return runScreen(*page, *page->VideoImage1(), input.seconds, input.live);
-}
-
-ScreenRun runFullView(const Input &input)
-{
-    core::AppState::shared().selectedCameraUrl = input.source;
-    auto view = instantiate<camera::Kamera>(QStringLiteral("Kamera"));
-    view->loadViewIfNeeded();
-    return runScreen(*view, *view->VideoImage(), input.seconds, input.live);
-}
-
-double percentile(QList<double> values, double fraction)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min<qsizetype>(values.size() - 1, qsizetype(fraction * double(values.size())))];
-}
-
-void printRow(const Input &input, const QString &screen, const ScreenRun &run, double referenceSeconds)
-{
-    const double path = run.pictures > 0 ? 1000 * run.cpuSeconds / run.pictures : 0;
-    const double ffmpeg = 1000 * referenceSeconds;
-    std::printf("%-22s %-20s %8d %7d %8.1f %12.2f %14.2f %7.2f\n", qPrintable(input.name), qPrintable(screen),
-                run.pictures, run.draws, run.seconds > 0 ? run.pictures / run.seconds : 0, path, ffmpeg,
-                ffmpeg > 0 ? path / ffmpeg : 0);
-}
-
-// Opening reads ahead, so the first pictures are as old as the connection; the reader then catches up.
-constexpr double kSettleSeconds = 3.0;
-
-void printLag(const QString &screen, const ScreenRun &run)
-{
-    QList<double> all;
-    QList<double> settled;
-    for (const ScreenRun::Lag &lag : run.lags) {
-        all << lag.ms;
-        if (lag.at >= kSettleSeconds)
-            settled << lag.ms;
+public:
+    Window()
+    {
+        view_.setResizeMode(QQuickView::SizeRootObjectToView);
+        view_.resize(kWindowWidth, kWindowHeight);
+        view_.setSource(QUrl::fromLocalFile(OTTHON_SOURCE_DIR "/bench/video/Host.qml"));
+        view_.show();
     }
-    if (settled.isEmpty()) {
-        std::printf("  %-20s no readable capture clock after %.0f s\n", qPrintable(screen), kSettleSeconds);
+    void host(ui::Screen *screen)
+    {
+        ui::Presenter::shared().dismissAll();
+        view_.rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(screen));
+    }
+    QQuickView &view() { return view_; }
+
+private:
+    QQuickView view_;
+};
+
+std::unique_ptr<camera::Kamerak> cameraPage(int camera)
+{
+    core::AppState::shared().cameraUrls[camera::Kamerak::cameraOfSwitch[camera::Kamerak::firstSwitch - 1]] =
+        CamsimProcess::url(camera);
+    std::unique_ptr<camera::Kamerak> page(qobject_cast<camera::Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
+    page->loadViewIfNeeded();
+    return page;
+}
+
+bool waitFor(const std::function<bool()> &done, int ms = kDeadlineMs)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
+// Lets `picture` be drawn for `ms`, noting the lag of every picture drawn and the process's CPU.
+Shown measureShown(Window &window, ui::ImageView &picture, int ms, FlashesAndBeeps *flashes = nullptr)
+{
+    Shown shown;
+    bool fresh = false;
+    const auto a = QObject::connect(&picture, &ui::ImageView::imageChanged, [&] { fresh = picture.hasFrame(); });
+    const auto b = QObject::connect(&window.view(), &QQuickWindow::frameSwapped, [&] {
+        if (!fresh)
+            return;
+        fresh = false;
+        const QImage image = picture.image().image();
+        if (const auto lag = captureLagMs(image, kSource))
+            shown.lagsMs << *lag;
+        if (flashes)
+            flashes->pictureDrawn(image);
+    });
+    const double cpuBefore = cpuSecondsOf(QCoreApplication::applicationPid()).value_or(0);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(ms);
+    shown.cpuPerSecond = (cpuSecondsOf(QCoreApplication::applicationPid()).value_or(0) - cpuBefore)
+                         / (clock.elapsed() / 1000.0);
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    return shown;
+}
+
+// ffplay showing camera `camera` in a window of `size`: its CPU a second once settled; none on failure.
+std::optional<double> ffplayCpuPerSecond(int camera, QSize size, int ms)
+{
+    QProcess ffplay;
+    ffplay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The URL carries the camera password: on this loopback-only test camera it is a test value.
+    ffplay.start("ffplay", {"-loglevel", "error", "-an", "-rtsp_transport", "tcp", "-x", QString::number(size.width()),
+                            "-y", QString::number(size.height()), CamsimProcess::url(camera)});
+    if (!ffplay.waitForStarted())
+        return std::nullopt;
+    QTest::qWait(kSettleMs);
+    const auto before = cpuSecondsOf(ffplay.processId());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(ms);
+    const auto after = cpuSecondsOf(ffplay.processId());
+    ffplay.kill();
+    ffplay.waitForFinished();
+    if (!before || !after)
+        return std::nullopt;
+    return (*after - *before) / (clock.elapsed() / 1000.0);
+}
+
+void printCpu(const char *what, double ours, std::optional<double> reference)
+{
+    if (!reference || *reference <= 0) {
+        std::printf("%-44s %6.1f %%   ffplay failed\n", what, 100 * ours);
         return;
     }
-    std::printf("  %-20s from %.0f s on: median %4.0f ms, 95th percentile %4.0f ms, max %4.0f ms (%lld pictures);"
-                " with the first seconds: max %4.0f ms\n",
-                qPrintable(screen), kSettleSeconds, percentile(settled, 0.5), percentile(settled, 0.95),
-                percentile(settled, 1.0), static_cast<long long>(settled.size()),
-                percentile(all, 1.0));
+    std::printf("%-44s %6.1f %%   ffplay %6.1f %%   ratio %.2f (target at most 0.5)\n", what, 100 * ours,
+                100 * *reference, ours / *reference);
+}
+
+void printLag(const char *what, const QList<double> &lags, const QList<double> &reference)
+{
+    std::printf("%-44s p95 %5.0f ms (%lld pictures)   reader alone p95 %5.0f ms   (target at most 120 ms)\n", what,
+                percentile(lags, 0.95), static_cast<long long>(lags.size()), percentile(reference, 0.95));
+}
+
+// The lag of pictures as the stream's thread hands them out, without a window: what the window adds to.
+QList<double> readerAloneLags(int ms)
+{
+    camera::LiveStream stream(CamsimProcess::url(kSilentCamera), true, QSize(camera::Kamerak::pictureWidth,
+                                                                               camera::Kamerak::pictureHeight));
+    waitFor([&] { return stream.status().state == camera::StreamState::Live; });
+    QTest::qWait(kSettleMs);
+    QList<double> lags;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (const auto lag = captureLagMs(stream.takePicture(), kSource))
+            lags << *lag;
+        QTest::qWait(5);
+    }
+    return lags;
+}
+
+// A camera that takes connections and never answers.
+struct SilentCamera
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    SilentCamera()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), length) == 0 && ::listen(fd, 8) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~SilentCamera() { ::close(fd); }
+};
+
+// The window thread's longest pause while cameras open, stall and never answer, against an idle window.
+void windowBusy(Window &window, CamsimProcess &camsim, int seconds)
+{
+    TickGaps gaps;
+    QTest::qWait(seconds * 1000);
+    const double idle = gaps.longestMs();
+
+    auto page = cameraPage(kSilentCamera);
+    window.host(page.get());
+    gaps.restart();
+    waitFor([&] { return page->showsPicture(); });
+    QTest::qWait(1000);
+    const double opening = gaps.longestMs();
+
+    gaps.restart();
+    camsim.pause();
+    QTest::qWait(kStallMs);
+    camsim.resume();
+    QTest::qWait(1000);
+    const double stall = gaps.longestMs();
+
+    SilentCamera silent;
+    core::AppState::shared().cameraUrls[camera::Kamerak::cameraOfSwitch[0]] =
+        QString("rtsp://127.0.0.1:%1/Streaming/Channels/2").arg(silent.port);
+    gaps.restart();
+    page->SW1()->toggleByUser();
+    waitFor([&] { return page->video && page->video->status().state == camera::StreamState::Unreachable; });
+    const double never = gaps.longestMs();
+    window.host(nullptr);
+    std::printf("%-44s open %4.0f ms, 2 s stall %4.0f ms, never answers %4.0f ms   idle window %4.0f ms"
+                "   (target under 50 ms)\n",
+                "window thread's longest pause", opening, stall, never, idle);
 }
 
 } // namespace
@@ -121,55 +233,77 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription("CPU per shown picture and display lag of the camera screens");
+    parser.setApplicationDescription("CPU, window pauses, lag and sound offset of the camera screens");
     parser.addHelpOption();
-    QCommandLineOption liveSeconds("seconds", "how long each screen shows the camera (60)", "S", "60");
-    QCommandLineOption clipSeconds("clip-seconds", "length of the local clip (12)", "S", "12");
-    parser.addOptions({liveSeconds, clipSeconds});
+    QCommandLineOption secondsOption("seconds", "how long each figure is measured (20)", "S", "20");
+    parser.addOption(secondsOption);
     parser.process(app);
-    const double live = parser.value(liveSeconds).toDouble();
-    const double clip = parser.value(clipSeconds).toDouble();
-    if (live <= 0 || clip <= 0) {
-        std::fprintf(stderr, "bench: --seconds and --clip-seconds must be positive\n");
+    const int seconds = parser.value(secondsOption).toInt();
+    if (seconds <= 0) {
+        std::fprintf(stderr, "bench: --seconds must be positive\n");
         return 2;
     }
-
+    shell::chooseRenderer(app);
     ui::registerToolkit();
     camera::registerScreens();
-    QTemporaryDir dir;
-    const QString clipPath = dir.filePath("clip.mp4");
+    camera::installAudioPlayer();
+
     CamsimProcess camsim;
-    const QString recording = dir.filePath("camera.mkv");
-    if (!makeClip(clipPath, clip)
-        || !camsim.start({"--size", kSize, "--rate", QString::number(kRate), "--audio", "none,none,none,none"})
-        || !recordStream(CamsimProcess::url(4), kRecordSeconds, recording)) {
-        std::fprintf(stderr, "bench: cannot make the clip, start camsim or record its stream\n");
+    if (!camsim.start({"--size", kSize, "--rate", QString::number(kRate), "--flash", "--audio", "mulaw,none,none,none"})) {
+        std::fprintf(stderr, "bench: camsim did not start\n");
         return 1;
     }
-    const QList<Input> inputs{
-        {"camsim " + kSize + "@25", CamsimProcess::url(4), recording, kReferencePictures, live, true},
-        {"clip " + kSize + "@25", clipPath, clipPath, kReferencePictures, clip, false}};
+    std::printf("camsim %s@%d with a moving picture, %s; each figure over %d s once settled\n\n", qPrintable(kSize),
+                kRate, qPrintable(QGuiApplication::platformName()), seconds);
+    const int ms = seconds * 1000;
 
-    std::printf("CPU per shown picture: the camera screens' whole path in an offscreen window (software renderer)\n"
-                "against ffmpeg's decode-only run of the same pictures (the camera's stream copied to a file) with\n"
-                "one decoding thread, like the reader's; the quickest of three runs.\n\n");
-    std::printf("%-22s %-20s %8s %7s %8s %12s %14s %7s\n", "input", "screen", "pictures", "drawn", "per s",
-                "path ms/pic", "ffmpeg ms/pic", "ratio");
-    QList<std::pair<QString, ScreenRun>> lags;
-    for (const Input &input : inputs) {
-        const auto reference = ffmpegDecodeOnly(input.referenceFile, input.referencePictures);
-        if (!reference)
+    const QList<double> alone = readerAloneLags(ms);
+    Window window;
+    Shown pageShown;
+    Shown fullShown;
+    {
+        auto page = cameraPage(kSilentCamera);
+        window.host(page.get());
+        if (!waitFor([&] { return page->showsPicture(); }))
             return 1;
-        const ScreenRun page = runPage(input);
-        printRow(input, "page 414x362", page, *reference);
-        const ScreenRun full = runFullView(input);
-        printRow(input, "full view " + kSize, full, *reference);
-        std::fflush(stdout);
-        if (input.live)
-            lags = {{"page 414x362", page}, {"full view " + kSize, full}};
+        QTest::qWait(kSettleMs);
+        pageShown = measureShown(window, *page->VideoImage1(), ms);
+        printCpu("whole-process CPU, camera page", pageShown.cpuPerSecond,
+                 ffplayCpuPerSecond(kSilentCamera, {414, 362}, ms));
+
+        const QPointF centre(camera::Kamerak::pictureWidth / 2.0, camera::Kamerak::pictureHeight / 2.0);
+        page->VideoImage1()->touchBegan(centre);
+        page->VideoImage1()->touchEnded(centre, true);
+        auto *full = qobject_cast<camera::Kamera *>(page->presentedScreen());
+        if (!full || !waitFor([&] { return full->showsPicture(); }))
+            return 1;
+        QTest::qWait(kSettleMs);
+        fullShown = measureShown(window, *full->VideoImage(), ms);
+        printCpu("whole-process CPU, full view (page reading)", fullShown.cpuPerSecond,
+                 ffplayCpuPerSecond(kSilentCamera, {736, 414}, ms));
+        window.host(nullptr);
     }
-    std::printf("\nLag from a picture's capture clock to its display, camsim %s@%d:\n", qPrintable(kSize), kRate);
-    for (const auto &[screen, run] : lags)
-        printLag(screen, run);
+    windowBusy(window, camsim, 3);
+    printLag("capture to display, page", pageShown.lagsMs, alone);
+    printLag("capture to display, full view (both reading)", fullShown.lagsMs, alone);
+
+    {
+        FlashesAndBeeps flashes;
+        auto page = cameraPage(kSoundCamera);
+        window.host(page.get());
+        if (!waitFor([&] { return page->showsPicture(); }))
+            return 1;
+        QTest::qWait(kSettleMs);
+        measureShown(window, *page->VideoImage1(), ms, &flashes);
+        window.host(nullptr);
+        const QList<double> offsets = flashes.offsetsMs();
+        QList<double> sizes;
+        for (double offset : offsets)
+            sizes << std::fabs(offset);
+        std::printf("%-44s median %+5.0f ms, p95 of size %4.0f ms (%lld beeps)   camsim sends both at once (0 ms)"
+                    "   (target at most 100 ms)\n",
+                    "sound minus picture (beep heard - flash drawn)", percentile(offsets, 0.5),
+                    percentile(sizes, 0.95), static_cast<long long>(offsets.size()));
+    }
     return 0;
 }

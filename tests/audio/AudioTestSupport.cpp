@@ -136,7 +136,7 @@ AudioQueueFactory RecordingQueues::factory()
 PcmRecorder::PcmRecorder()
 {
     const std::thread::id testThread = std::this_thread::get_id();
-    OutputDevice::setPcmCapture([this, testThread](const QAudioFormat &format, QByteArrayView pcm) {
+    OutputDevice::setPcmCapture([this, testThread](const QAudioFormat &format, QByteArrayView pcm, qint64) {
         const std::vector<float> more = firstChannel(format, pcm.data(), pcm.size());
         const std::lock_guard guard(lock_);
         rate_ = format.sampleRate();

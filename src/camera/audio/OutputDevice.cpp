@@ -67,12 +67,11 @@ qint64 OutputDevice::write(const char *data, qint64 size)
 {
     const int frameBytes = format_.bytesPerFrame();
     size -= size % frameBytes;
+    const std::lock_guard guard(captureLock());
+    const qint64 held = capture() && size > 0 ? std::max<qint64>(0, bufferBytes() - bytesFree()) : 0;
     const qint64 taken = size > 0 ? take(data, size) : 0;
-    if (taken > 0) {
-        const std::lock_guard guard(captureLock());
-        if (capture())
-            capture()(format_, QByteArrayView(data, taken));
-    }
+    if (taken > 0 && capture())
+        capture()(format_, QByteArrayView(data, taken), format_.durationForBytes(qint32(held)));
     return taken;
 }
 
@@ -106,6 +105,7 @@ SinkDevice::~SinkDevice()
 }
 
 qint64 SinkDevice::bytesFree() { return sink_->bytesFree(); }
+qint64 SinkDevice::bufferBytes() const { return sink_->bufferSize(); }
 
 qint64 SinkDevice::take(const char *data, qint64 size)
 {

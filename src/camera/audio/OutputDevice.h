@@ -20,8 +20,9 @@ namespace camera {
 class OutputDevice
 {
 public:
-    // Sees every piece of sound handed to a device, on the queue's thread; for tests.
-    using PcmCapture = std::function<void(const QAudioFormat &format, QByteArrayView pcm)>;
+    // Sees every piece of sound handed to a device, on the queue's thread, with how long the device
+    // plays what it already held before the piece is heard; for tests and the benchmark.
+    using PcmCapture = std::function<void(const QAudioFormat &format, QByteArrayView pcm, qint64 heardInUs)>;
     static void setPcmCapture(PcmCapture capture);
 
     // The sound device `device`, or the clock when it is none or cannot be opened.
@@ -31,6 +32,8 @@ public:
     virtual ~OutputDevice() = default;
     const QAudioFormat &format() const { return format_; }
     virtual qint64 bytesFree() = 0;
+    // How many bytes the device holds when full.
+    virtual qint64 bufferBytes() const = 0;
     // Takes up to `size` bytes of whole frames; gives how many it took.
     qint64 write(const char *data, qint64 size);
     // Everything written has played.
@@ -60,6 +63,7 @@ public:
     ~SinkDevice() override;
 
     qint64 bytesFree() override;
+    qint64 bufferBytes() const override;
     bool drained() override;
     void suspend() override;
     void resume() override;
@@ -82,6 +86,7 @@ public:
     ClockDevice();
 
     qint64 bytesFree() override;
+    qint64 bufferBytes() const override { return capacity_; }
     bool drained() override;
     void suspend() override;
     void resume() override;

@@ -26,13 +26,12 @@ Column {
         height: line.height + Theme.spacing
         radius: Theme.radius
         color: "#e6101214"
-        Text {
+        UiText {
             id: line
             anchors.centerIn: parent
             // Centred in a box as wide as allowed; the plate fits the lines as laid out.
             width: status.maxWidth - 2 * Theme.spacing
             text: status.label ? status.label.text : ""
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text

@@ -1,0 +1,15 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// The program's window in small: one screen, and the screens presented over it.
+Item {
+    id: host
+    property var screen: null
+    UiScreen {
+        anchors.fill: parent
+        screen: host.screen
+    }
+    UiPresentationLayer {
+        anchors.fill: parent
+    }
+}
