@@ -213,7 +213,7 @@ static void reportFailedSetting()
         return;
     const auto name = core::readPosition(doc, {6, 1});
     const QString nameText = name ? core::valueText(*name).value_or(QString()) : QString();
-    ui::AlertCenter::shared().show(QStringLiteral("Sikertelen %1 beállitas!").arg(nameText));
+    ui::AlertCenter::shared().show(QCoreApplication::translate("net::JsonHttp", "Sikertelen %1 beállitas!").arg(nameText));
 }
 
 void JsonHttp::Feltoltes()

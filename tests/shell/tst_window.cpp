@@ -50,7 +50,7 @@ private slots:
         QVERIFY(settings.open());
         settings.write("[General]\ndirectoryHost=127.0.0.1:1\ninstallationId=proba\ncameraPassword=x\n");
         settings.close();
-        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}});
+        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}, QStringLiteral("hu")});
         QVERIFY(app->didFinishLaunchingWithOptions());
         QVERIFY(app->start());
         QVERIFY(QTest::qWaitForWindowExposed(app->window()));

@@ -24,7 +24,7 @@ Item {
             Panel {}
             Text {
                 x: 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
-                text: "  Öntözés"
+                text: "  " + qsTr("Öntözés")
                 color: Theme.text
                 font.pixelSize: Theme.fontSize
             }
