@@ -1,5 +1,7 @@
 #include "WheelPicker.h"
 
+#include "ScreenText.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -36,7 +38,7 @@ QString WheelPicker::title(int row, int component) const
 {
     if (!m_source || !validRow(row, component))
         return {};
-    return m_source->titleForRow(const_cast<WheelPicker *>(this), row, component);
+    return screenText(m_source->titleForRow(const_cast<WheelPicker *>(this), row, component));
 }
 
 bool WheelPicker::validRow(int row, int component) const

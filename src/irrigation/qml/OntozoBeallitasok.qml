@@ -19,7 +19,7 @@ Item {
         Repeater {
             model: [ { title: qsTr("Zóna"), width: 140 }, { title: qsTr("Óra"), width: 70 },
                      { title: qsTr("Perc"), width: 70 }, { title: qsTr("Időtartam"), width: 80 } ]
-            delegate: Text {
+            delegate: UiText {
                 required property var modelData
                 width: modelData.width
                 horizontalAlignment: Text.AlignHCenter

@@ -14,7 +14,7 @@ Column {
         width: 118; height: 118
         anchors.horizontalCenter: parent.horizontalCenter
     }
-    Text {
+    UiText {
         id: caption
         Accessible.ignored: true
         anchors.horizontalCenter: parent.horizontalCenter

@@ -26,7 +26,7 @@ Rectangle {
         hint.y = below ? host.height + 8 : -hint.height - 8
     }
 
-    Text {
+    UiText {
         id: label
         anchors.centerIn: parent
         color: Theme.text

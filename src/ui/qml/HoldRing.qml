@@ -60,7 +60,7 @@ Item {
         width: 44; height: 44; radius: 22
         color: Theme.success
         visible: ring.phase === 3
-        Text {
+        UiText {
             anchors.centerIn: parent
             text: "\u2713"
             color: "white"

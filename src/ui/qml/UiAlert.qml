@@ -22,12 +22,11 @@ Item {
         color: Theme.danger
         Accessible.role: Accessible.AlertMessage
         Accessible.name: alert.message
-        Text {
+        UiText {
             id: text
             anchors.centerIn: parent
             width: alert.width - 2 * Theme.spacing
             text: alert.message
-            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: Theme.fontSize
             font.bold: true

@@ -16,7 +16,7 @@ UiView {
                      : label.shown === "" ? label.accessibleName : label.accessibleName + ": " + label.shown
     Accessible.ignored: !label.visible || label.shown === ""
 
-    Text {
+    UiText {
         id: text
         anchors.fill: parent
         text: label.shown

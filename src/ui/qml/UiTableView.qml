@@ -91,7 +91,7 @@ UiView {
                 Accessible.name: row.editingStyle === 1 ? qsTr("Törlés: %1").arg(row.text) : row.text
                 Accessible.ignored: !control.visible
                 Accessible.onPressAction: table.activate(row.index)
-                Text {
+                UiText {
                     anchors.centerIn: parent
                     text: row.editingStyle === 1 ? "\u2212" : "+"
                     color: "white"
@@ -110,7 +110,7 @@ UiView {
                     }
                 }
             }
-            Text {
+            UiText {
                 anchors.left: control.visible ? control.right : parent.left
                 anchors.leftMargin: Theme.spacing
                 anchors.right: confirm.visible ? confirm.left : disclosure.left
@@ -120,7 +120,7 @@ UiView {
                 font.pixelSize: Theme.fontSize
                 elide: Text.ElideRight
             }
-            Text {
+            UiText {
                 id: disclosure
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacing
@@ -140,7 +140,7 @@ UiView {
                 Accessible.name: confirmText.text
                 Accessible.ignored: !confirm.visible
                 Accessible.onPressAction: table.activate(row.index)
-                Text {
+                UiText {
                     id: confirmText
                     anchors.centerIn: parent
                     text: confirm.visible ? table.model.deleteConfirmationTitle(row.index) : ""

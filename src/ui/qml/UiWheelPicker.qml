@@ -64,7 +64,7 @@ UiView {
                 // The rows around the lens: one more on each side, so a moving wheel never shows a gap.
                 Repeater {
                     model: picker.visibleRows + 2
-                    delegate: Text {
+                    delegate: UiText {
                         required property int index
                         readonly property int row: Math.floor(wheel.position) + index - Math.floor(picker.visibleRows / 2) - 1
                         readonly property real offset: row - wheel.position
