@@ -1,6 +1,7 @@
 // The whole program on the offscreen platform against the simulated house on port 670: a real
 // 2.2 s press on the gate button reaches the house as its exact query, nothing is polled during
 // the hold, and the page later shows the gate's new state. The pages draw without a QML warning.
+#include "AppWindow.h"
 #include "HomesimProcess.h"
 
 #include "core/AppState.h"
@@ -115,15 +116,8 @@ private slots:
         QTest::failOnWarning(QRegularExpression("qrc:/"));
         finger = QTest::createTouchDevice();
         QVERIFY(house.start({"--controller-port", "670", "--no-drift"}));
-        QVERIFY(settings.open());
-        settings.write(QStringLiteral("[General]\ndirectoryHost=127.0.0.1:%1\ninstallationId=demo\ncameraPassword=x\n")
-                           .arg(house.directoryPort())
-                           .toUtf8());
-        settings.close();
-        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}, QStringLiteral("hu")});
-        QVERIFY(app->didFinishLaunchingWithOptions());
-        QVERIFY(app->start());
-        QVERIFY(QTest::qWaitForWindowExposed(app->window()));
+        app = launchAppWindow(settings, house.directoryPort());
+        QVERIFY(app);
     }
 
     void longPressOnTheGate_reachesTheHouse_andThePageShowsTheNewState()
