@@ -20,7 +20,6 @@ using core::AppState;
 static constexpr int switchableZones = 4;
 // A segmented control's segment 1 means on, any other off.
 static constexpr int onSegment = 1;
-static const QStringList offOnTitles = {QStringLiteral("Ki"), QStringLiteral("Be")};
 
 static QString onOff(bool on)
 {
@@ -37,13 +36,13 @@ void OntozoKiBe::loadView()
         _zoneTexts[size_t(i)] = new ui::Label(this);
     }
     _allZones = new ui::SegmentedControl(this);
-    _allZones->setTitles(offOnTitles);
+    _allZones->setTitles({tr("Ki"), tr("Be")});
     connect(_allZones, &ui::SegmentedControl::valueChanged, this, &OntozoKiBe::ZOsszesAction);
     _master = new ui::SegmentedControl(this);
-    _master->setTitles(offOnTitles);
+    _master->setTitles({tr("Ki"), tr("Be")});
     connect(_master, &ui::SegmentedControl::valueChanged, this, &OntozoKiBe::ZMasterAction);
     _ZMtext = new ui::Label(this);
-    _ZMtext->setText(QStringLiteral("  Mester"));
+    _ZMtext->setText(QStringLiteral("  ") + tr("Mester"));
 }
 
 void OntozoKiBe::viewDidLoad()
@@ -93,25 +92,25 @@ void OntozoKiBe::kapcs(const QString &c, const QString &hova)
 void OntozoKiBe::ZOsszesAction()
 {
     kapcs(QStringLiteral("0"), onOff(ZOsszes()->selectedIndex() == onSegment));
-    beallitas();
+    beallitas(ZOsszes());
 }
 
 void OntozoKiBe::ZMasterAction()
 {
     kapcs(QStringLiteral("1"), onOff(ZMaster()->selectedIndex() == onSegment));
-    beallitas();
+    beallitas(ZMaster());
 }
 
 void OntozoKiBe::zoneAction(int k)
 {
     kapcs(QString::number(firstZoneState + k - 1), onOff(zona(k)->isOn()));
-    beallitas();
+    beallitas(zona(k));
 }
 
-void OntozoKiBe::beallitas()
+void OntozoKiBe::beallitas(ui::View *control)
 {
     AppState &state = AppState::shared();
-    startSettingsHold(this, timer, _ZonaKiBeSpiner, state.switchControlsEnabled, [this] { SET(); },
+    startSettingsHold(this, timer, _ZonaKiBeSpiner, control, state.switchControlsEnabled, [this] { SET(); },
                       [this](ui::Timer *t) { updateActivityIndicator(t); });
     const QString query = switchCommand(state.switchStates);
     sendCommand(query);
