@@ -25,7 +25,6 @@ using core::AppState;
 // The camera streams answer on these ports of the home address, one camera each.
 static constexpr int firstCameraPort = 671;
 static const QString cameraPath = QStringLiteral("/Streaming/Channels/2");
-static const QString directoryPath = QStringLiteral("/Nuvra/nuvra.php?dt=server:");
 
 // Logging every failed poll would write a line a second while the house is unreachable:
 // only a change between answering and failing is logged.
@@ -58,8 +57,7 @@ void JsonHttp::CommonMethod(const QString &query)
 
 QString JsonHttp::directoryLookupUrl()
 {
-    const Settings &s = Settings::shared();
-    return QStringLiteral("http://") + s.directoryHost + directoryPath + encodeQueryValue(s.installationId);
+    return Settings::shared().directoryLookupUrl();
 }
 
 void JsonHttp::buildCameraUrls()
@@ -155,6 +153,7 @@ void JsonHttp::connectionDidFinishLoading()
     }
     if (!state.baseUrl.isEmpty()) {
         state.controllerOnline = true;
+        state.offlineSince = QDateTime();
         Feltoltes();
     } else {
         handleDirectoryAnswer();
@@ -183,7 +182,10 @@ void JsonHttp::handleDirectoryAnswer()
 
 void JsonHttp::didFailWithError(const QString &reason)
 {
-    AppState::shared().controllerOnline = false;
+    AppState &state = AppState::shared();
+    state.controllerOnline = false;
+    if (!state.offlineSince.isValid())
+        state.offlineSince = QDateTime::currentDateTime();
     if (!lastExchangeFailed)
         qCWarning(lcNet).noquote() << "request failed:" << reason;
     lastExchangeFailed = true;
@@ -236,6 +238,7 @@ void JsonHttp::Feltoltes()
     copyFlag(s.showerOn, {3, 13, 2});
     copyFlag(s.poolLampOn, {3, 15, 2});
     copyFlag(s.counterCurrentOn, {3, 14, 2});
+    s.statusReceived = true;
     reportFailedSetting();
     emit JsonHttpEvents::shared().statusCopied();
 }

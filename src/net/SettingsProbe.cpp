@@ -1,0 +1,113 @@
+#include "SettingsProbe.h"
+
+#include "JsonHttp.h"
+#include "UrlText.h"
+
+#include "core/AppState.h"
+#include "core/JsonValue.h"
+#include "core/StatusDocument.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+
+namespace net {
+
+// The status copy reads a document of at least this many groups.
+static constexpr qsizetype statusGroups = 3;
+
+static SettingsProbe::Outcome outcomeOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return SettingsProbe::Outcome::HostNotFound;
+    case QNetworkReply::ConnectionRefusedError:
+        return SettingsProbe::Outcome::Refused;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // the transfer time-out cancels the request
+        return SettingsProbe::Outcome::TimedOut;
+    default:
+        return SettingsProbe::Outcome::OtherFailure;
+    }
+}
+
+// The host of "host[:port]".
+static QString hostOf(const QString &hostAndPort)
+{
+    const qsizetype colon = hostAndPort.lastIndexOf(u':');
+    return colon > hostAndPort.lastIndexOf(u']') ? hostAndPort.left(colon) : hostAndPort;
+}
+
+void SettingsProbe::start(const Settings &settings)
+{
+    get(settings.directoryLookupUrl(), Peer::Directory, hostOf(settings.directoryHost));
+}
+
+void SettingsProbe::get(const QString &url, Peer peer, const QString &host)
+{
+    m_peer = peer;
+    m_host = host;
+    QNetworkRequest request(QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(JsonHttp::timeoutMs);
+    m_reply = JsonHttp::manager().get(request);
+    QNetworkReply *reply = m_reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { answered(reply); });
+}
+
+void SettingsProbe::answered(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    m_reply.clear();
+    const QByteArray body = reply->readAll();
+    // An HTTP error status still carries an answer, as for the program's own exchanges.
+    const bool answer = reply->error() == QNetworkReply::NoError
+                        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (!answer) {
+        finish(outcomeOf(reply->error()), reply->errorString());
+        return;
+    }
+    if (m_peer == Peer::Directory)
+        directoryAnswered(body);
+    else
+        controllerAnswered(body);
+}
+
+void SettingsProbe::directoryAnswered(const QByteArray &body)
+{
+    const std::optional<core::JsonValue> document = core::JsonValue::parse(body);
+    if (!document) {
+        finish(Outcome::NotJson);
+        return;
+    }
+    const auto value = core::readPosition(*document, {0, 0});
+    const auto address = value ? core::valueText(*value) : std::nullopt;
+    if (!address) {
+        finish(Outcome::UnknownInstallation);
+        return;
+    }
+    if (!isHostAddress(*address)) {
+        finish(Outcome::BadAddress);
+        return;
+    }
+    get(QStringLiteral("http://") + *address + core::AppState::controllerPath, Peer::Controller, *address);
+}
+
+void SettingsProbe::controllerAnswered(const QByteArray &body)
+{
+    const std::optional<core::JsonValue> document = core::JsonValue::parse(body);
+    if (!document)
+        finish(Outcome::NotJson);
+    else if (!document->isArray() || document->size() < statusGroups)
+        finish(Outcome::NotStatusDocument);
+    else
+        finish(Outcome::Success);
+}
+
+void SettingsProbe::finish(Outcome outcome, const QString &detail)
+{
+    emit finished(Result{m_peer, outcome, m_host, detail});
+}
+
+} // namespace net
