@@ -72,6 +72,7 @@ void KozosViewController::INIT()
     _Halotext->setText(withValue(QStringLiteral(" Háló: %@ °C "), state.bedroomTemperature));
     _Nappalitext->setText(withValue(QStringLiteral(" Nappali: %@ °C "), state.livingRoomTemperature));
     _Vendegtext->setText(withValue(QStringLiteral(" Vendég: %@ °C "), state.guestRoomTemperature));
+    showFreshness({_Halotext, _Nappalitext, _Vendegtext});
 }
 
 void KozosViewController::SET()

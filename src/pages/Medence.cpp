@@ -67,9 +67,10 @@ void Medence::INIT()
     _medencetext->setText(withValue(QStringLiteral(" Víz: %@ °C "), state.poolTemperature));
     setButtonsEnabled(state.controllerOnline);
     _ConnectionImage->setHidden(state.controllerOnline);
-    _Nyakzuhany->setPicture(state.showerOn ? zuhanybe : zuhanyki);
-    _Lamp1->setPicture(state.poolLampOn ? lampabe : lampaki);
-    _Ellenaramoltato->setPicture(state.counterCurrentOn ? arambe : aramki);
+    _Nyakzuhany->setPicture(devicePicture(state.showerOn, zuhanybe, zuhanyki));
+    _Lamp1->setPicture(devicePicture(state.poolLampOn, lampabe, lampaki));
+    _Ellenaramoltato->setPicture(devicePicture(state.counterCurrentOn, arambe, aramki));
+    showFreshness({_medencetext});
 }
 
 void Medence::SET()

@@ -15,15 +15,26 @@ Item {
         font.pixelSize: Theme.titleFontSize
         font.bold: true
     }
+    UiButton {
+        model: page.screen.Beallitas
+        anchors { top: parent.top; left: parent.left; topMargin: 10; leftMargin: 10 }
+        width: 44; height: 44
+    }
     UiImageView {
         model: page.screen.ConnectionImage
         anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
         width: 44; height: 44
     }
 
+    FreshnessLine {
+        id: freshness
+        model: page.screen.Kapcsolat
+        anchors { top: parent.top; topMargin: 68; horizontalCenter: parent.horizontalCenter }
+    }
+
     ReadingsPanel {
         id: readings
-        anchors { top: parent.top; topMargin: 84; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: freshness.visible ? 112 : 84; horizontalCenter: parent.horizontalCenter }
         UiLabel { model: page.screen.KulsoTmpLabel; font.pixelSize: Theme.largeFontSize }
         UiLabel { model: page.screen.KulsoHumLabel; font.pixelSize: Theme.titleFontSize }
         UiLabel { model: page.screen.KulsoLegnyomas; font.pixelSize: Theme.titleFontSize }
