@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test demo bench clean
+.PHONY: all deps configure build test demo bench package clean
 
 all: build
 
@@ -22,6 +22,10 @@ test: build
 
 demo: build
 	@./scripts/demo.sh $(BUILD)
+
+# A Debian package of the program (build/otthon_VERSION_ARCH.deb).
+package: build
+	cmake --build $(BUILD) --target package
 
 bench: build
 	@./bench/run.sh $(BUILD)

@@ -20,6 +20,7 @@ struct Options
 {
     QString settingsFile; // empty: the user's settings file
     QString tourDir;      // set: save every page and screen there, then quit
+    bool fullscreen = false; // kiosk: full screen with the on-screen keyboard
 };
 
 class AppDelegate : public QObject
@@ -48,6 +49,9 @@ public:
 
 private:
     bool showWindow();
+    void readKeyringPassword();
+    // Missing or unusable settings bring up the settings screen over the pages.
+    void offerSettingsIfIncomplete();
 
     Options m_options;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
