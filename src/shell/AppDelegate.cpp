@@ -60,7 +60,9 @@ bool AppDelegate::didFinishLaunchingWithOptions()
 
 bool AppDelegate::start()
 {
-    if (!m_options.settingsFile.isEmpty() && !QFileInfo(m_options.settingsFile).isReadable()) {
+    // A file that is not there yet is fine: the settings screen writes it.
+    const QFileInfo file(m_options.settingsFile);
+    if (!m_options.settingsFile.isEmpty() && file.exists() && !file.isReadable()) {
         failStart(QStringLiteral("cannot read the settings file %1").arg(m_options.settingsFile));
         return false;
     }

@@ -33,6 +33,18 @@ class TestKeyring : public QObject
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // A hand-written, owner-only settings file.
+    QString writeSettings(const QString &name, const QByteArray &text)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+            return {};
+        f.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return path;
+    }
+
     static std::optional<QString> keyringPassword(const QString &settingsFile)
     {
         std::optional<QString> found;
@@ -95,12 +107,8 @@ private slots:
 
     void passwordAlreadyInTheFile_keepsWorking()
     {
-        const QString path = dir.filePath(QStringLiteral("regi.ini"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("directoryHost=127.0.0.1:1\ninstallationId=demo\ncameraPassword=fajlbol\n");
-        f.close();
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString path = writeSettings(QStringLiteral("regi.ini"),
+                                           "directoryHost=127.0.0.1:1\ninstallationId=demo\ncameraPassword=fajlbol\n");
         QCOMPARE(keyringPassword(path), std::nullopt);
         auto app = startWith(path, QStringLiteral("fajlbol"));
         QVERIFY(app);
@@ -109,12 +117,8 @@ private slots:
 
     void noPasswordAnywhere_opensTheSettingsScreen()
     {
-        const QString path = dir.filePath(QStringLiteral("jelszo-nelkul.ini"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("directoryHost=127.0.0.1:1\ninstallationId=demo\n");
-        f.close();
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString path = writeSettings(QStringLiteral("jelszo-nelkul.ini"),
+                                           "directoryHost=127.0.0.1:1\ninstallationId=demo\n");
         auto app = startWith(path, QString());
         QVERIFY(app);
         QTRY_VERIFY_WITH_TIMEOUT(!ui::Presenter::shared().screens().isEmpty(), keyringDeadlineMs);

@@ -163,12 +163,17 @@ private slots:
         QQuickWindow *w = app->window();
         w->resize(size);
         QTRY_COMPARE(w->size(), size);
-        auto *stage = w->contentItem()->findChild<QQuickItem *>("stage");
+        auto *stage = w->findChild<QQuickItem *>("stage");
         QVERIFY(stage);
-        const QRectF placed = stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height()));
-        QVERIFY2(qAbs(placed.x() - layout.x()) < 1 && qAbs(placed.y() - layout.y()) < 1
-                     && qAbs(placed.width() - layout.width()) < 1 && qAbs(placed.height() - layout.height()) < 1,
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        auto placed = [stage] { return stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height())); };
+        auto near = [&] {
+            const QRectF p = placed();
+            return qAbs(p.x() - layout.x()) < 1 && qAbs(p.y() - layout.y()) < 1 && qAbs(p.width() - layout.width()) < 1
+                   && qAbs(p.height() - layout.height()) < 1;
+        };
+        QTest::qWaitFor(near, 3000); // the window reports its new size to the layout a little later
+        const QRectF p = placed();
+        QVERIFY2(near(), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height())));
         w->resize(414, 736);
     }
 

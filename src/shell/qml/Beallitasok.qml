@@ -50,17 +50,18 @@ Item {
                 font.pixelSize: Theme.smallFontSize
             }
 
-            Caption { text: qsTr("Címtár-kiszolgáló (gép[:port])") }
+            Caption { id: hostCaption; text: qsTr("Címtár-kiszolgáló (gép[:port])") }
             UiTextField {
                 model: page.screen.Kiszolgalo
+                Accessible.name: hostCaption.text
                 width: parent.width
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhUrlCharactersOnly
             }
-            Caption { text: qsTr("Telepítés azonosítója") }
-            UiTextField { model: page.screen.Azonosito; width: parent.width }
-            Caption { text: qsTr("Kamerák felhasználóneve") }
-            UiTextField { model: page.screen.Felhasznalo; width: parent.width }
-            Caption { text: qsTr("Kamerák jelszava") }
+            Caption { id: idCaption; text: qsTr("Telepítés azonosítója") }
+            UiTextField { model: page.screen.Azonosito; width: parent.width; Accessible.name: idCaption.text }
+            Caption { id: userCaption; text: qsTr("Kamerák felhasználóneve") }
+            UiTextField { model: page.screen.Felhasznalo; width: parent.width; Accessible.name: userCaption.text }
+            Caption { id: passwordCaption; text: qsTr("Kamerák jelszava") }
             Row {
                 width: parent.width
                 spacing: Theme.spacing
@@ -68,6 +69,7 @@ Item {
                     id: password
                     model: page.screen.Jelszo
                     width: parent.width - show.width - parent.spacing
+                    Accessible.name: passwordCaption.text
                 }
                 UiButton {
                     id: show
