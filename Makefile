@@ -2,7 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test demo bench package clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+
+.PHONY: all deps configure build test demo bench package fuzz clean
 
 all: build
 
@@ -29,6 +32,10 @@ package: build
 
 bench: build
 	@./bench/run.sh $(BUILD)
+
+# The fuzz targets, built with clang in a folder of their own, each run FUZZ_SECONDS on fuzz/corpus.
+fuzz: deps
+	@JOBS=$(JOBS) ./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -20,6 +20,16 @@ std::optional<JsonValue> readPosition(const StatusDocument &doc, std::initialize
     return here;
 }
 
+// Readings beyond 64 bits stop at the nearest limit, whichever form (text or number) they came in.
+static constexpr quint64 magnitudeLimit = quint64(1) << 63; // |minimum|; the maximum is one less
+
+static qint64 saturated(bool negative, quint64 magnitude)
+{
+    if (negative)
+        return magnitude >= magnitudeLimit ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
+    return magnitude >= magnitudeLimit ? std::numeric_limits<qint64>::max() : qint64(magnitude);
+}
+
 static qint64 leadingInteger(const QString &s)
 {
     qsizetype i = 0;
@@ -30,14 +40,24 @@ static qint64 leadingInteger(const QString &s)
         negative = s.at(i) == u'-';
         ++i;
     }
-    qint64 value = 0;
-    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 10;
+    quint64 magnitude = 0; // never beyond magnitudeLimit
     for (; i < s.size() && s.at(i) >= u'0' && s.at(i) <= u'9'; ++i) {
-        if (value > limit)
-            break; // saturate: a reading this large only matters for being non-zero
-        value = value * 10 + (s.at(i).unicode() - u'0');
+        const quint64 digit = s.at(i).unicode() - u'0';
+        magnitude = magnitude > (magnitudeLimit - digit) / 10 ? magnitudeLimit : magnitude * 10 + digit;
     }
-    return negative ? -value : value;
+    return saturated(negative, magnitude);
+}
+
+static qint64 truncatedNumber(double d)
+{
+    const double t = std::trunc(d);
+    if (std::isnan(t))
+        return 0;
+    // 2^63 is exact as a double; anything at or beyond it has no 64-bit integer of its own.
+    constexpr double limit = 9223372036854775808.0;
+    if (std::fabs(t) >= limit)
+        return saturated(t < 0, magnitudeLimit);
+    return qint64(t);
 }
 
 std::optional<qint64> integerReading(const JsonValue &v)
@@ -45,14 +65,8 @@ std::optional<qint64> integerReading(const JsonValue &v)
     switch (v.type()) {
     case JsonValue::Type::String:
         return leadingInteger(v.toString());
-    case JsonValue::Type::Number: {
-        if (v.isInteger())
-            return v.toInteger();
-        const double t = std::trunc(v.toDouble());
-        if (!std::isfinite(t) || std::fabs(t) > 9.2e18)
-            return t == 0 ? 0 : 1; // beyond 64 bits: only zero or not matters
-        return qint64(t);
-    }
+    case JsonValue::Type::Number:
+        return v.isInteger() ? v.toInteger() : truncatedNumber(v.toDouble());
     case JsonValue::Type::Bool:
         return v.toBool() ? 1 : 0;
     default:

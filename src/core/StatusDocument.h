@@ -17,6 +17,8 @@ std::optional<JsonValue> readPosition(const StatusDocument &doc, std::initialize
 
 // The integer reading of a value: a string by its optional sign and leading decimal digits
 // after white space ("2.7" is 2, "abc" is 0), a number truncated toward zero, true 1 and false 0.
+// A reading beyond 64 bits stops at the nearest 64-bit limit in both forms ("1e20" the text reads
+// 1, as its digits end at the "e"; 1e20 the number reads the maximum).
 // Null, arrays and objects have no reading: a flag or value position holding one is treated
 // like an absent position and leaves its field unchanged.
 std::optional<qint64> integerReading(const JsonValue &v);

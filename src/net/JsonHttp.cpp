@@ -6,12 +6,14 @@
 
 #include "core/AppState.h"
 #include "ui/Alert.h"
+#include "ui/ScreenText.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -26,9 +28,15 @@ using core::AppState;
 static constexpr int firstCameraPort = 671;
 static const QString cameraPath = QStringLiteral("/Streaming/Channels/2");
 
+// What Qt's network thread may read ahead of us: keeps a refused answer from piling up meanwhile.
+static constexpr qint64 readAheadBytes = 64 * 1024;
+
+// Setting names are a word or two; room for more would only push the alert's sentence apart.
+static constexpr qsizetype maxSettingNameLength = 80;
+
 // Logging every failed poll would write a line a second while the house is unreachable:
-// only a change between answering and failing is logged.
-static bool lastExchangeFailed = false;
+// only a change between answering and failing, or to another kind of failure, is logged.
+static QString lastFailure; // empty while the server answers
 
 JsonHttpEvents &JsonHttpEvents::shared()
 {
@@ -95,23 +103,50 @@ void JsonHttp::AsyncTavrel(const QString &query)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(timeoutMs);
 
     m_reply = manager().get(request);
+    m_reply->setReadBufferSize(readAheadBytes);
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, m_reply, [this] {
+        refuse(QStringLiteral("no complete answer within %1 s").arg(timeoutMs / 1000));
+    });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &JsonHttp::didReceiveResponse);
     connect(m_reply, &QNetworkReply::readyRead, this, &JsonHttp::didReceiveData);
     connect(m_reply, &QNetworkReply::finished, this, &JsonHttp::finished);
+}
+
+static QString tooLarge()
+{
+    return QStringLiteral("answer larger than %1 bytes refused").arg(JsonHttp::maxAnswerBytes);
 }
 
 void JsonHttp::didReceiveResponse()
 {
     // A new answer begins (after a redirect, for instance): what came before is dropped.
     _responseData = QByteArray();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > maxAnswerBytes)
+        refuse(tooLarge());
+}
+
+bool JsonHttp::takeData()
+{
+    _responseData.append(m_reply->read(maxAnswerBytes + 1 - _responseData.size()));
+    return _responseData.size() <= maxAnswerBytes;
 }
 
 void JsonHttp::didReceiveData()
 {
-    _responseData.append(m_reply->readAll());
+    if (!takeData())
+        refuse(tooLarge());
+}
+
+void JsonHttp::refuse(const QString &reason)
+{
+    if (!m_reply || m_reply->isFinished())
+        return;
+    m_refusal = reason;
+    _responseData.clear();
+    m_reply->abort(); // finishes the exchange (as a failure) before it returns
 }
 
 // An answer with any HTTP status is an answer: Qt reports 4xx and 5xx statuses as errors of their
@@ -128,21 +163,21 @@ static bool isAnswer(const QNetworkReply &reply)
 
 void JsonHttp::finished()
 {
-    if (isAnswer(*m_reply)) {
-        _responseData.append(m_reply->readAll());
-        connectionDidFinishLoading();
-    } else {
-        didFailWithError(m_reply->errorString());
-    }
     m_reply->deleteLater();
+    if (!m_refusal.isEmpty())
+        return didFailWithError(m_refusal);
+    if (!isAnswer(*m_reply))
+        return didFailWithError(m_reply->errorString());
+    if (!takeData())
+        return didFailWithError(tooLarge());
+    connectionDidFinishLoading();
 }
 
 void JsonHttp::connectionDidFinishLoading()
 {
     AppState &state = AppState::shared();
-    if (lastExchangeFailed)
+    if (!std::exchange(lastFailure, QString()).isEmpty())
         qCInfo(lcNet) << "the server answers again";
-    lastExchangeFailed = false;
 
     state.statusDocument = core::JsonValue::parse(_responseData);
     if (!state.statusDocument) {
@@ -166,8 +201,9 @@ void JsonHttp::handleDirectoryAnswer()
 {
     AppState &state = AppState::shared();
     state.controllerOnline = false;
+    // Only a text names a host: a number there ([[123.5]]) would be read as some address.
     const auto value = core::readPosition(state.statusDocument, {0, 0});
-    const auto address = value ? core::valueText(*value) : std::nullopt;
+    const auto address = value && value->isString() ? std::optional(value->toString()) : std::nullopt;
     if (!address || !isHostAddress(*address)) {
         // Polled once a second: say it once, not at every lookup.
         static bool said = false;
@@ -182,13 +218,17 @@ void JsonHttp::handleDirectoryAnswer()
 
 void JsonHttp::didFailWithError(const QString &reason)
 {
+<<<<<<< HEAD
     AppState &state = AppState::shared();
     state.controllerOnline = false;
     if (!state.offlineSince.isValid())
         state.offlineSince = QDateTime::currentDateTime();
     if (!lastExchangeFailed)
+=======
+    AppState::shared().controllerOnline = false;
+    if (std::exchange(lastFailure, reason) != reason)
+>>>>>>> main
         qCWarning(lcNet).noquote() << "request failed:" << reason;
-    lastExchangeFailed = true;
     emit JsonHttpEvents::shared().failed();
     deleteLater();
 }
@@ -215,7 +255,9 @@ static void reportFailedSetting()
         return;
     const auto name = core::readPosition(doc, {6, 1});
     const QString nameText = name ? core::valueText(*name).value_or(QString()) : QString();
-    ui::AlertCenter::shared().show(QStringLiteral("Sikertelen %1 beállitas!").arg(nameText));
+    // Cut the name, not the message, so that an absurdly long one still leaves the sentence whole.
+    ui::AlertCenter::shared().show(
+        QStringLiteral("Sikertelen %1 beállitas!").arg(ui::screenText(nameText, maxSettingNameLength)));
 }
 
 void JsonHttp::Feltoltes()

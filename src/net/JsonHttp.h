@@ -27,8 +27,12 @@ class JsonHttp : public QObject
 {
     Q_OBJECT
 public:
-    // Time-out of one request: the exchange fails after this long without data.
+    // The whole exchange, counted from the request, may last this long: a peer trickling its
+    // answer is cut off then just like a silent one.
     static constexpr int timeoutMs = 10000;
+    // Largest answer taken. A status document is a few kilobytes; a larger body is refused as a
+    // failed exchange before it is parsed, so no peer can make the client hold or lay out megabytes.
+    static constexpr qint64 maxAnswerBytes = 1024 * 1024;
 
     // Create with new and forget: the object deletes itself when its exchange has ended.
     JsonHttp();
@@ -42,6 +46,9 @@ public:
     static void buildCameraUrls();
     // Copies the status document into the shared state and reports a failed setting.
     static void Feltoltes();
+    // Takes the home address from a directory answer in the status document: only a host name
+    // or address given as a text; anything else leaves the address unknown.
+    static void handleDirectoryAnswer();
 
     // The shared HTTP client of the process.
     static QNetworkAccessManager &manager();
@@ -49,13 +56,16 @@ public:
 private:
     void didReceiveResponse();
     void didReceiveData();
+    // Appends what has arrived; false once the answer is larger than it may be.
+    bool takeData();
     void connectionDidFinishLoading();
     void didFailWithError(const QString &reason);
+    void refuse(const QString &reason);
     void finished();
-    void handleDirectoryAnswer();
 
     QByteArray _responseData;
     QPointer<QNetworkReply> m_reply;
+    QString m_refusal; // why the exchange was cut off, when it was
 };
 
 } // namespace net

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace net {
 
 static QString percentEncode(const QString &value, const QByteArray &keep)
@@ -24,6 +26,25 @@ QString encodeUserInfo(const QString &value)
 // Longest host name the DNS carries.
 static constexpr int maxHostNameLength = 253;
 
+static bool isDecimalOctet(const QString &text)
+{
+    static const QRegularExpression octet(QStringLiteral("^(0|[1-9][0-9]{0,2})$"));
+    return octet.match(text).hasMatch() && text.toInt() <= 255;
+}
+
+// A name whose last label is all digits is no name: resolvers read it as a number ("123.5" is
+// 123.0.0.5, "2130706433" is 127.0.0.1, "010.0.0.1" octal). Only the plain dotted quad stands.
+static bool isNumericName(const QStringList &labels)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(labels.last()).hasMatch();
+}
+
+static bool isDottedQuad(const QStringList &labels)
+{
+    return labels.size() == 4 && std::all_of(labels.begin(), labels.end(), isDecimalOctet);
+}
+
 static bool isHostName(const QString &text)
 {
     static const QRegularExpression label(
@@ -35,7 +56,7 @@ static bool isHostName(const QString &text)
         if (!label.match(l).hasMatch())
             return false;
     }
-    return true;
+    return !isNumericName(labels) || isDottedQuad(labels);
 }
 
 bool isHostAddress(const QString &text)
@@ -46,7 +67,6 @@ bool isHostAddress(const QString &text)
         return !inner.contains(u'%') && address.setAddress(inner)
                && address.protocol() == QAbstractSocket::IPv6Protocol;
     }
-    // Dotted IPv4 addresses are host names by this rule too.
     return isHostName(text);
 }
 

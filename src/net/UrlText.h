@@ -14,8 +14,8 @@ QString encodeQueryValue(const QString &value);
 // (a ":" there would split the user name from the password).
 QString encodeUserInfo(const QString &value);
 
-// True for a host name, an IPv4 address or a bracketed IPv6 address, and nothing else: no port,
-// path, user part, query or white space.
+// True for a host name, a dotted-quad IPv4 address or a bracketed IPv6 address, and nothing else:
+// no port, path, user part, query or white space, and no number posing as a name ("123.5").
 bool isHostAddress(const QString &text);
 
 } // namespace net

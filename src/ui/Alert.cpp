@@ -1,5 +1,7 @@
 #include "Alert.h"
 
+#include "ScreenText.h"
+
 #include <QTimer>
 
 namespace ui {
@@ -10,25 +12,29 @@ AlertCenter &AlertCenter::shared()
     return center;
 }
 
-void AlertCenter::show(const QString &message)
+void AlertCenter::show(const QString &text)
 {
+    const QString message = screenText(text);
     m_messages.append(message);
     emit shown(message);
     emit messagesChanged();
-    const quint64 generation = m_generation;
     // Precise: a coarse timer may fire up to 5 % early, before the alert has had its two seconds.
-    QTimer::singleShot(lifetimeMs, Qt::PreciseTimer, this, [this, message, generation] {
-        if (generation != m_generation)
-            return;
+    auto *dismissal = new QTimer(this);
+    dismissal->setSingleShot(true);
+    dismissal->setTimerType(Qt::PreciseTimer);
+    connect(dismissal, &QTimer::timeout, this, [this, message, dismissal] {
+        dismissal->deleteLater();
         // The oldest alert with this text is the one that has lived its two seconds.
         if (m_messages.removeOne(message))
             emit messagesChanged();
     });
+    dismissal->start(lifetimeMs);
 }
 
 void AlertCenter::clear()
 {
-    ++m_generation;
+    // Pending dismissals go too: they would find nothing of theirs to remove.
+    qDeleteAll(findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
     if (m_messages.isEmpty())
         return;
     m_messages.clear();

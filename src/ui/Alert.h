@@ -18,15 +18,15 @@ public:
 
     static AlertCenter &shared();
 
-    // Shows an alert; every call shows a new one, each with its own two seconds.
-    void show(const QString &message);
+    // Shows an alert (as screen text); every call shows a new one, each with its own two seconds.
+    void show(const QString &text);
 
     // Alerts on screen now, oldest first.
     QStringList messages() const { return m_messages; }
     // The newest alert on screen, drawn over everything; empty when none.
     QString current() const { return m_messages.isEmpty() ? QString() : m_messages.last(); }
 
-    // Removes every alert at once (tests start from a clean screen).
+    // Removes every alert at once, with its pending dismissal (tests start from a clean screen).
     void clear();
 
 signals:
@@ -35,7 +35,6 @@ signals:
 
 private:
     QStringList m_messages;
-    quint64 m_generation = 0; // dismissals scheduled before clear() find nothing to remove
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "Button.h"
 
 #include "Assign.h"
+#include "ScreenText.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ void Button::setPicture(const Image &picture)
 
 void Button::setTitle(const QString &title)
 {
-    assignProperty(m_title, title, this, &Button::titleChanged);
+    assignProperty(m_title, screenText(title), this, &Button::titleChanged);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "SegmentedControl.h"
 
 #include "Assign.h"
+#include "ScreenText.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ void SegmentedControl::setSelectedIndex(int index)
 
 void SegmentedControl::setTitles(const QStringList &titles)
 {
-    assignProperty(m_titles, titles, this, &SegmentedControl::titlesChanged);
+    assignProperty(m_titles, screenTexts(titles), this, &SegmentedControl::titlesChanged);
 }
 
 void SegmentedControl::selectByUser(int index)

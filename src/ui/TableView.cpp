@@ -1,6 +1,7 @@
 #include "TableView.h"
 
 #include "Assign.h"
+#include "ScreenText.h"
 
 namespace ui {
 
@@ -173,7 +174,7 @@ QString TableView::deleteConfirmationTitle(int row)
 {
     if (!m_source || row < 0 || row >= m_rows.size())
         return {};
-    return m_source->titleForDeleteConfirmationButton(this, row);
+    return screenText(m_source->titleForDeleteConfirmationButton(this, row));
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "WheelPicker.h"
 
+#include "ScreenText.h"
+
 namespace ui {
 
 void WheelPicker::setDataSource(PickerDataSource *source)
@@ -33,7 +35,7 @@ QString WheelPicker::title(int row, int component) const
 {
     if (!m_source || !validRow(row, component))
         return {};
-    return m_source->titleForRow(const_cast<WheelPicker *>(this), row, component);
+    return screenText(m_source->titleForRow(const_cast<WheelPicker *>(this), row, component));
 }
 
 bool WheelPicker::validRow(int row, int component) const

@@ -61,6 +61,44 @@ private slots:
             QCOMPARE(flag, std::optional<bool>(expected == 1));
     }
 
+    // One reading rule for both forms: out of range stops at the nearest 64-bit limit, never wraps.
+    void integerReading_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<qint64>("expected");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("text 2^63") << QByteArray("\"9223372036854775808\"") << max;
+        QTest::newRow("number 2^63") << QByteArray("9223372036854775808") << max;
+        QTest::newRow("text maximum") << QByteArray("\"9223372036854775807\"") << max;
+        QTest::newRow("number maximum") << QByteArray("9223372036854775807") << max;
+        QTest::newRow("text -2^63") << QByteArray("\"-9223372036854775808\"") << min;
+        QTest::newRow("number -2^63") << QByteArray("-9223372036854775808") << min;
+        QTest::newRow("text below -2^63") << QByteArray("\"-9223372036854775809\"") << min;
+        QTest::newRow("number below -2^63") << QByteArray("-9223372036854775809") << min;
+        QTest::newRow("text 20 digits") << QByteArray("\"100000000000000000000\"") << max;
+        QTest::newRow("number 20 digits") << QByteArray("100000000000000000000") << max;
+        QTest::newRow("text 19 nines then more") << QByteArray("\"99999999999999999999999x\"") << max;
+        QTest::newRow("number 1e20") << QByteArray("1e20") << max;
+        QTest::newRow("number -1e20") << QByteArray("-1e20") << min;
+        QTest::newRow("number 1E+300") << QByteArray("1E+300") << max;
+        QTest::newRow("number 1.5e3") << QByteArray("1.5e3") << qint64(1500);
+        QTest::newRow("number 1e-5") << QByteArray("1e-5") << qint64(0);
+        QTest::newRow("text 1e20 reads its digits") << QByteArray("\"1e20\"") << qint64(1);
+        QTest::newRow("number -2.9") << QByteArray("-2.9") << qint64(-2);
+        QTest::newRow("text -2.9") << QByteArray("\"-2.9\"") << qint64(-2);
+        QTest::newRow("number -0.0") << QByteArray("-0.0") << qint64(0);
+        QTest::newRow("text -0") << QByteArray("\"-0\"") << qint64(0);
+        QTest::newRow("text leading zeros") << QByteArray("\"-000000000000000000000000042\"") << qint64(-42);
+    }
+
+    void integerReading()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(qint64, expected);
+        QCOMPARE(core::integerReading(one(json.constData())), std::optional<qint64>(expected));
+    }
+
     void valueText_data()
     {
         QTest::addColumn<QByteArray>("json");

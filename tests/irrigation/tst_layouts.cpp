@@ -40,7 +40,8 @@ class TestLayouts : public QObject
         QStringList missing;
         for (QQuickItem *item : view->rootObject()->findChildren<QQuickItem *>()) {
             const QString type = QString::fromLatin1(item->metaObject()->className());
-            if (type.startsWith("Ui") && !type.startsWith("UiTouchArea") && !type.startsWith("UiScreen")
+            const bool drawsAModel = item->metaObject()->indexOfProperty("model") >= 0;
+            if (type.startsWith("Ui") && drawsAModel && !type.startsWith("UiTouchArea") && !type.startsWith("UiScreen")
                 && !item->property("model").value<QObject *>())
                 missing << type;
         }

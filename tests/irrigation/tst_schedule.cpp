@@ -66,6 +66,15 @@ private slots:
         QTest::newRow("texts") << QByteArray(R"(["Z3","7:5","30"])") << "Z3-7:5 30" << 30 << true;
         QTest::newRow("number duration") << QByteArray(R"(["Z3","07:05",30])") << "Z3-07:05 30" << 30 << true;
         QTest::newRow("fraction duration") << QByteArray(R"(["Z3","7:5",30.9])") << "Z3-7:5 30.9" << 30 << true;
+        // Out of range stops at the 32-bit limit, the same for a number and its digits as a text.
+        QTest::newRow("number duration 1e20") << QByteArray(R"(["Z3","7:5",1e20])") << "Z3-7:5 1e+20" << 2147483647
+                                              << true;
+        QTest::newRow("text duration 10^20") << QByteArray(R"(["Z3","7:5","100000000000000000000"])")
+                                             << "Z3-7:5 100000000000000000000" << 2147483647 << true;
+        QTest::newRow("text duration 2^63") << QByteArray(R"(["Z3","7:5","9223372036854775808"])")
+                                            << "Z3-7:5 9223372036854775808" << 2147483647 << true;
+        QTest::newRow("number duration -1e20") << QByteArray(R"(["Z3","7:5",-1e20])") << "Z3-7:5 -1e+20"
+                                               << int(-2147483648LL) << true;
         QTest::newRow("further positions ignored") << QByteArray(R"(["Z1","6:0","15","x",1])") << "Z1-6:0 15" << 15
                                                    << true;
         QTest::newRow("short entry") << QByteArray(R"(["Z1","6:0"])") << "Z1-6:0 " << 0 << false;

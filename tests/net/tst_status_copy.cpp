@@ -195,6 +195,16 @@ private slots:
         QTest::newRow("empty label") << "a..b" << false;
         QTest::newRow("leading hyphen") << "-a.b" << false;
         QTest::newRow("bracketed junk") << "[not-v6]" << false;
+        // Resolvers read a name that ends in a number as an address of their own making.
+        QTest::newRow("number posing as a name") << "123.5" << false;
+        QTest::newRow("one number") << "2130706433" << false;
+        QTest::newRow("three parts") << "127.0.1" << false;
+        QTest::newRow("octal part") << "010.0.0.1" << false;
+        QTest::newRow("part beyond 255") << "256.1.1.1" << false;
+        QTest::newRow("hex part") << "0x7f.0.0.1" << false;
+        QTest::newRow("five parts") << "1.2.3.4.5" << false;
+        QTest::newRow("digits before a name") << "123.example.org" << true;
+        QTest::newRow("name ending in a digit") << "haz1" << true;
     }
 
     void homeAddressForms()

@@ -6,7 +6,7 @@ Item {
     id: page
     property var screen
 
-    Text {
+    UiText {
         x: Theme.spacing * 2
         y: 36
         text: "Öntözés"

@@ -19,7 +19,7 @@ Item {
         Repeater {
             model: [ { title: "Zóna", width: 140 }, { title: "Óra", width: 70 },
                      { title: "Perc", width: 70 }, { title: "Időtartam", width: 80 } ]
-            delegate: Text {
+            delegate: UiText {
                 required property var modelData
                 width: modelData.width
                 horizontalAlignment: Text.AlignHCenter

@@ -22,7 +22,7 @@ Item {
         Item {
             width: page.width; height: page.rowHeight
             Panel {}
-            Text {
+            UiText {
                 x: 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
                 text: "  Öntözés"
                 color: Theme.text

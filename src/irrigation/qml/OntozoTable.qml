@@ -7,7 +7,7 @@ Item {
     id: page
     property var screen
 
-    Text {
+    UiText {
         x: 2 * Theme.spacing
         y: Theme.spacing
         height: Theme.touchTarget

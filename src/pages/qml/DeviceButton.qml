@@ -13,7 +13,7 @@ Column {
         width: 118; height: 118
         anchors.horizontalCenter: parent.horizontalCenter
     }
-    Text {
+    UiText {
         id: caption
         anchors.horizontalCenter: parent.horizontalCenter
         color: Theme.textSecondary

@@ -16,7 +16,7 @@ Item {
         radius: 14
         color: Theme.surfaceRaised
         border.color: Theme.separator
-        Text {
+        UiText {
             id: text
             anchors.centerIn: parent
             width: Math.min(implicitWidth, alert.width - 128)

@@ -17,7 +17,7 @@ UiView {
         fillMode: button.fillMode
         smooth: true
     }
-    Text {
+    UiText {
         id: title
         anchors.centerIn: parent
         text: button.model ? button.model.title : ""

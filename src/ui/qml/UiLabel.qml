@@ -11,7 +11,7 @@ UiView {
     implicitWidth: text.implicitWidth
     implicitHeight: Math.max(text.implicitHeight, Theme.touchTarget)
 
-    Text {
+    UiText {
         id: text
         anchors.fill: parent
         text: label.model ? label.model.text : ""

@@ -12,7 +12,7 @@ Item {
         height: host.pushed ? Theme.touchTarget : 0
         visible: host.pushed
         color: Theme.surface
-        Text {
+        UiText {
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter

@@ -28,7 +28,7 @@ UiView {
                     radius: 6
                     color: control.model.selectedIndex === index ? Theme.accent : "transparent"
                 }
-                Text {
+                UiText {
                     anchors.centerIn: parent
                     text: modelData
                     color: Theme.text

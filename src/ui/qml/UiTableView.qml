@@ -50,7 +50,7 @@ UiView {
                 anchors.leftMargin: Theme.spacing
                 anchors.verticalCenter: parent.verticalCenter
                 color: row.editingStyle === 1 ? Theme.danger : Theme.success
-                Text {
+                UiText {
                     anchors.centerIn: parent
                     text: row.editingStyle === 1 ? "\u2212" : "+"
                     color: "white"
@@ -69,7 +69,7 @@ UiView {
                     }
                 }
             }
-            Text {
+            UiText {
                 anchors.left: control.visible ? control.right : parent.left
                 anchors.leftMargin: Theme.spacing
                 anchors.right: confirm.visible ? confirm.left : disclosure.left
@@ -79,7 +79,7 @@ UiView {
                 font.pixelSize: Theme.fontSize
                 elide: Text.ElideRight
             }
-            Text {
+            UiText {
                 id: disclosure
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacing
@@ -95,7 +95,7 @@ UiView {
                 height: parent.height
                 width: confirmText.implicitWidth + 2 * Theme.spacing
                 color: Theme.danger
-                Text {
+                UiText {
                     id: confirmText
                     anchors.centerIn: parent
                     text: confirm.visible ? table.model.deleteConfirmationTitle(row.index) : ""

@@ -27,7 +27,7 @@ UiView {
                 model: picker.model.rowCount(component)
                 enabled: picker.model.acceptsTouches
 
-                delegate: Text {
+                delegate: UiText {
                     required property int index
                     text: picker.model ? picker.model.title(index, wheel.component) : ""
                     color: Theme.text

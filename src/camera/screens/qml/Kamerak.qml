@@ -41,7 +41,7 @@ Item {
                 height: page.rowHeight
                 radius: Theme.radius
                 color: Theme.surfaceRaised
-                Text {
+                UiText {
                     x: Theme.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Kamera " + (index + 1)

@@ -1,0 +1,57 @@
+// The directory answer: any bytes as the directory server's answer. Whatever is taken as the home
+// address must be one host, and the URLs built on it must reach that host and nothing else.
+#include "FuzzSupport.h"
+
+#include "core/AppState.h"
+#include "net/JsonHttp.h"
+#include "net/Settings.h"
+#include "net/UrlText.h"
+
+#include <QUrl>
+
+using core::AppState;
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::setUp();
+    net::Settings::shared().cameraPassword = QStringLiteral("p:ss@w/rd");
+    return 0;
+}
+
+// The host a URL reaches, as written in it (brackets kept around an IPv6 address).
+static QString hostOf(const QUrl &url)
+{
+    const QString host = url.host(QUrl::FullyEncoded);
+    return host.contains(u':') ? u'[' + host + u']' : host;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    AppState &state = AppState::shared();
+    state.reset();
+    state.statusDocument = core::JsonValue::parse(fuzz::bytes(data, size));
+    if (!state.statusDocument)
+        return 0;
+    net::JsonHttp::handleDirectoryAnswer();
+    if (state.baseUrl.isEmpty()) {
+        fuzz::require(state.homeAddress.isEmpty(), "no address is kept without a base URL");
+        return 0;
+    }
+    fuzz::require(net::isHostAddress(state.homeAddress), "only a host is taken as the home address");
+
+    const QUrl controller(state.baseUrl, QUrl::StrictMode);
+    fuzz::require(controller.isValid() && controller.scheme() == "http", "the base URL is an http URL");
+    fuzz::require(hostOf(controller).compare(state.homeAddress, Qt::CaseInsensitive) == 0,
+                  "the base URL reaches the home address");
+    fuzz::require(controller.port() == 670 && controller.path() == "/nuvra/nuvra.php" && !controller.hasQuery(),
+                  "the base URL keeps the controller's port and path");
+
+    net::JsonHttp::buildCameraUrls();
+    for (size_t i = 0; i < state.cameraUrls.size(); ++i) {
+        const QUrl camera(state.cameraUrls[i], QUrl::StrictMode);
+        fuzz::require(camera.isValid() && hostOf(camera).compare(state.homeAddress, Qt::CaseInsensitive) == 0
+                          && camera.port() == 671 + int(i) && camera.password() == "p:ss@w/rd",
+                      "a camera URL reaches its port of the home address with the password whole");
+    }
+    return 0;
+}

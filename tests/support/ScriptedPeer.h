@@ -1,0 +1,75 @@
+#pragma once
+/** @brief A hostile or odd HTTP peer on loopback for tests: answers every request the way it is told
+ *  (a whole body, a body trickled byte by byte, or an endless stream) and counts what it saw. */
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+class ScriptedPeer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Answer
+    {
+        enum class Kind { Whole, Trickle, Stream };
+        Kind kind = Kind::Whole;
+        QByteArray body;           // Whole: the body; Trickle, Stream: what the body starts with
+        QByteArray tail;           // Stream: what the body ends with
+        qint64 streamBytes = 0;    // Stream: the body's length in all (blanks between `body` and `tail`)
+        bool declareLength = true; // send Content-Length (otherwise the body ends when the connection does)
+        int trickleIntervalMs = 100;
+
+        static Answer whole(const QByteArray &body) { return {Kind::Whole, body}; }
+        static Answer stream(const QByteArray &head, qint64 bytes, const QByteArray &tail, bool declareLength)
+        {
+            return {Kind::Stream, head, tail, bytes, declareLength};
+        }
+        static Answer trickle(const QByteArray &head, int intervalMs)
+        {
+            Answer a{Kind::Trickle, head};
+            a.trickleIntervalMs = intervalMs;
+            return a;
+        }
+    };
+
+    explicit ScriptedPeer(QObject *parent = nullptr);
+
+    // Listens on 127.0.0.1:port (0: any free port).
+    bool listen(quint16 port = 0);
+    quint16 port() const { return m_server.serverPort(); }
+
+    // Every request from now on gets this answer.
+    void setAnswer(const Answer &answer) { m_answer = answer; }
+
+    // Request lines received so far, as sent.
+    QList<QByteArray> requests() const { return m_requests; }
+    int connections() const { return m_connections; }
+    // Body bytes written to the connection that closed last, and whether its client closed it
+    // before the whole body was sent.
+    qint64 lastBodyBytesSent() const { return m_lastSent; }
+    bool lastCutByClient() const { return m_lastCut; }
+
+signals:
+    void requestReceived(const QByteArray &line);
+    void connectionClosed();
+
+public:
+    struct Exchange; // one connection being answered
+
+private:
+    void accept();
+    void readHead(Exchange *x);
+    void sendMore(Exchange *x);
+    void closed(Exchange *x);
+
+    QTcpServer m_server;
+    Answer m_answer;
+    QList<QByteArray> m_requests;
+    int m_connections = 0;
+    qint64 m_lastSent = 0;
+    bool m_lastCut = false;
+};
