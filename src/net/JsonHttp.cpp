@@ -218,16 +218,11 @@ void JsonHttp::handleDirectoryAnswer()
 
 void JsonHttp::didFailWithError(const QString &reason)
 {
-<<<<<<< HEAD
     AppState &state = AppState::shared();
     state.controllerOnline = false;
     if (!state.offlineSince.isValid())
         state.offlineSince = QDateTime::currentDateTime();
-    if (!lastExchangeFailed)
-=======
-    AppState::shared().controllerOnline = false;
     if (std::exchange(lastFailure, reason) != reason)
->>>>>>> main
         qCWarning(lcNet).noquote() << "request failed:" << reason;
     emit JsonHttpEvents::shared().failed();
     deleteLater();

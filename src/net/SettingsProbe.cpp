@@ -82,16 +82,17 @@ void SettingsProbe::directoryAnswered(const QByteArray &body)
         return;
     }
     const auto value = core::readPosition(*document, {0, 0});
-    const auto address = value ? core::valueText(*value) : std::nullopt;
-    if (!address) {
+    if (!value) {
         finish(Outcome::UnknownInstallation);
         return;
     }
-    if (!isHostAddress(*address)) {
+    // Only a text that is a host is an address, as for the program's own lookups.
+    const QString address = value->isString() ? value->toString() : QString();
+    if (!isHostAddress(address)) {
         finish(Outcome::BadAddress);
         return;
     }
-    get(QStringLiteral("http://") + *address + core::AppState::controllerPath, Peer::Controller, *address);
+    get(QStringLiteral("http://") + address + core::AppState::controllerPath, Peer::Controller, address);
 }
 
 void SettingsProbe::controllerAnswered(const QByteArray &body)
