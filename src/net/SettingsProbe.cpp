@@ -9,6 +9,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrl>
 
 namespace net {
@@ -50,17 +51,42 @@ void SettingsProbe::get(const QString &url, Peer peer, const QString &host)
     QNetworkRequest request(QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(JsonHttp::timeoutMs);
     m_reply = JsonHttp::manager().get(request);
+    m_body.clear();
+    m_cut.reset();
     QNetworkReply *reply = m_reply;
+    // The same bounds as the program's own exchanges: a deadline from the request, a size limit.
+    QTimer::singleShot(JsonHttp::timeoutMs, Qt::PreciseTimer, reply, [this, reply] { cut(reply, Outcome::TimedOut); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        m_body += reply->read(JsonHttp::maxAnswerBytes + 1 - m_body.size());
+        if (m_body.size() > JsonHttp::maxAnswerBytes)
+            cut(reply, Outcome::TooLarge);
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { answered(reply); });
+}
+
+void SettingsProbe::cut(QNetworkReply *reply, Outcome why)
+{
+    if (reply->isFinished())
+        return;
+    m_cut = why;
+    reply->abort(); // finishes the exchange before it returns
 }
 
 void SettingsProbe::answered(QNetworkReply *reply)
 {
     reply->deleteLater();
     m_reply.clear();
-    const QByteArray body = reply->readAll();
+    if (m_cut) {
+        finish(*m_cut);
+        return;
+    }
+    m_body += reply->read(JsonHttp::maxAnswerBytes + 1 - m_body.size());
+    if (m_body.size() > JsonHttp::maxAnswerBytes) {
+        finish(Outcome::TooLarge);
+        return;
+    }
+    const QByteArray body = m_body;
     // An HTTP error status still carries an answer, as for the program's own exchanges.
     const bool answer = reply->error() == QNetworkReply::NoError
                         || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();

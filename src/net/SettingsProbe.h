@@ -3,8 +3,11 @@
 
 #include "Settings.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class QNetworkReply;
 
@@ -27,6 +30,7 @@ public:
         UnknownInstallation, // the directory gave no home address for the identifier
         BadAddress,          // the directory's home address is not a host name or address
         NotStatusDocument,   // the controller's JSON is not a status document
+        TooLarge,            // the answer is larger than any the program reads
     };
     Q_ENUM(Outcome)
 
@@ -53,10 +57,13 @@ private:
     void directoryAnswered(const QByteArray &body);
     void controllerAnswered(const QByteArray &body);
     void finish(Outcome outcome, const QString &detail = {});
+    void cut(QNetworkReply *reply, Outcome why);
 
     QPointer<QNetworkReply> m_reply;
     Peer m_peer = Peer::Directory;
     QString m_host;
+    QByteArray m_body;
+    std::optional<Outcome> m_cut; // why the exchange was cut short, if it was
 };
 
 } // namespace net

@@ -140,6 +140,9 @@ void Beallitasok::showProbeResult(const net::SettingsProbe::Result &r)
     case Outcome::UnknownInstallation:
         say(tr("A címtár nem ismer „%1” azonosítójú telepítést.").arg(m_probedInstallation), badNews);
         return;
+    case Outcome::TooLarge:
+        say(tr("%1 túl hosszú választ küldött.").arg(peer), badNews);
+        return;
     case Outcome::BadAddress:
         say(tr("%1 a ház címe helyett használhatatlan szöveget adott.").arg(peer), badNews);
         return;

@@ -44,7 +44,7 @@ Item {
                 font.pixelSize: Theme.fontSize
             }
 
-            component Caption: Text {
+            component Caption: UiText {
                 topPadding: Theme.spacing
                 color: Theme.textSecondary
                 font.pixelSize: Theme.smallFontSize
