@@ -7,6 +7,7 @@
 #include "net/Settings.h"
 #include "net/UrlText.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 using core::AppState;
@@ -18,11 +19,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-// The host a URL reaches, as written in it (brackets kept around an IPv6 address).
-static QString hostOf(const QUrl &url)
+// True when the URL reaches the home address: the same name (in any case), or the same IPv6
+// address however it is written ("[::0]" is "[::]").
+static bool reaches(const QUrl &url, const QString &address)
 {
     const QString host = url.host(QUrl::FullyEncoded);
-    return host.contains(u':') ? u'[' + host + u']' : host;
+    if (address.startsWith(u'['))
+        return QHostAddress(host) == QHostAddress(address.mid(1, address.size() - 2));
+    return host.compare(address, Qt::CaseInsensitive) == 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -41,16 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QUrl controller(state.baseUrl, QUrl::StrictMode);
     fuzz::require(controller.isValid() && controller.scheme() == "http", "the base URL is an http URL");
-    fuzz::require(hostOf(controller).compare(state.homeAddress, Qt::CaseInsensitive) == 0,
-                  "the base URL reaches the home address");
+    fuzz::require(reaches(controller, state.homeAddress), "the base URL reaches the home address");
     fuzz::require(controller.port() == 670 && controller.path() == "/nuvra/nuvra.php" && !controller.hasQuery(),
                   "the base URL keeps the controller's port and path");
 
     net::JsonHttp::buildCameraUrls();
     for (size_t i = 0; i < state.cameraUrls.size(); ++i) {
         const QUrl camera(state.cameraUrls[i], QUrl::StrictMode);
-        fuzz::require(camera.isValid() && hostOf(camera).compare(state.homeAddress, Qt::CaseInsensitive) == 0
-                          && camera.port() == 671 + int(i) && camera.password() == "p:ss@w/rd",
+        fuzz::require(camera.isValid() && reaches(camera, state.homeAddress) && camera.port() == 671 + int(i)
+                          && camera.password() == "p:ss@w/rd",
                       "a camera URL reaches its port of the home address with the password whole");
     }
     return 0;

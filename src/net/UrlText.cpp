@@ -26,9 +26,15 @@ QString encodeUserInfo(const QString &value)
 // Longest host name the DNS carries.
 static constexpr int maxHostNameLength = 253;
 
+// A pattern the whole text must match: "$" alone would also let a final line feed through.
+static QRegularExpression whole(const QString &pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
 static bool isDecimalOctet(const QString &text)
 {
-    static const QRegularExpression octet(QStringLiteral("^(0|[1-9][0-9]{0,2})$"));
+    static const QRegularExpression octet(whole(QStringLiteral("0|[1-9][0-9]{0,2}")));
     return octet.match(text).hasMatch() && text.toInt() <= 255;
 }
 
@@ -36,7 +42,7 @@ static bool isDecimalOctet(const QString &text)
 // 123.0.0.5, "2130706433" is 127.0.0.1, "010.0.0.1" octal). Only the plain dotted quad stands.
 static bool isNumericName(const QStringList &labels)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression digits(whole(QStringLiteral("[0-9]+")));
     return digits.match(labels.last()).hasMatch();
 }
 
@@ -48,7 +54,7 @@ static bool isDottedQuad(const QStringList &labels)
 static bool isHostName(const QString &text)
 {
     static const QRegularExpression label(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+        whole(QStringLiteral("[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?")));
     if (text.isEmpty() || text.size() > maxHostNameLength)
         return false;
     const QStringList labels = text.split(u'.');
@@ -62,9 +68,12 @@ static bool isHostName(const QString &text)
 bool isHostAddress(const QString &text)
 {
     if (text.startsWith(u'[') && text.endsWith(u']')) {
+        // Qt's reader passes over some characters (a NUL among them) that a URL cannot carry:
+        // only what an IPv6 address is written with may stand between the brackets.
+        static const QRegularExpression v6(whole(QStringLiteral("[0-9A-Fa-f:.]+")));
         const QString inner = text.mid(1, text.size() - 2);
         QHostAddress address;
-        return !inner.contains(u'%') && address.setAddress(inner)
+        return v6.match(inner).hasMatch() && address.setAddress(inner)
                && address.protocol() == QAbstractSocket::IPv6Protocol;
     }
     return isHostName(text);

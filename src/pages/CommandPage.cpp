@@ -56,7 +56,7 @@ std::unique_ptr<net::JsonHttp> CommandPage::holdOnRelease(ui::GestureRecognizer 
 
     okLabel->setHidden(true);
     AppState::shared().commandBusy = true;
-    spinner->startAnimating();
+    spinner->startAnimating(recognizer->view());
     return std::make_unique<net::JsonHttp>();
 }
 
@@ -91,6 +91,11 @@ ui::Image CommandPage::devicePicture(bool on, const ui::Image &onPicture, const 
     if (!AppState::shared().statusReceived)
         return ui::Image::named(assets::unknownState);
     return on ? onPicture : offPicture;
+}
+
+QString CommandPage::deviceState(const QString &known)
+{
+    return AppState::shared().statusReceived ? known : tr("ismeretlen");
 }
 
 void CommandPage::showFreshness(std::initializer_list<ui::Label *> readings)

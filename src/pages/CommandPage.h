@@ -75,6 +75,8 @@ protected:
     static QString withValue(const QString &format, const core::JsonValue &value);
     // A device's picture for its state, or the unknown-state picture before the first status.
     static ui::Image devicePicture(bool on, const ui::Image &onPicture, const ui::Image &offPicture);
+    // A device's state in words, or "ismeretlen" before the first status.
+    static QString deviceState(const QString &known);
     // The connection line from the shared state; the readings are dimmed while they are old
     // (kept from the last answer while the controller does not answer).
     void showFreshness(std::initializer_list<ui::Label *> readings);

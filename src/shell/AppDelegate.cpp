@@ -5,6 +5,7 @@
 #include "RootViewController.h"
 #include "Screens.h"
 #include "TourRunner.h"
+#include "Translations.h"
 
 #include "net/Keyring.h"
 #include "net/Settings.h"
@@ -67,6 +68,7 @@ bool AppDelegate::start()
         return false;
     }
     net::Settings::load(m_options.settingsFile);
+    installTranslations(m_options.language);
     registerScreens();
 
     // A screen whose QML cannot be drawn would leave a blank page: end instead.

@@ -17,14 +17,18 @@ CommandLine::CommandLine()
                    QStringLiteral("Start in full screen (a wall panel or a tablet), with the on-screen keyboard. "
                                   "F11 toggles full screen, Ctrl+Q quits."))
     , m_tour(QStringLiteral("tour"),
-             QStringLiteral("Wait for the first answer (at most 15 s), save a PNG of every page and screen into "
-                            "DIR, print their paths and quit."),
+             QStringLiteral("Wait for the first answer (at most 15 s), save a PNG of every page and screen (and a "
+                            ".txt of its texts) into DIR, print their paths and quit."),
              QStringLiteral("DIR"))
+    , m_lang(QStringLiteral("lang"),
+             QStringLiteral("Language of the texts (hu, en). Default: the system's locale; Hungarian where no "
+                            "translation ships."),
+             QStringLiteral("LANG"))
 {
     m_parser.setApplicationDescription(QStringLiteral(
         "The household's touch client: four pages (outdoor, indoor, irrigation, pool) kept current from the "
         "home controller every second, and the cameras. Qt's own options (-platform offscreen...) work too."));
-    m_parser.addOptions({m_help, m_version, m_settings, m_fullscreen, m_tour});
+    m_parser.addOptions({m_help, m_version, m_settings, m_fullscreen, m_tour, m_lang});
 }
 
 Options CommandLine::early(int argc, char *argv[])
@@ -59,7 +63,8 @@ Options CommandLine::parse(const QCoreApplication &app)
 
 Options CommandLine::options() const
 {
-    return Options{m_parser.value(m_settings), m_parser.value(m_tour), m_parser.isSet(m_fullscreen)};
+    return Options{m_parser.value(m_settings), m_parser.value(m_tour), m_parser.value(m_lang),
+                   m_parser.isSet(m_fullscreen)};
 }
 
 } // namespace shell

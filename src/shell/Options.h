@@ -31,6 +31,7 @@ private:
     QCommandLineOption m_settings;
     QCommandLineOption m_fullscreen;
     QCommandLineOption m_tour;
+    QCommandLineOption m_lang;
 };
 
 } // namespace shell

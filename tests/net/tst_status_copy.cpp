@@ -205,6 +205,11 @@ private slots:
         QTest::newRow("five parts") << "1.2.3.4.5" << false;
         QTest::newRow("digits before a name") << "123.example.org" << true;
         QTest::newRow("name ending in a digit") << "haz1" << true;
+        QTest::newRow("ipv6 written short") << "[::0]" << true;
+        QTest::newRow("ipv6 with NULs") << QStringLiteral("[::0%1]").arg(QString(6, QChar(0))) << false; // found by fuzzing
+        QTest::newRow("line feed in a label") << "7.2.0\n.1" << false; // found by fuzzing
+        QTest::newRow("line feed at the end") << "home.example.org\n" << false;
+        QTest::newRow("ipv6 with a zone") << "[fe80::1%25eth0]" << false;
     }
 
     void homeAddressForms()

@@ -1,6 +1,7 @@
 // The real window polling a hostile controller on loopback: texts full of markup are drawn as
 // written and fetch nothing; a megabyte-long setting name and a 50 MB answer leave the window's
 // thread free and its memory bounded.
+#include "AppWindow.h"
 #include "ScriptedPeer.h"
 
 #include "core/AppState.h"
@@ -152,16 +153,8 @@ private slots:
         directory.setAnswer(Answer::whole(R"([["127.0.0.1"]])"));
         markup = QStringLiteral("<img src=\"http://127.0.0.1:%1/kep.png\"><b>21</b>").arg(pictures.port());
         controller.setAnswer(Answer::whole(documentWith(markup, markup)));
-
-        QVERIFY(settings.open());
-        settings.write(QStringLiteral("[General]\ndirectoryHost=127.0.0.1:%1\ninstallationId=haz-1\n")
-                           .arg(directory.port())
-                           .toUtf8());
-        settings.close();
-        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}});
-        QVERIFY(app->didFinishLaunchingWithOptions());
-        QVERIFY(app->start());
-        QVERIFY(QTest::qWaitForWindowExposed(app->window()));
+        app = launchAppWindow(settings, directory.port());
+        QVERIFY(app);
     }
 
     void markupIsDrawnAsWrittenAndFetchesNothing()

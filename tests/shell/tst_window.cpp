@@ -1,6 +1,8 @@
 // The real window on the offscreen platform: it loads cleanly, and a finger swiping across the
 // pager turns the page, clearing commandBusy.
 
+#include "AppWindow.h"
+
 #include "core/AppState.h"
 #include "shell/AppDelegate.h"
 #include "shell/RootViewController.h"
@@ -48,13 +50,8 @@ private slots:
         // Any QML error in the window or a page fails the test.
         QTest::failOnWarning(QRegularExpression("qrc:/"));
         finger = QTest::createTouchDevice();
-        QVERIFY(settings.open());
-        settings.write("[General]\ndirectoryHost=127.0.0.1:1\ninstallationId=proba\ncameraPassword=x\n");
-        settings.close();
-        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}});
-        QVERIFY(app->didFinishLaunchingWithOptions());
-        QVERIFY(app->start());
-        QVERIFY(QTest::qWaitForWindowExposed(app->window()));
+        app = launchAppWindow(settings, 1); // nobody answers there
+        QVERIFY(app);
     }
 
     void window_isPortrait414WideOnKulso()
