@@ -320,6 +320,20 @@ private slots:
         button.setEnabled(true);
     }
 
+    // Tab reaches the controls, Space on a button acts as a tap.
+    void keyboard_tabFocusesAControl_spaceActivatesIt()
+    {
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QSignalSpy tapped(&button, &ui::Button::tapped);
+        for (int i = 0; i < 8 && !item("button")->hasActiveFocus(); ++i)
+            QTest::keyClick(view.get(), Qt::Key_Tab);
+        QVERIFY(item("button")->hasActiveFocus());
+        QVERIFY(!item("label")->property("activeFocusOnTab").toBool()); // a reading is no stop
+        QTest::keyClick(view.get(), Qt::Key_Space);
+        QTRY_COMPARE(tapped.count(), 1);
+    }
+
     void alert_drawnOverEverything()
     {
         QImage before = view->grabWindow();
