@@ -64,7 +64,7 @@ void OntozoBeallitasok::loadView()
     _OntozoIdotartam = wheel(durationTag);
     _OntozoSpiner = new ui::Spinner(this);
     _OntozoBeallitasSet = new ui::Button(this);
-    _OntozoBeallitasSet->setTitle(QStringLiteral("Mentés"));
+    _OntozoBeallitasSet->setTitle(tr("Mentés"));
     _OntozoBeallitasSet->setBackgroundColor(look::buttonBackground);
     _OntozoBeallitasSet->setCornerRadius(look::buttonCornerRadius);
     connect(_OntozoBeallitasSet, &ui::Button::tapped, this, &OntozoBeallitasok::OntozoBeallitas);
@@ -132,7 +132,7 @@ void OntozoBeallitasok::beallitas()
         qCWarning(lcIrrigation) << "no complete entry at" << state.selectedRow << "to save: nothing sent";
         return;
     }
-    startSettingsHold(this, timer, _OntozoSpiner, state.editorControlsEnabled, [this] { SET(); },
+    startSettingsHold(this, timer, _OntozoSpiner, _OntozoBeallitasSet, state.editorControlsEnabled, [this] { SET(); },
                       [this](ui::Timer *t) { updateActivityIndicator(t); });
     const EntryValues n{itemAt(state.hourList, _OntozoOra->selectedRow(0)),
                         itemAt(state.minuteList, _OntozoPerc->selectedRow(0)),

@@ -93,25 +93,25 @@ void OntozoKiBe::kapcs(const QString &c, const QString &hova)
 void OntozoKiBe::ZOsszesAction()
 {
     kapcs(QStringLiteral("0"), onOff(ZOsszes()->selectedIndex() == onSegment));
-    beallitas();
+    beallitas(ZOsszes());
 }
 
 void OntozoKiBe::ZMasterAction()
 {
     kapcs(QStringLiteral("1"), onOff(ZMaster()->selectedIndex() == onSegment));
-    beallitas();
+    beallitas(ZMaster());
 }
 
 void OntozoKiBe::zoneAction(int k)
 {
     kapcs(QString::number(firstZoneState + k - 1), onOff(zona(k)->isOn()));
-    beallitas();
+    beallitas(zona(k));
 }
 
-void OntozoKiBe::beallitas()
+void OntozoKiBe::beallitas(ui::View *control)
 {
     AppState &state = AppState::shared();
-    startSettingsHold(this, timer, _ZonaKiBeSpiner, state.switchControlsEnabled, [this] { SET(); },
+    startSettingsHold(this, timer, _ZonaKiBeSpiner, control, state.switchControlsEnabled, [this] { SET(); },
                       [this](ui::Timer *t) { updateActivityIndicator(t); });
     const QString query = switchCommand(state.switchStates);
     sendCommand(query);

@@ -12,6 +12,7 @@ class Label;
 class SegmentedControl;
 class Spinner;
 class Switch;
+class View;
 } // namespace ui
 
 namespace irrigation {
@@ -78,7 +79,8 @@ public:
     void ZOsszesAction();
     void ZMasterAction();
     void zoneAction(int k); // Z1: .. Z6:, k = 1 .. 6
-    void beallitas();
+    // Sends the switch states; control: the one the user changed, where the spinner shows.
+    void beallitas(ui::View *control = nullptr);
     void SET();
     void updateActivityIndicator(ui::Timer *timer);
 

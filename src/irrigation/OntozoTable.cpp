@@ -13,12 +13,10 @@ namespace irrigation {
 using core::AppState;
 
 static const QString cellIdentifier = QStringLiteral("cell");
-static const QString addRowText = QStringLiteral("Új időpont hozzáadása");
-static const QString addRowRefusedText = QStringLiteral("Időpont nem adható hozzá");
 
 static QString rowText(qsizetype number, const ScheduleEntry &e)
 {
-    return QStringLiteral("%1. Időpont / %2-%3 %4 /")
+    return OntozoTable::tr("%1. Időpont / %2-%3 %4 /")
         .arg(QString::number(number), zoneName(e.zoneCode), e.startTime, e.duration);
 }
 
@@ -110,10 +108,16 @@ ui::TableCell *OntozoTable::cellForRow(ui::TableView *table, int row)
     }
     if (isAddRow(row)) {
         const bool refused = !readSchedule(AppState::shared().statusDocument).isNull && checkOntozo();
-        cell->textLabel()->setText(refused ? addRowRefusedText : addRowText);
+        cell->textLabel()->setText(refused ? tr("Időpont nem adható hozzá") : tr("Új időpont hozzáadása"));
+    } else if (isIncomplete(row)) {
+        // Such an entry can be neither edited nor deleted from here: say so, and offer nothing.
+        cell->textLabel()->setText(tr("%1 – hiányos, nem módosítható").arg(AppState::shared().scheduleRows.value(row)));
+        cell->accessoryType = ui::Accessory::None;
+        cell->editingAccessoryType = ui::Accessory::None;
     } else {
         cell->textLabel()->setText(AppState::shared().scheduleRows.value(row));
         cell->accessoryType = ui::Accessory::DisclosureIndicator;
+        cell->editingAccessoryType = ui::Accessory::DisclosureIndicator;
     }
     return cell;
 }
@@ -135,12 +139,17 @@ ui::EditingStyle OntozoTable::editingStyleForRow(ui::TableView *, int row)
             return ui::EditingStyle::Insert;
         return checkOntozo() ? ui::EditingStyle::None : ui::EditingStyle::Insert;
     }
-    return ui::EditingStyle::Delete;
+    return isIncomplete(row) ? ui::EditingStyle::None : ui::EditingStyle::Delete;
+}
+
+bool OntozoTable::isIncomplete(int row) const
+{
+    return row >= 0 && row < m_rowEntries.size() && !m_rowEntries[row].complete;
 }
 
 QString OntozoTable::titleForDeleteConfirmationButton(ui::TableView *, int)
 {
-    return QStringLiteral("Törlés");
+    return tr("Törlés");
 }
 
 void OntozoTable::commitEditingStyle(ui::TableView *, ui::EditingStyle style, int row)
@@ -166,7 +175,7 @@ void OntozoTable::deleteRow(int row)
 
 void OntozoTable::addRow(int row)
 {
-    AppState::shared().scheduleRows.append(QStringLiteral("%1. Időpont / Zóna 1-0:0 0 /").arg(row + 1));
+    AppState::shared().scheduleRows.append(tr("%1. Időpont / Zóna 1-0:0 0 /").arg(row + 1));
     m_rowEntries.append(unsetEntry()); // what the added row shows until the next rebuild
     sendCommand(addCommand());
     _OntozoEdit->setOn(false);

@@ -57,6 +57,8 @@ protected:
 
 private:
     bool isAddRow(int row) const;
+    // A row whose entry lacks a field: the controller's slot cannot be named in a command.
+    bool isIncomplete(int row) const;
     void deleteRow(int row);
     void addRow(int row);
     bool rowMatchesSchedule(int row) const;

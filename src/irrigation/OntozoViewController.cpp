@@ -17,9 +17,9 @@ void OntozoViewController::loadView()
     _ConnectionImage->setImage(ui::Image::named(assets::connectionLost));
     _RainImage = new ui::ImageView(this);
     _RainImage->setImage(ui::Image::named(assets::rain));
-    _OntozoOsszefoglalas = transitionButton(QStringLiteral("Összefoglalás"), summaryTransition);
-    _OntozoBeallitas = transitionButton(QStringLiteral("Időpontok"), scheduleTransition);
-    _OntozoBeKi = transitionButton(QStringLiteral("Kézi kapcsolás"), switchingTransition);
+    _OntozoOsszefoglalas = transitionButton(tr("Összefoglalás"), summaryTransition);
+    _OntozoBeallitas = transitionButton(tr("Időpontok"), scheduleTransition);
+    _OntozoBeKi = transitionButton(tr("Kézi kapcsolás"), switchingTransition);
 }
 
 ui::Button *OntozoViewController::transitionButton(const QString &title, const QString &transition)

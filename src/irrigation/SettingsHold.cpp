@@ -6,12 +6,12 @@
 
 namespace irrigation {
 
-void startSettingsHold(ui::Screen *screen, QPointer<ui::Timer> &timer, ui::Spinner *spinner, bool &enabled,
-                       const std::function<void()> &set, ui::Timer::Action end)
+void startSettingsHold(ui::Screen *screen, QPointer<ui::Timer> &timer, ui::Spinner *spinner, ui::View *control,
+                       bool &enabled, const std::function<void()> &set, ui::Timer::Action end)
 {
     if (timer)
         timer->invalidate();
-    spinner->startAnimating();
+    spinner->startAnimating(control);
     enabled = false;
     set();
     timer = ui::Timer::scheduled(screen, settingsHoldSeconds, false, std::move(end));

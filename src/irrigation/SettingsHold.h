@@ -10,6 +10,7 @@
 namespace ui {
 class Screen;
 class Spinner;
+class View;
 } // namespace ui
 
 namespace irrigation {
@@ -17,11 +18,11 @@ namespace irrigation {
 // The controls rest this long after a command; the hold never waits for the controller's answer.
 constexpr double settingsHoldSeconds = 3.0;
 
-// Starts the hold: the spinner runs, the screen's flag goes false and its SET applies it; the
+// Starts the hold: the spinner runs (on the control that sent the command), the screen's flag goes false and its SET applies it; the
 // timer (owned by the screen) calls end once, settingsHoldSeconds later. A hold still running is
 // replaced, so two holds never end each other early.
-void startSettingsHold(ui::Screen *screen, QPointer<ui::Timer> &timer, ui::Spinner *spinner, bool &enabled,
-                       const std::function<void()> &set, ui::Timer::Action end);
+void startSettingsHold(ui::Screen *screen, QPointer<ui::Timer> &timer, ui::Spinner *spinner, ui::View *control,
+                       bool &enabled, const std::function<void()> &set, ui::Timer::Action end);
 
 // Ends the hold: the timer stops, the flag comes back true, SET applies it, the spinner stops.
 void endSettingsHold(QPointer<ui::Timer> &timer, ui::Spinner *spinner, bool &enabled,

@@ -1,5 +1,7 @@
 #include "Summary.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 #include <map>
 
@@ -94,7 +96,7 @@ Summary summarize(const Schedule &schedule)
         for (const Range &r : ranges)
             covered.insert(r.lo, r.hi);
         if (conflict)
-            summary.conflicts << QStringLiteral("Időpont %1 %2").arg(p + 1).arg(zoneName(entry.zoneCode));
+            summary.conflicts << QCoreApplication::translate("irrigation::Summary", "Időpont %1 %2").arg(p + 1).arg(zoneName(entry.zoneCode));
         const qsizetype z = zoneIndex(entry.zoneCode);
         if (z >= 0 && z < namedZoneCount)
             summary.totals[size_t(z)] = wrap32(qint64(summary.totals[size_t(z)]) + d);

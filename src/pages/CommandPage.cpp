@@ -43,7 +43,7 @@ std::unique_ptr<net::JsonHttp> CommandPage::holdOnRelease(ui::GestureRecognizer 
 
     okLabel->setHidden(true);
     AppState::shared().commandBusy = true;
-    spinner->startAnimating();
+    spinner->startAnimating(recognizer->view());
     return std::make_unique<net::JsonHttp>();
 }
 

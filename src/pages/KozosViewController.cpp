@@ -42,7 +42,7 @@ void KozosViewController::loadView()
     _Lampak = new ui::WheelPicker(this);
     _Lampak->setDataSource(this);
     _Lamp1 = new ui::Button(this);
-    _Lamp1->setTitle(QStringLiteral("Kapcsolás"));
+    _Lamp1->setTitle(tr("Kapcsolás"));
     _Lamp1->setBackgroundColor(layout::raisedSurface);
     _Lamp1->setCornerRadius(layout::cornerRadius);
     _Oklabel = layout::okLabel(this);
@@ -69,9 +69,9 @@ void KozosViewController::INIT()
     _ConnectionImage->setHidden(state.controllerOnline);
     _Lampak->setUserInteractionEnabled(state.controllerOnline);
     _Lamp1->setEnabled(state.controllerOnline);
-    _Halotext->setText(withValue(QStringLiteral(" Háló: %@ °C "), state.bedroomTemperature));
-    _Nappalitext->setText(withValue(QStringLiteral(" Nappali: %@ °C "), state.livingRoomTemperature));
-    _Vendegtext->setText(withValue(QStringLiteral(" Vendég: %@ °C "), state.guestRoomTemperature));
+    _Halotext->setText(withValue(tr(" Háló: %@ °C "), state.bedroomTemperature));
+    _Nappalitext->setText(withValue(tr(" Nappali: %@ °C "), state.livingRoomTemperature));
+    _Vendegtext->setText(withValue(tr(" Vendég: %@ °C "), state.guestRoomTemperature));
 }
 
 void KozosViewController::SET()

@@ -22,7 +22,7 @@ static const QColor headBackground = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f /
 void Kulso::loadView()
 {
     _KulsoHead = new ui::Label(this);
-    _KulsoHead->setText(QStringLiteral("Kültér"));
+    _KulsoHead->setText(tr("Kültér"));
     _KulsoTmpLabel = new ui::Label(this);
     _KulsoHumLabel = new ui::Label(this);
     _KulsoLegnyomas = new ui::Label(this);
@@ -59,11 +59,13 @@ void Kulso::INIT()
 {
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("Kulso.png");
-    _KulsoTmpLabel->setText(withValue(QStringLiteral(" Hőmérséklet %@ °C "), state.outdoorTemperature));
-    const QString pressure = QStringLiteral(" Légnyomas %@ %s ").replace(QLatin1String("%s"), QLatin1String("hPa "));
+    _KulsoTmpLabel->setText(withValue(tr(" Hőmérséklet %@ °C "), state.outdoorTemperature));
+    const QString pressure = tr(" Légnyomas %@ %s ").replace(QLatin1String("%s"), QLatin1String("hPa "));
     _KulsoLegnyomas->setText(withValue(pressure, state.airPressure));
     _Kapu1->setPicture(state.gateLocked ? Lakat1Be : Lakat1Ki);
     _Riaszto->setPicture(state.alarmArmed ? RiasztoArmed : state.alarmFault ? RiasztoFault : RiasztoDisArmed);
+    _Kapu1->setStateText(state.gateLocked ? tr("zárva") : tr("nyitva"));
+    _Riaszto->setStateText(state.alarmArmed ? tr("élesítve") : state.alarmFault ? tr("hiba") : tr("kikapcsolva"));
     _ConnectionImage->setHidden(state.controllerOnline);
     _Kapu1->setEnabled(state.controllerOnline);
     _Riaszto->setEnabled(state.controllerOnline);

@@ -60,16 +60,24 @@ void Medence::viewDidLoad()
     LPG3 = addLongPress(_Ellenaramoltato, [this](ui::GestureRecognizer *r) { LPGset(r); });
 }
 
+QString Medence::onOffText(bool on)
+{
+    return on ? tr("bekapcsolva") : tr("kikapcsolva");
+}
+
 void Medence::INIT()
 {
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("Aqua-Water-Drops.png");
-    _medencetext->setText(withValue(QStringLiteral(" Víz: %@ °C "), state.poolTemperature));
+    _medencetext->setText(withValue(tr(" Víz: %@ °C "), state.poolTemperature));
     setButtonsEnabled(state.controllerOnline);
     _ConnectionImage->setHidden(state.controllerOnline);
     _Nyakzuhany->setPicture(state.showerOn ? zuhanybe : zuhanyki);
     _Lamp1->setPicture(state.poolLampOn ? lampabe : lampaki);
     _Ellenaramoltato->setPicture(state.counterCurrentOn ? arambe : aramki);
+    _Nyakzuhany->setStateText(onOffText(state.showerOn));
+    _Lamp1->setStateText(onOffText(state.poolLampOn));
+    _Ellenaramoltato->setStateText(onOffText(state.counterCurrentOn));
 }
 
 void Medence::SET()

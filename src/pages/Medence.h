@@ -81,6 +81,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    static QString onOffText(bool on);
     void setButtonsEnabled(bool enabled);
 
     ui::ImageView *_ConnectionImage = nullptr;

@@ -4,6 +4,7 @@
 #include "RootViewController.h"
 #include "Screens.h"
 #include "TourRunner.h"
+#include "Translations.h"
 
 #include "net/Settings.h"
 #include "ui/Layout.h"
@@ -63,6 +64,7 @@ bool AppDelegate::start()
         return false;
     }
     net::Settings::load(m_options.settingsFile);
+    installTranslations(m_options.language);
     registerScreens();
 
     // A screen whose QML cannot be drawn would leave a blank page: end instead.

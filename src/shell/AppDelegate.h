@@ -20,6 +20,7 @@ struct Options
 {
     QString settingsFile; // empty: the user's settings file
     QString tourDir;      // set: save every page and screen there, then quit
+    QString language;     // the texts' language ("en", "hu"); empty: the system's locale chooses
 };
 
 class AppDelegate : public QObject

@@ -20,16 +20,20 @@ Options parseOptions(const QCoreApplication &app)
                                       QStringLiteral("FILE"));
     const QCommandLineOption tour(QStringLiteral("tour"),
                                   QStringLiteral("Wait for the first answer (at most 15 s), save a PNG of every "
-                                                 "page and screen into DIR, print their paths and quit."),
+                                                 "page and screen (and a .txt of its texts) into DIR, print their paths and quit."),
                                   QStringLiteral("DIR"));
-    parser.addOptions({settings, tour});
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Language of the texts (hu, en). Default: the system's locale; "
+                                                 "Hungarian where no translation ships."),
+                                  QStringLiteral("LANG"));
+    parser.addOptions({settings, tour, lang});
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "otthon: unexpected argument %s; see --help\n",
                      qPrintable(parser.positionalArguments().first()));
         std::exit(2);
     }
-    return Options{parser.value(settings), parser.value(tour)};
+    return Options{parser.value(settings), parser.value(tour), parser.value(lang)};
 }
 
 } // namespace shell

@@ -7,7 +7,7 @@ class QCoreApplication;
 
 namespace shell {
 
-// Reads --settings FILE and --tour DIR; --help and wrong options end the program.
+// Reads --settings FILE, --tour DIR and --lang LANG; --help and wrong options end the program.
 Options parseOptions(const QCoreApplication &app);
 
 } // namespace shell

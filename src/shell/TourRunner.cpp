@@ -10,6 +10,8 @@
 #include "ui/Tour.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -101,8 +103,43 @@ bool TourRunner::save(const QString &name)
         finish(1, QStringLiteral("tour: cannot save %1").arg(path));
         return false;
     }
+    if (!saveTexts(QString(path).replace(QLatin1String(".png"), QLatin1String(".txt")))) {
+        finish(1, QStringLiteral("tour: cannot save the texts beside %1").arg(path));
+        return false;
+    }
     std::printf("%s\n", qPrintable(path));
     std::fflush(stdout);
+    return true;
+}
+
+// Every text drawn in the item's tree, one a line; "cut: " before one that is elided or runs
+// past the window's edge.
+static void collectTexts(QQuickItem *item, const QRectF &window, QStringList &lines)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const QString text = item->inherits("QQuickText") ? item->property("text").toString() : QString();
+    if (!text.trimmed().isEmpty()) {
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->property("contentWidth").toReal(), item->height()));
+        const int align = item->property("horizontalAlignment").toInt();
+        const qreal spare = item->width() - box.width();
+        const QRectF drawn = box.translated(align == Qt::AlignHCenter ? spare / 2 : align == Qt::AlignRight ? spare : 0, 0);
+        const bool cut = item->property("truncated").toBool() || !window.adjusted(-1, -1, 1, 1).contains(drawn);
+        lines << (cut ? QStringLiteral("cut: ") : QString()) + text;
+    }
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, window, lines);
+}
+
+bool TourRunner::saveTexts(const QString &path)
+{
+    QStringList lines;
+    if (m_window)
+        collectTexts(m_window->contentItem(), QRectF(0, 0, m_window->width(), m_window->height()), lines);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(lines.join(u'\n').toUtf8() + '\n');
     return true;
 }
 

@@ -38,6 +38,8 @@ private:
     void runStops(QList<ui::TourStop> stops);
     void nextPage();
     bool save(const QString &name);
+    // Writes the texts on screen beside the picture, so a run can be checked for language and cut-offs.
+    bool saveTexts(const QString &path);
     void waitUntil(std::function<bool()> ready, int timeoutMs, std::function<void(bool)> then);
     void closeOpened();
     void finish(int code, const QString &failure = {});

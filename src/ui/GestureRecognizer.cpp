@@ -18,6 +18,7 @@ View *GestureRecognizer::view() const
 void GestureRecognizer::attach(View *view)
 {
     m_view = view;
+    didAttach();
 }
 
 void GestureRecognizer::startTouch()

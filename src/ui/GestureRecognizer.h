@@ -43,6 +43,11 @@ protected:
     virtual void touchMoved(QPointF point) = 0;
     virtual void touchEnded(QPointF point) = 0;
     virtual void touchCancelled() = 0;
+    // Runs the recognised gesture at once (assistive technology's press); false when this
+    // kind of recogniser has nothing to complete.
+    virtual bool performCompleted() { return false; }
+    // Called once the recogniser watches its view.
+    virtual void didAttach() {}
 
     void startTouch();
     // Moves to a state, calls the action for the states the toolkit reports, and goes back to

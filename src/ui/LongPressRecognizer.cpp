@@ -1,5 +1,8 @@
 #include "LongPressRecognizer.h"
 
+#include "HoldFeedback.h"
+#include "View.h"
+
 #include <QLineF>
 
 namespace ui {
@@ -12,18 +15,51 @@ LongPressRecognizer::LongPressRecognizer(QObject *owner, Action action)
     connect(&m_pressTimer, &QTimer::timeout, this, &LongPressRecognizer::pressLasted);
 }
 
+void LongPressRecognizer::setMinimumPressDuration(double seconds)
+{
+    m_minimumPressDuration = seconds;
+    if (HoldFeedback *f = feedback())
+        f->setSeconds(seconds);
+}
+
+void LongPressRecognizer::didAttach()
+{
+    if (HoldFeedback *f = feedback())
+        f->setSeconds(m_minimumPressDuration);
+}
+
+HoldFeedback *LongPressRecognizer::feedback() const
+{
+    return view() ? view()->hold() : nullptr;
+}
+
 void LongPressRecognizer::touchBegan(QPointF point)
 {
     startTouch();
     m_start = point;
     m_pressing = true;
     m_pressTimer.start(qRound(m_minimumPressDuration * 1000));
+    if (HoldFeedback *f = feedback())
+        f->pressStarted();
 }
 
 void LongPressRecognizer::pressLasted()
 {
-    if (m_pressing && state() == Possible)
-        moveTo(Began);
+    if (!m_pressing || state() != Possible)
+        return;
+    if (HoldFeedback *f = feedback())
+        f->pressReached();
+    moveTo(Began);
+}
+
+bool LongPressRecognizer::performCompleted()
+{
+    startTouch();
+    if (HoldFeedback *f = feedback())
+        f->pressSent();
+    moveTo(Began);
+    moveTo(Ended);
+    return true;
 }
 
 void LongPressRecognizer::touchMoved(QPointF point)
@@ -35,6 +71,8 @@ void LongPressRecognizer::touchMoved(QPointF point)
     if (m_pressing && QLineF(m_start, point).length() > m_allowableMovement) {
         m_pressing = false;
         m_pressTimer.stop();
+        if (HoldFeedback *f = feedback())
+            f->pressStopped(false); // slid off: no command, and no hint either
         moveTo(Failed);
     }
 }
@@ -54,10 +92,18 @@ void LongPressRecognizer::endTouch(State recognizedEnd)
     m_pressTimer.stop();
     const bool wasPressing = m_pressing;
     m_pressing = false;
-    if (tracking())
+    HoldFeedback *f = feedback();
+    if (tracking()) {
+        if (f && recognizedEnd == Ended)
+            f->pressSent();
+        else if (f)
+            f->pressStopped(false);
         moveTo(recognizedEnd);
-    else if (wasPressing)
+    } else if (wasPressing) {
+        if (f)
+            f->pressStopped(recognizedEnd == Ended); // lifted early: the hint says to hold
         moveTo(Failed); // lifted or taken away before the press had lasted
+    }
 }
 
 } // namespace ui

@@ -9,6 +9,8 @@
 
 namespace ui {
 
+class HoldFeedback;
+
 class LongPressRecognizer : public GestureRecognizer
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ public:
     LongPressRecognizer(QObject *owner, Action action);
 
     double minimumPressDuration() const { return m_minimumPressDuration; }
-    void setMinimumPressDuration(double seconds) { m_minimumPressDuration = seconds; }
+    void setMinimumPressDuration(double seconds);
     double allowableMovement() const { return m_allowableMovement; }
     void setAllowableMovement(double points) { m_allowableMovement = points; }
 
@@ -30,10 +32,13 @@ protected:
     void touchMoved(QPointF point) override;
     void touchEnded(QPointF point) override;
     void touchCancelled() override;
+    bool performCompleted() override;
+    void didAttach() override;
 
 private:
     void pressLasted();
     void endTouch(State recognizedEnd);
+    HoldFeedback *feedback() const;
     bool tracking() const { return state() == Began || state() == Changed; }
 
     double m_minimumPressDuration = defaultMinimumPressDuration;

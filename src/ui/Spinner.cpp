@@ -10,20 +10,32 @@ Spinner::Spinner(QObject *parent)
     setHidden(true);
 }
 
-void Spinner::startAnimating()
+void Spinner::startAnimating(View *control)
 {
-    setAnimating(true);
+    if (m_control != control && m_control)
+        m_control->setBusy(false);
+    const bool moved = m_control != control;
+    m_control = control;
+    if (!setAnimating(true) && moved)
+        emit animatingChanged();
+    if (m_control)
+        m_control->setBusy(true);
 }
 
 void Spinner::stopAnimating()
 {
+    if (m_control)
+        m_control->setBusy(false);
+    m_control = nullptr;
     setAnimating(false);
 }
 
-void Spinner::setAnimating(bool on)
+bool Spinner::setAnimating(bool on)
 {
-    if (assignProperty(m_animating, on, this, &Spinner::animatingChanged))
-        setHidden(!on);
+    if (!assignProperty(m_animating, on, this, &Spinner::animatingChanged))
+        return false;
+    setHidden(!on);
+    return true;
 }
 
 } // namespace ui

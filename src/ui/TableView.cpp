@@ -24,7 +24,24 @@ public:
     {
     }
 
-    void reset() { beginResetModel(); endResetModel(); }
+    // Takes new rows in place of the old ones: rows come or go at the end and the rest change,
+    // so the list keeps its scroll position (a reset would send it back to the top).
+    void replace(QList<TableRow> &rows, QList<TableRow> fresh)
+    {
+        const int before = int(rows.size());
+        const int after = int(fresh.size());
+        if (after < before)
+            beginRemoveRows({}, after, before - 1);
+        else if (after > before)
+            beginInsertRows({}, before, after - 1);
+        rows = std::move(fresh);
+        if (after < before)
+            endRemoveRows();
+        else if (after > before)
+            endInsertRows();
+        if (qMin(before, after) > 0)
+            emit dataChanged(index(0), index(qMin(before, after) - 1));
+    }
     void changedAll()
     {
         if (rowCount() > 0)
@@ -90,12 +107,16 @@ TableCell *TableView::dequeueReusableCell(const QString &identifier)
 
 void TableView::reloadData()
 {
-    m_rows.clear();
+    QList<TableRow> fresh;
     const int count = m_source ? qMax(0, m_source->numberOfRows(this)) : 0;
     for (int r = 0; r < count; ++r)
-        m_rows.append(loadRow(r));
+        fresh.append(loadRow(r));
     dropSpareCells();
-    m_model->reset();
+    m_model->replace(m_rows, std::move(fresh));
+    // The row the user last worked on stays in view (a deleted one's neighbour takes its place).
+    if (m_workRow >= 0 && count > 0)
+        emit rowToShow(qMin(m_workRow, count - 1));
+    m_workRow = -1;
 }
 
 void TableView::dropSpareCells()
@@ -158,6 +179,7 @@ void TableView::selectByUser(int row)
         return;
     if (m_editing && !m_selectDuringEditing)
         return;
+    m_workRow = row;
     m_source->didSelectRow(this, row);
 }
 
@@ -166,8 +188,10 @@ void TableView::commitByUser(int row)
     if (!acceptsTouches() || !m_source || !m_editing || row < 0 || row >= m_rows.size())
         return;
     const EditingStyle style = m_rows[row].editingStyle;
-    if (style != EditingStyle::None)
-        m_source->commitEditingStyle(this, style, row);
+    if (style == EditingStyle::None)
+        return;
+    m_workRow = row;
+    m_source->commitEditingStyle(this, style, row);
 }
 
 QString TableView::deleteConfirmationTitle(int row)

@@ -5,6 +5,7 @@
 #include "View.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QHash>
 
 namespace ui {
@@ -43,7 +44,7 @@ public:
     virtual TableCell *cellForRow(TableView *table, int row) = 0;
     virtual void willDisplayCell(TableView *, TableCell *, int) {}
     virtual EditingStyle editingStyleForRow(TableView *, int) { return EditingStyle::Delete; }
-    virtual QString titleForDeleteConfirmationButton(TableView *, int) { return QStringLiteral("Törlés"); }
+    virtual QString titleForDeleteConfirmationButton(TableView *, int) { return QCoreApplication::translate("ui::TableView", "Törlés"); }
     virtual void commitEditingStyle(TableView *, EditingStyle, int) {}
     virtual void didSelectRow(TableView *, int) {}
 };
@@ -94,6 +95,8 @@ public:
 
 signals:
     void editingChanged();
+    // After a reload: the row the user had just worked on, to be kept in view.
+    void rowToShow(int row);
 
 private:
     TableRow loadRow(int row);
@@ -107,6 +110,7 @@ private:
     QMultiHash<QString, TableCell *> m_reusable;
     bool m_editing = false;
     bool m_selectDuringEditing = false;
+    int m_workRow = -1; // the row of the user's last choice or edit, until the next reload
 };
 
 } // namespace ui

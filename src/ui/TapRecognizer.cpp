@@ -40,4 +40,11 @@ void TapRecognizer::touchCancelled()
     moveTo(Failed);
 }
 
+bool TapRecognizer::performCompleted()
+{
+    startTouch();
+    moveTo(Ended);
+    return true;
+}
+
 } // namespace ui

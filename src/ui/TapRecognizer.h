@@ -20,6 +20,7 @@ protected:
     void touchMoved(QPointF point) override;
     void touchEnded(QPointF point) override;
     void touchCancelled() override;
+    bool performCompleted() override;
 
 private:
     QPointF m_start;

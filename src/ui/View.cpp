@@ -2,6 +2,7 @@
 
 #include "Assign.h"
 #include "GestureRecognizer.h"
+#include "HoldFeedback.h"
 #include "Pointers.h"
 
 #include <QtMath>
@@ -10,6 +11,7 @@ namespace ui {
 
 View::View(QObject *parent)
     : QObject(parent)
+    , m_hold(new HoldFeedback(this))
 {
 }
 
@@ -40,6 +42,16 @@ void View::updateAcceptsTouches(bool before)
 {
     if (before != acceptsTouches())
         emit acceptsTouchesChanged();
+}
+
+void View::setBusy(bool busy)
+{
+    assignProperty(m_busy, busy, this, &View::busyChanged);
+}
+
+void View::setStateText(const QString &text)
+{
+    assignProperty(m_stateText, text, this, &View::stateTextChanged);
 }
 
 void View::setTag(int tag)
@@ -122,6 +134,21 @@ void View::touchCancelled()
     m_touchActive = false;
     for (GestureRecognizer *r : gestureRecognizers())
         r->touchCancelled();
+}
+
+} // namespace ui
+
+namespace ui {
+
+void View::performPress()
+{
+    if (!acceptsTouches() || m_touchActive)
+        return;
+    bool taken = false;
+    for (GestureRecognizer *r : gestureRecognizers())
+        taken = r->performCompleted() || taken;
+    if (!taken)
+        touchCompleted();
 }
 
 } // namespace ui

@@ -7,9 +7,12 @@
 #include <QPointF>
 #include <QPointer>
 
+Q_MOC_INCLUDE("ui/HoldFeedback.h")
+
 namespace ui {
 
 class GestureRecognizer;
+class HoldFeedback;
 
 class View : public QObject
 {
@@ -24,6 +27,9 @@ class View : public QObject
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
     Q_PROPERTY(bool acceptsTouches READ acceptsTouches NOTIFY acceptsTouchesChanged)
+    Q_PROPERTY(ui::HoldFeedback *hold READ hold CONSTANT)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    Q_PROPERTY(QString stateText READ stateText WRITE setStateText NOTIFY stateTextChanged)
 
 public:
     explicit View(QObject *parent = nullptr);
@@ -63,6 +69,20 @@ public:
     Q_INVOKABLE void touchEnded(QPointF point, bool inside = true);
     Q_INVOKABLE void touchCancelled();
 
+    // The control's action as a completed gesture, for assistive technology: a hold control
+    // acts as after a completed hold, any other as after a tap.
+    Q_INVOKABLE void performPress();
+
+    // The press feedback of a hold control (its seconds stay 0 on other views).
+    HoldFeedback *hold() const { return m_hold; }
+    // A spinner runs on behalf of this control: the control draws it on or beside itself.
+    bool isBusy() const { return m_busy; }
+    void setBusy(bool busy);
+    // The control's state in words for assistive technology ("zárva", "élesítve"), where its
+    // picture alone shows it.
+    QString stateText() const { return m_stateText; }
+    void setStateText(const QString &text);
+
 signals:
     void hiddenChanged();
     void enabledChanged();
@@ -72,6 +92,8 @@ signals:
     void backgroundColorChanged();
     void cornerRadiusChanged();
     void acceptsTouchesChanged();
+    void busyChanged();
+    void stateTextChanged();
 
 protected:
     // A touch lifted within the view that no recogniser took (buttons: a tap).
@@ -88,6 +110,9 @@ private:
     QColor m_backgroundColor = Qt::transparent;
     double m_cornerRadius = 0;
     bool m_touchActive = false;
+    bool m_busy = false;
+    QString m_stateText;
+    HoldFeedback *m_hold;
     QList<QPointer<GestureRecognizer>> m_recognizers;
 };
 

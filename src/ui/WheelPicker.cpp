@@ -2,6 +2,8 @@
 
 #include "ScreenText.h"
 
+#include <algorithm>
+
 namespace ui {
 
 void WheelPicker::setDataSource(PickerDataSource *source)
@@ -17,6 +19,7 @@ void WheelPicker::reloadAllComponents()
     for (int c = 0; c < components; ++c)
         m_rowCounts.append(qMax(0, m_source->numberOfRows(this, c)));
     m_selected.resize(components);
+    m_wheelRest.fill(0, components);
     for (int c = 0; c < components; ++c) {
         if (m_selected[c] >= m_rowCounts[c] || (m_selected[c] < 0 && m_rowCounts[c] > 0))
             m_selected[c] = 0;
@@ -63,6 +66,25 @@ void WheelPicker::selectByUser(int row, int component)
     m_selected[component] = row;
     emit selectionChanged(component);
     emit rowSelected(row, component);
+}
+
+void WheelPicker::turnByUser(int rows, int component)
+{
+    if (rowCount(component) == 0)
+        return;
+    selectByUser(std::clamp(selectedRow(component) + rows, 0, rowCount(component) - 1), component);
+}
+
+void WheelPicker::wheelByUser(int angleDelta, int component)
+{
+    if (component < 0 || component >= m_wheelRest.size())
+        return;
+    int &rest = m_wheelRest[component];
+    rest += angleDelta;
+    const int notches = rest / notchAngle; // whole notches; the remainder waits for the next turn
+    rest -= notches * notchAngle;
+    if (notches != 0)
+        turnByUser(-notches, component);
 }
 
 } // namespace ui

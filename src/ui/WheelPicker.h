@@ -42,6 +42,15 @@ public:
 
     // The user stopped the wheel on a row (its QML piece calls this).
     Q_INVOKABLE void selectByUser(int row, int component);
+    // The user turned the wheel by whole rows (a drag, a tap on a visible row, an arrow key),
+    // stopping at either end.
+    Q_INVOKABLE void turnByUser(int rows, int component);
+    // A mouse wheel's turn in eighths of a degree (120 a notch, positive away from the user:
+    // towards earlier rows). Parts of a notch add up, so no notch is lost however fast they come.
+    Q_INVOKABLE void wheelByUser(int angleDelta, int component);
+
+    // A mouse wheel's notch.
+    static constexpr int notchAngle = 120;
 
 signals:
     void reloaded();
@@ -55,6 +64,7 @@ private:
     PickerDataSource *m_source = nullptr;
     QList<int> m_rowCounts;
     QList<int> m_selected;
+    QList<int> m_wheelRest; // turned but not yet a whole row, per component
 };
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,14 +65,26 @@ private slots:
         }
     }
 
+    // The tour in each language: every page in order, and on every screen texts in that
+    // language, none cut off.
+    void tour_savesThePagesInOrder_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("seen"); // a text the Kulso page shows in that language
+        QTest::newRow("Hungarian") << "hu" << "Kültér";
+        QTest::newRow("English") << "en" << "Outdoors";
+    }
     void tour_savesThePagesInOrder()
     {
+        QFETCH(QString, lang);
+        QFETCH(QString, seen);
         HomesimProcess sim;
         QVERIFY(sim.start({"--controller-port", "670", "--schedule"}));
         QProcess app;
         app.setProcessChannelMode(QProcess::SeparateChannels);
-        const QString out = dir.filePath("tour");
-        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort()), "--tour", out});
+        const QString out = dir.filePath("tour-" + lang);
+        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort()), "--tour", out,
+                           "--lang", lang});
         QVERIFY(app.waitForFinished(90000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
@@ -89,6 +102,22 @@ private slots:
         }
         QCOMPARE(pages, (QStringList{"Kulso", "Kozos", "Ontozo", "Medence"}));
         QVERIFY(files.first().endsWith("/01-Kulso.png"));
+
+        // Letters only Hungarian has: an English screen shows none of them.
+        static const QRegularExpression hungarian(QStringLiteral("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]"));
+        for (const QString &file : files) {
+            QFile texts(QString(file).replace(".png", ".txt"));
+            QVERIFY2(texts.open(QIODevice::ReadOnly), qPrintable(texts.fileName()));
+            const QStringList lines = QString::fromUtf8(texts.readAll()).split('\n', Qt::SkipEmptyParts);
+            QVERIFY2(!lines.isEmpty(), qPrintable(file));
+            for (const QString &line : lines) {
+                QVERIFY2(!line.startsWith("cut: "), qPrintable(file + ": " + line));
+                if (lang == "en")
+                    QVERIFY2(!line.contains(hungarian), qPrintable(file + ": " + line));
+            }
+            if (file.endsWith("-Kulso.png"))
+                QVERIFY2(lines.contains(seen), qPrintable(lines.join(" | ")));
+        }
     }
 
     void tour_withoutAnAnswer_endsWithOneClearLine()

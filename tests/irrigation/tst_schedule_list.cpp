@@ -152,6 +152,23 @@ private slots:
                  QSet<QByteArray>({"?dt=Ontozodel:6:0:10:Z1", "?dt=Ontozodel:7:0:20:Z2"}));
     }
 
+    // An entry missing a field cannot be named in a delete or an edit: its row says so and
+    // offers neither the delete control nor the editor.
+    void incompleteEntry_saysWhy_offersNoControl()
+    {
+        open(R"([["Z1","6:0","10"],["Z2","7:0"]])");
+        switchEditMode(true);
+        QCOMPARE(shownStyles().mid(0, 2), QList<EditingStyle>({EditingStyle::Delete, EditingStyle::None}));
+        const ui::TableRow incomplete = list->table()->rows().at(1);
+        QVERIFY2(incomplete.text.endsWith(QStringLiteral("hiányos, nem módosítható")), qPrintable(incomplete.text));
+        QCOMPARE(incomplete.editingAccessory, ui::Accessory::None);
+        list->table()->commitByUser(1);
+        QCOMPARE(core::AppState::shared().scheduleRows.size(), 2);
+        switchEditMode(false);
+        QCOMPARE(list->table()->rows().at(1).accessory, ui::Accessory::None);
+        QCOMPARE(list->table()->rows().at(0).accessory, ui::Accessory::DisclosureIndicator);
+    }
+
     void choosingARow_opensTheEditorOnItsEntry()
     {
         open(threeSlots);

@@ -5,6 +5,8 @@
 #include "net/JsonHttp.h"
 #include "pages/Kulso.h"
 #include "ui/Button.h"
+#include "ui/HoldFeedback.h"
+#include "ui/Spinner.h"
 #include "ui/ImageView.h"
 
 using core::AppState;
@@ -213,6 +215,8 @@ private slots:
         auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
         fixture::pressWithoutCommand(how, page->Riaszto(), page->OKLabel());
         QCOMPARE(!page->OKLabel()->isHidden(), okShown);
+        // Only a plain short tap is told to hold; a press slid off or taken away is not.
+        QCOMPARE(page->Riaszto()->hold()->hint().isEmpty(), how != QLatin1String("short"));
         QVERIFY(!state.commandBusy);
         QVERIFY(!page->KulsoSpiner()->isAnimating());
         QVERIFY(!page->myTimer && !page->myTimer2);
@@ -222,6 +226,23 @@ private slots:
         QVERIFY(fixture::longPress(page->LPG_Lamp1));
         QTRY_COMPARE(house.newLines(), QStringList({QString::fromUtf8(fixture::requestLine("?dt=light:D8"))}));
         QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+    }
+
+    // Assistive technology's press on the gate is a completed hold: the command goes, and the
+    // spinner runs on the gate itself (not on the alarm next to it) until the hold ends.
+    void accessibilityPress_sendsTheCommand_spinnerOnThatButton()
+    {
+        state.controllerOnline = true;
+        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
+        QCOMPARE(page->Kapu1()->hold()->seconds(), 2.0);
+        QCOMPARE(page->Kamera()->hold()->seconds(), 0.0);
+        page->Kapu1()->performPress();
+        QVERIFY(page->Kapu1()->isBusy());
+        QVERIFY(!page->Riaszto()->isBusy());
+        QVERIFY(page->KulsoSpiner()->isOnControl());
+        QTRY_VERIFY(house.received(QStringLiteral("?dt=light:I8")));
+        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+        QVERIFY(!page->Kapu1()->isBusy());
     }
 
     // The layout binds the camera button to the camera page: a tap performs the transition that

@@ -9,6 +9,7 @@
 #include "pages/Kulso.h"
 #include "shell/AppDelegate.h"
 #include "shell/RootViewController.h"
+#include "ui/Alert.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -57,6 +58,31 @@ QString rowAt(QQuickItem *root, QPointF scenePoint)
     return text.isValid() && inside && root->isVisible() && root->opacity() > 0.5 ? text.toString() : QString();
 }
 
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The visible controls (pieces that take input) whose area meets a rectangle of the scene.
+QStringList controlsMeeting(QQuickItem *root, const QRectF &area)
+{
+    QStringList met;
+    if (!root->isVisible())
+        return met;
+    const QRectF own = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+    if (root->property("control").toBool() && own.intersects(area))
+        met << QStringLiteral("%1 at %2,%3").arg(root->property("accessibleName").toString()).arg(own.x()).arg(own.y());
+    for (QQuickItem *child : root->childItems())
+        met << controlsMeeting(child, area);
+    return met;
+}
+
 } // namespace
 
 class PagesWindowTest : public QObject
@@ -69,6 +95,19 @@ class PagesWindowTest : public QObject
     QPointingDevice *finger = nullptr;
 
     ui::PageContainer *pager() { return app->rootViewController()->pageViewController; }
+
+    // The controller's alert, shown on the current page, covers none of its controls.
+    void checkAlertCoversNoControl()
+    {
+        ui::AlertCenter::shared().show(QStringLiteral("Sikertelen Zuhany beállitas!"));
+        QQuickItem *banner = itemNamed(app->window()->contentItem(), QStringLiteral("alertBanner"));
+        QVERIFY(banner);
+        QTRY_VERIFY(banner->isVisible());
+        const QRectF area = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        const QStringList covered = controlsMeeting(app->window()->contentItem(), area);
+        ui::AlertCenter::shared().clear();
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(", ")));
+    }
     qsizetype polls() const { return house.logLines().count(pollLine); }
 
 private slots:
@@ -118,6 +157,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->Kapu1()->picture().name(), after, 5000);
         QCOMPARE(pieceOf(app->window()->contentItem(), page->Kapu1()), gate);
         QVERIFY(house.logLines().mid(atHoldEnd.size()).contains(pollLine));
+        checkAlertCoversNoControl();
     }
 
     // The indoor page's wheel opens with "Háló" under its lens, where the user reads it.
@@ -133,13 +173,16 @@ private slots:
         QTRY_VERIFY(rowAt(wheel, lens) == QStringLiteral("Háló"));
     }
 
-    // Every page of the pager draws from its layout without a warning (failOnWarning above).
+    // Every page of the pager draws from its layout without a warning (failOnWarning above),
+    // and the alert leaves every control uncovered.
     void everyPageDraws()
     {
+        checkAlertCoversNoControl();
         for (const char *id : {"Ontozo", "Medence"}) {
             QVERIFY(pager()->turnPage(ui::PageContainer::Direction::Forward));
             QCOMPARE(pager()->currentPage()->identifier(), QString(id));
             QTRY_VERIFY(pager()->currentPage()->isInWindow());
+            checkAlertCoversNoControl();
         }
     }
 

@@ -21,7 +21,8 @@ inline std::unique_ptr<shell::AppDelegate> launchAppWindow(QTemporaryFile &setti
                        .arg(directoryPort)
                        .toUtf8());
     settings.close();
-    auto app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}});
+    // Hungarian whatever the machine's locale: the tests compare the texts as written.
+    auto app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}, QStringLiteral("hu")});
     if (!app->didFinishLaunchingWithOptions() || !app->start() || !QTest::qWaitForWindowExposed(app->window())) {
         qWarning("the program's window did not come up");
         return nullptr;

@@ -1,6 +1,7 @@
 // The recognisers' state machines, driven by touch scripts as a view's QML piece forwards them.
 
 #include "ui/Button.h"
+#include "ui/HoldFeedback.h"
 #include "ui/LongPressRecognizer.h"
 #include "ui/TapRecognizer.h"
 
@@ -138,6 +139,98 @@ private slots:
         view.addGestureRecognizer(new ui::TapRecognizer(&view, [&](GestureRecognizer *r) { seen.append(r->state()); }));
         play(view, script);
         QCOMPARE(seen, states);
+    }
+
+    // What a hold control shows of a press: filling while held, full once reached, "sent" on
+    // release, empty again (with the hint after a short tap) when the press stops early.
+    void holdFeedback_followsThePress_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<bool>("hint");
+        using F = ui::HoldFeedback;
+        QTest::newRow("short tap") << QStringList{"press", "release"} << int(F::Idle) << true;
+        QTest::newRow("slid off") << QStringList{"press", "move 30 0", "release"} << int(F::Idle) << false;
+        QTest::newRow("taken away") << QStringList{"press", "cancel"} << int(F::Idle) << false;
+        QTest::newRow("held") << QStringList{"press", "hold"} << int(F::Reached) << false;
+        QTest::newRow("held, released") << QStringList{"press", "hold", "release"} << int(F::Sent) << false;
+        QTest::newRow("held, cancelled") << QStringList{"press", "hold", "cancel"} << int(F::Idle) << false;
+    }
+    void holdFeedback_followsThePress()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(int, phase);
+        QFETCH(bool, hint);
+        ui::Button button;
+        auto *lp = new ui::LongPressRecognizer(&button, {});
+        lp->setMinimumPressDuration(shortMinimumDuration);
+        button.addGestureRecognizer(lp);
+        QCOMPARE(button.hold()->seconds(), shortMinimumDuration);
+
+        play(button, script);
+        QCOMPARE(int(button.hold()->phase()), phase);
+        QCOMPARE(button.hold()->progress(), phase == ui::HoldFeedback::Idle ? 0.0 : 1.0);
+        QCOMPARE(button.hold()->hint().isEmpty(), !hint);
+        if (hint)
+            QCOMPARE(button.hold()->hint(), QStringLiteral("Tartsa nyomva a kapcsoláshoz"));
+        // The hint and the sent mark go by themselves.
+        QTRY_VERIFY_WITH_TIMEOUT(button.hold()->hint().isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(button.hold()->phase()), phase == ui::HoldFeedback::Sent ? 0 : phase, 5000);
+    }
+
+    void holdFeedback_progressFollowsTime_resetsOnEarlyRelease()
+    {
+        ui::Button button;
+        auto *lp = new ui::LongPressRecognizer(&button, {});
+        lp->setMinimumPressDuration(3.0);
+        button.addGestureRecognizer(lp);
+        ui::View plain;
+        QCOMPARE(plain.hold()->seconds(), 0.0); // no hold: nothing to fill
+
+        button.touchBegan({10, 10});
+        QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Holding);
+        QVERIFY(button.hold()->progress() < 0.25);
+        // A third of the way through a three-second hold: filling, not yet reached.
+        QTRY_VERIFY_WITH_TIMEOUT(button.hold()->progress() >= 0.3, 5000);
+        QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Holding);
+        button.touchEnded({10, 10});
+        QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Idle);
+        QCOMPARE(button.hold()->progress(), 0.0);
+        QVERIFY(!button.hold()->hint().isEmpty());
+
+        // A new press starts from empty again, and fills up to full.
+        button.touchBegan({10, 10});
+        QVERIFY(button.hold()->progress() < 0.25);
+        QVERIFY(button.hold()->hint().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(button.hold()->phase(), ui::HoldFeedback::Reached, 5000);
+        QCOMPARE(button.hold()->progress(), 1.0);
+        button.touchEnded({10, 10});
+        QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Sent);
+    }
+
+    // Assistive technology's press: a hold control acts as after a completed hold, a plain
+    // button as after a tap, a disabled one not at all.
+    void performPress_completesTheGesture()
+    {
+        ui::Button button;
+        QList<int> seen;
+        button.addGestureRecognizer(new ui::LongPressRecognizer(&button, [&](GestureRecognizer *r) {
+            seen.append(r->state());
+        }));
+        QSignalSpy tapped(&button, &ui::Button::tapped);
+        button.performPress();
+        QCOMPARE(seen, QList<int>({GestureRecognizer::Began, GestureRecognizer::Ended}));
+        QCOMPARE(tapped.count(), 0);
+        QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Sent);
+
+        button.setEnabled(false);
+        button.performPress();
+        QCOMPARE(seen.size(), 2);
+
+        ui::Button plain;
+        QSignalSpy plainTapped(&plain, &ui::Button::tapped);
+        plain.performPress();
+        QCOMPARE(plainTapped.count(), 1);
     }
 
     void recognizerGoneWithItsOwner_viewKeepsWorking()

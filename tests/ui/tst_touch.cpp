@@ -38,7 +38,8 @@ class Rows : public ui::TableDataSource
 public:
     QList<int> chosen;
     QList<int> deleted;
-    int numberOfRows(ui::TableView *) override { return 2; }
+    int count = 2;
+    int numberOfRows(ui::TableView *) override { return count; }
     void didSelectRow(ui::TableView *, int row) override { chosen.append(row); }
     void commitEditingStyle(ui::TableView *, ui::EditingStyle style, int row) override
     {
@@ -173,6 +174,48 @@ private slots:
         QCOMPARE(picker.selectedRow(0), row);
     }
 
+    // Turns in rows from row 600; the wheel is 150 points high with five rows: 30 points a row.
+    void wheel_tapsDragsAndNotchesLandOnTheirRows_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("row");
+        QTest::newRow("tap on the row below the lens") << "tap" << 1 << 601;
+        QTest::newRow("tap two rows above") << "tap" << -2 << 598;
+        QTest::newRow("tap on the lens") << "tap" << 0 << 600;
+        QTest::newRow("drag up two rows") << "drag" << -60 << 602;
+        QTest::newRow("drag down 1.4 rows") << "drag" << 42 << 599;
+        QTest::newRow("drag up 4.6 rows") << "drag" << -138 << 605;
+        QTest::newRow("30 quick notches towards the user") << "notches" << -30 << 630;
+        QTest::newRow("30 quick notches away") << "notches" << 30 << 570;
+        QTest::newRow("half notches add up") << "halfNotches" << -7 << 603;
+    }
+    void wheel_tapsDragsAndNotchesLandOnTheirRows()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, amount);
+        QFETCH(int, row);
+        picker.selectRow(600, 0, false);
+        const QPoint lens = centreOf("picker");
+        const auto notch = [&](int angle) {
+            QWheelEvent e(lens, view->mapToGlobal(lens), {}, QPoint(0, angle), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view.get(), &e);
+        };
+        if (how == "tap") {
+            QTest::mouseClick(view.get(), Qt::LeftButton, {}, lens + QPoint(0, amount * 30));
+        } else if (how == "drag") {
+            QTest::mousePress(view.get(), Qt::LeftButton, {}, lens);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(view.get(), lens + QPoint(0, amount * step / 10));
+            QTest::mouseRelease(view.get(), Qt::LeftButton, {}, lens + QPoint(0, amount));
+        } else {
+            const int angle = how == "notches" ? 120 : 60;
+            for (int i = 0; i < qAbs(amount); ++i)
+                notch(amount < 0 ? -angle : angle); // sent back to back, faster than any animation
+        }
+        QTRY_COMPARE(picker.selectedRow(0), row);
+    }
+
     void table_tapChoosesARow_editControlsCommit()
     {
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, pointIn("table", 0.5, 0.2));
@@ -186,6 +229,37 @@ private slots:
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, pointIn("table", 0.95, 0.2));
         QTRY_COMPARE(rows.deleted, QList<int>{0});
         table.setEditing(false, false);
+    }
+
+    // A reload keeps where the list was scrolled; the row just worked on stays in view.
+    void table_reloadKeepsTheScrollPosition()
+    {
+        QQuickItem *list = nullptr;
+        for (QQuickItem *child : item("table")->findChildren<QQuickItem *>()) {
+            if (child->inherits("QQuickListView"))
+                list = child;
+        }
+        QVERIFY(list);
+        rows.count = 40;
+        table.reloadData();
+        list->setProperty("contentY", 600.0);
+        table.reloadData();
+        QCOMPARE(list->property("contentY").toDouble(), 600.0);
+        table.setEditing(true, true);
+        table.reloadData(); // edit mode on: nothing moves either
+        QCOMPARE(list->property("contentY").toDouble(), 600.0);
+        table.setEditing(false, false);
+
+        // The user chose row 30, far below; after the reload that follows, it is in view.
+        table.selectByUser(30);
+        table.reloadData();
+        const double rowHeight = item("table")->property("rowHeight").toDouble();
+        const double top = list->property("contentY").toDouble();
+        QVERIFY2(30 * rowHeight >= top - 1 && 31 * rowHeight <= top + list->height() + 1, qPrintable(QString::number(top)));
+        rows.count = 2;
+        rows.chosen.clear();
+        table.reloadData();
+        list->setProperty("contentY", 0.0);
     }
 
     void screenHost_brokenLayoutIsReported()
@@ -244,6 +318,20 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(tapped.count(), 1);
         button.setEnabled(true);
+    }
+
+    // Tab reaches the controls, Space on a button acts as a tap.
+    void keyboard_tabFocusesAControl_spaceActivatesIt()
+    {
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QSignalSpy tapped(&button, &ui::Button::tapped);
+        for (int i = 0; i < 8 && !item("button")->hasActiveFocus(); ++i)
+            QTest::keyClick(view.get(), Qt::Key_Tab);
+        QVERIFY(item("button")->hasActiveFocus());
+        QVERIFY(!item("label")->property("activeFocusOnTab").toBool()); // a reading is no stop
+        QTest::keyClick(view.get(), Qt::Key_Space);
+        QTRY_COMPARE(tapped.count(), 1);
     }
 
     void alert_drawnOverEverything()

@@ -21,7 +21,7 @@ void Kamera::loadView()
     _ScrollView = new ui::ScrollView(this);
     _VideoImage = new ui::ImageView(this);
     _Bezar = new ui::Button(this);
-    _Bezar->setTitle(QStringLiteral("Bezár"));
+    _Bezar->setTitle(tr("Bezár"));
     _Bezar->setBackgroundColor(closeBackground);
     _Bezar->setCornerRadius(closeCornerRadius);
     connect(_Bezar, &ui::Button::tapped, this, &Kamera::Close);

@@ -9,7 +9,7 @@ Item {
     UiText {
         x: Theme.spacing * 2
         y: 36
-        text: "Öntözés"
+        text: qsTr("Öntözés")
         color: Theme.text
         font.pixelSize: Theme.titleFontSize
         font.bold: true

@@ -17,8 +17,8 @@ Item {
     Row {
         x: 2 * Theme.spacing; y: page.wheelTop - 40
         Repeater {
-            model: [ { title: "Zóna", width: 140 }, { title: "Óra", width: 70 },
-                     { title: "Perc", width: 70 }, { title: "Időtartam", width: 80 } ]
+            model: [ { title: qsTr("Zóna"), width: 140 }, { title: qsTr("Óra"), width: 70 },
+                     { title: qsTr("Perc"), width: 70 }, { title: qsTr("Időtartam"), width: 80 } ]
             delegate: UiText {
                 required property var modelData
                 width: modelData.width

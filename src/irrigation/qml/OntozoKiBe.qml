@@ -24,7 +24,7 @@ Item {
             Panel {}
             UiText {
                 x: 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
-                text: "  Öntözés"
+                text: "  " + qsTr("Öntözés")
                 color: Theme.text
                 font.pixelSize: Theme.fontSize
             }

@@ -12,7 +12,7 @@ Item {
         y: Theme.spacing
         height: Theme.touchTarget
         verticalAlignment: Text.AlignVCenter
-        text: "Szerkesztés"
+        text: qsTr("Szerkesztés")
         color: Theme.text
         font.pixelSize: Theme.fontSize
     }

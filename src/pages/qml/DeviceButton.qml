@@ -10,11 +10,13 @@ Column {
     spacing: 6
     UiButton {
         model: device.button
+        accessibleName: caption.text
         width: 118; height: 118
         anchors.horizontalCenter: parent.horizontalCenter
     }
     UiText {
         id: caption
+        Accessible.ignored: true
         anchors.horizontalCenter: parent.horizontalCenter
         color: Theme.textSecondary
         font.pixelSize: Theme.smallFontSize

@@ -9,6 +9,7 @@ Item {
 
     UiImageView {
         model: page.screen.ConnectionImage
+        accessibleName: qsTr("Nincs kapcsolat")
         anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
         width: 44; height: 44
     }
@@ -16,9 +17,18 @@ Item {
     ReadingsPanel {
         id: readings
         anchors { top: parent.top; topMargin: 64; horizontalCenter: parent.horizontalCenter }
-        UiLabel { model: page.screen.Nappalitext; font.pixelSize: Theme.titleFontSize }
-        UiLabel { model: page.screen.Vendegtext; font.pixelSize: Theme.titleFontSize }
-        UiLabel { model: page.screen.Halotext; font.pixelSize: Theme.titleFontSize }
+        UiLabel {
+            model: page.screen.Nappalitext; font.pixelSize: Theme.titleFontSize
+            accessibleName: qsTr("Nappali hőmérséklet")
+        }
+        UiLabel {
+            model: page.screen.Vendegtext; font.pixelSize: Theme.titleFontSize
+            accessibleName: qsTr("Vendégszoba hőmérséklet")
+        }
+        UiLabel {
+            model: page.screen.Halotext; font.pixelSize: Theme.titleFontSize
+            accessibleName: qsTr("Hálószoba hőmérséklet")
+        }
     }
 
     Rectangle {
@@ -30,6 +40,7 @@ Item {
     UiWheelPicker {
         id: wheel
         model: page.screen.Lampak
+        accessibleName: qsTr("Lámpa")
         anchors { top: readings.bottom; topMargin: 48; horizontalCenter: parent.horizontalCenter }
         width: 300; height: 200
     }
@@ -39,6 +50,7 @@ Item {
         anchors { top: wheel.bottom; topMargin: 36; horizontalCenter: parent.horizontalCenter }
         width: 220; height: 72
         font.pixelSize: Theme.titleFontSize
+        accessibleName: qsTr("Lámpa kapcsolása")
     }
 
     UiSpinner {

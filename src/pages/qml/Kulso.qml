@@ -17,6 +17,7 @@ Item {
     }
     UiImageView {
         model: page.screen.ConnectionImage
+        accessibleName: qsTr("Nincs kapcsolat")
         anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
         width: 44; height: 44
     }
@@ -24,23 +25,33 @@ Item {
     ReadingsPanel {
         id: readings
         anchors { top: parent.top; topMargin: 84; horizontalCenter: parent.horizontalCenter }
-        UiLabel { model: page.screen.KulsoTmpLabel; font.pixelSize: Theme.largeFontSize }
-        UiLabel { model: page.screen.KulsoHumLabel; font.pixelSize: Theme.titleFontSize }
-        UiLabel { model: page.screen.KulsoLegnyomas; font.pixelSize: Theme.titleFontSize }
+        UiLabel {
+            model: page.screen.KulsoTmpLabel; font.pixelSize: Theme.largeFontSize
+            accessibleName: qsTr("Külső hőmérséklet")
+        }
+        UiLabel {
+            model: page.screen.KulsoHumLabel; font.pixelSize: Theme.titleFontSize
+            accessibleName: qsTr("Páratartalom")
+        }
+        UiLabel {
+            model: page.screen.KulsoLegnyomas; font.pixelSize: Theme.titleFontSize
+            accessibleName: qsTr("Légnyomás")
+        }
     }
 
     Row {
         id: commands
         anchors { top: readings.bottom; topMargin: 48; horizontalCenter: parent.horizontalCenter }
         spacing: 40
-        UiButton { model: page.screen.Kapu1; width: 150; height: 150 }
-        UiButton { model: page.screen.Riaszto; width: 150; height: 150 }
+        UiButton { model: page.screen.Kapu1; width: 150; height: 150; accessibleName: qsTr("Kapu") }
+        UiButton { model: page.screen.Riaszto; width: 150; height: 150; accessibleName: qsTr("Riasztó") }
     }
     UiButton {
         id: camera
         model: page.screen.Kamera
         anchors { top: commands.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter }
         width: 104; height: 104
+        accessibleName: qsTr("Kamerák")
     }
 
     UiSpinner {

@@ -9,6 +9,7 @@ Item {
 
     UiImageView {
         model: page.screen.ConnectionImage
+        accessibleName: qsTr("Nincs kapcsolat")
         anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
         width: 44; height: 44
     }
@@ -16,16 +17,19 @@ Item {
     ReadingsPanel {
         id: readings
         anchors { top: parent.top; topMargin: 64; horizontalCenter: parent.horizontalCenter }
-        UiLabel { model: page.screen.medencetext; font.pixelSize: Theme.largeFontSize }
+        UiLabel {
+            model: page.screen.medencetext; font.pixelSize: Theme.largeFontSize
+            accessibleName: qsTr("Víz hőmérséklet")
+        }
     }
 
     Row {
         id: devices
         anchors { top: readings.bottom; topMargin: 96; horizontalCenter: parent.horizontalCenter }
         spacing: 16
-        DeviceButton { button: page.screen.Nyakzuhany; name: "Nyakzuhany" }
-        DeviceButton { button: page.screen.Lamp1; name: "Medence lámpa" }
-        DeviceButton { button: page.screen.Ellenaramoltato; name: "Ellenáramoltató" }
+        DeviceButton { button: page.screen.Nyakzuhany; name: qsTr("Nyakzuhany") }
+        DeviceButton { button: page.screen.Lamp1; name: qsTr("Medence lámpa") }
+        DeviceButton { button: page.screen.Ellenaramoltato; name: qsTr("Ellenáramoltató") }
     }
 
     UiSpinner {

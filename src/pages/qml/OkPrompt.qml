@@ -9,4 +9,5 @@ UiLabel {
     font.pixelSize: Theme.largeFontSize
     font.bold: true
     z: 1
+    Accessible.role: Accessible.Alert
 }

@@ -14,6 +14,8 @@ QtObject {
     readonly property color danger: "#e5484d"
     readonly property color success: "#30a46c"
     readonly property color pressed: "#33ffffff"
+    // Keyboard focus and a hold filling up: bright enough on the darkest and lightest panels.
+    readonly property color focus: "#ffb224"
 
     // The smallest area a fingertip hits reliably.
     readonly property real touchTarget: 44

@@ -2,26 +2,32 @@ import QtQuick
 import Otthon.Ui 1.0
 
 // The alert on screen (message only, no title or buttons), over everything; it goes by itself.
+// It sits at the window's foot, over the page indicator, where it covers no control.
 // Touches pass through: an alert nobody can dismiss must not lock the window while a
 // controller keeps reporting a failure every second.
 Item {
     id: alert
     readonly property string message: Alerts.current
+    // The strip at the foot of every screen that holds no control (the page indicator's).
+    readonly property real footHeight: 56
     visible: alert.message !== ""
 
     Rectangle {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 80, text.implicitWidth + 48)
-        height: text.height + 40
-        radius: 14
-        color: Theme.surfaceRaised
-        border.color: Theme.separator
+        id: banner
+        objectName: "alertBanner"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        height: Math.max(alert.footHeight, text.implicitHeight + 16)
+        color: Theme.danger
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: alert.message
         UiText {
             id: text
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, alert.width - 128)
+            width: alert.width - 2 * Theme.spacing
             text: alert.message
-            color: Theme.text
+            color: "white"
             font.pixelSize: Theme.fontSize
             font.bold: true
             wrapMode: Text.Wrap

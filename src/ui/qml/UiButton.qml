@@ -9,7 +9,9 @@ UiView {
 
     implicitWidth: Math.max(Theme.touchTarget, title.implicitWidth + 2 * Theme.spacing)
     implicitHeight: Theme.touchTarget
-    opacity: button.model && button.model.enabled ? 1 : Theme.disabledOpacity
+    control: true
+    faded: !(button.model && button.model.enabled)
+    accessibleName: button.model ? button.model.title : ""
 
     Image {
         anchors.fill: parent
@@ -26,7 +28,7 @@ UiView {
     }
     Rectangle {
         anchors.fill: parent
-        radius: button.model ? button.model.cornerRadius : 0
+        radius: button.round ? width / 2 : button.model ? button.model.cornerRadius : 0
         color: Theme.pressed
         visible: touch.pressed
     }

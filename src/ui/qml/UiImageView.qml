@@ -5,6 +5,8 @@ import Otthon.Ui 1.0
 UiView {
     id: imageView
     property int fillMode: Image.Stretch
+    Accessible.role: Accessible.Graphic
+    Accessible.name: [imageView.accessibleName, imageView.stateText].filter(t => t !== "").join(": ")
 
     Image {
         anchors.fill: parent

@@ -16,14 +16,33 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            text: "\u2039 Vissza"
+            text: "\u2039 " + qsTr("Vissza")
             color: Theme.accent
             font.pixelSize: Theme.fontSize
         }
         MouseArea {
+            id: back
             width: 120
             height: parent.height
+            activeFocusOnTab: host.pushed
             onClicked: host.stack.pop()
+            Keys.onReleased: (event) => {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                        || event.key === Qt.Key_Escape || event.key === Qt.Key_Back)
+                    host.stack.pop()
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Vissza")
+            Accessible.onPressAction: host.stack.pop()
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                color: "transparent"
+                border.color: Theme.focus
+                border.width: 3
+                radius: Theme.radius
+                visible: back.activeFocus
+            }
         }
     }
     UiScreen {

@@ -19,6 +19,18 @@ Item {
 
     readonly property real pageHeight: height - indicatorHeight
 
+    // The arrow keys turn the page (when the focused control does not take them itself).
+    focus: true
+    Keys.onLeftPressed: pager.turnByKey(-1)
+    Keys.onRightPressed: pager.turnByKey(1)
+    function turnByKey(side) {
+        if (settle.running || drag.active || !pager.screen.prepareNeighbour(side))
+            return
+        settle.turn = true
+        settle.to = -side * pager.width
+        settle.start()
+    }
+
     UiNavigationHost {
         width: pager.width
         height: pager.pageHeight

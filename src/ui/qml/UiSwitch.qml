@@ -5,7 +5,16 @@ UiView {
     id: sw
     implicitWidth: 51
     implicitHeight: 31
-    opacity: sw.model && sw.model.enabled ? 1 : Theme.disabledOpacity
+    control: true
+    busyBeside: true
+    round: false
+    faded: !(sw.model && sw.model.enabled)
+    keyActivate: function() { sw.model.toggleByUser() }
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: sw.model ? sw.model.on : false
+    Accessible.onToggleAction: if (sw.interactive) sw.model.toggleByUser()
+    Accessible.onPressAction: if (sw.interactive) sw.model.toggleByUser()
 
     Rectangle {
         id: track

@@ -1,20 +1,45 @@
 import QtQuick
 
 // A table model: one row per loaded row; in edit mode each row shows the control of its
-// editing style (delete, then its confirmation button; or insert).
+// editing style (delete, then its confirmation button; or insert). A reload keeps the scroll
+// position and the row just worked on in view. From the keyboard, the arrows move the current
+// row and Space or Enter acts on it as a tap would (a delete asks first, the second press deletes).
 UiView {
     id: table
     readonly property real rowHeight: Theme.touchTarget + 8
+    control: true
+    round: false
+    keyActivate: function() { table.activate(list.currentIndex) }
+    Accessible.role: Accessible.List
+    Keys.onUpPressed: list.decrementCurrentIndex()
+    Keys.onDownPressed: list.incrementCurrentIndex()
+
+    function activate(row) {
+        if (row < 0 || row >= list.count)
+            return
+        const style = table.model.editing ? list.itemAtIndex(row).editingStyle : 0
+        if (style === 1 && list.confirming !== row) {
+            list.confirming = row
+        } else if (style !== 0) {
+            list.confirming = -1
+            table.model.commitByUser(row)
+        } else {
+            table.model.selectByUser(row)
+        }
+    }
 
     ListView {
         id: list
         anchors.fill: parent
         clip: true
         model: table.model ? table.model.rows : null
+        currentIndex: -1
+        keyNavigationEnabled: false
         property int confirming: -1
         Connections {
             target: table.model
             function onEditingChanged() { list.confirming = -1 }
+            function onRowToShow(row) { list.positionViewAtIndex(row, ListView.Contain) }
         }
 
         delegate: Rectangle {
@@ -31,6 +56,9 @@ UiView {
             width: list.width
             height: table.rowHeight
             color: pick.pressed && highlights ? Theme.pressed : rowColor
+            Accessible.role: Accessible.ListItem
+            Accessible.name: row.text
+            Accessible.onPressAction: if (table.interactive) table.model.selectByUser(row.index)
 
             MouseArea {
                 id: pick
@@ -38,8 +66,17 @@ UiView {
                 enabled: table.model.acceptsTouches
                 onClicked: {
                     list.confirming = -1
+                    list.currentIndex = row.index
                     table.model.selectByUser(row.index)
                 }
+            }
+            Rectangle {
+                // The keyboard's current row.
+                anchors.fill: parent
+                color: "transparent"
+                border.color: Theme.focus
+                border.width: 3
+                visible: table.activeFocus && list.currentIndex === row.index
             }
             // Editing control: a red minus (delete) or a green plus (insert).
             Rectangle {
@@ -50,6 +87,10 @@ UiView {
                 anchors.leftMargin: Theme.spacing
                 anchors.verticalCenter: parent.verticalCenter
                 color: row.editingStyle === 1 ? Theme.danger : Theme.success
+                Accessible.role: Accessible.Button
+                Accessible.name: row.editingStyle === 1 ? qsTr("Törlés: %1").arg(row.text) : row.text
+                Accessible.ignored: !control.visible
+                Accessible.onPressAction: table.activate(row.index)
                 UiText {
                     anchors.centerIn: parent
                     text: row.editingStyle === 1 ? "\u2212" : "+"
@@ -95,6 +136,10 @@ UiView {
                 height: parent.height
                 width: confirmText.implicitWidth + 2 * Theme.spacing
                 color: Theme.danger
+                Accessible.role: Accessible.Button
+                Accessible.name: confirmText.text
+                Accessible.ignored: !confirm.visible
+                Accessible.onPressAction: table.activate(row.index)
                 UiText {
                     id: confirmText
                     anchors.centerIn: parent

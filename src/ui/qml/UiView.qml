@@ -1,18 +1,115 @@
 import QtQuick
 
 // What every piece draws of its model (a ui::View): visibility, rotation about the centre,
-// background colour and corner radius.
+// background colour and corner radius; and what every control shares: the hold ring of a hold
+// control, its hint after a short tap, its busy mark, keyboard focus and activation, and what
+// assistive technology reads (role, name, state, description) and presses.
 Item {
     id: view
     property var model: null
+    // The piece's own drawing; it fades while the control is disabled, the marks over it do not.
+    default property alias drawing: body.data
+    property bool faded: false
+
+    // A control takes keyboard focus and reads as one; labels and pictures do not.
+    property bool control: false
+    // Draws the busy mark beside the piece (small controls) instead of on it.
+    property bool busyBeside: false
+    // Round pieces get a round hold ring; others an outline along their edge.
+    property bool round: Math.abs(width - height) < Math.min(width, height) * 0.15
+    // What assistive technology reads: what the piece is, and its state in words.
+    property string accessibleName: ""
+    property string stateText: view.model ? view.model.stateText : ""
+    // Space or Enter let go: a control without touch recognisers sets its own action here.
+    property var keyActivate: null
+
+    readonly property bool interactive: view.control && view.model !== null && view.model.acceptsTouches
+    readonly property bool holdControl: view.model !== null && view.model.hold.seconds > 0
 
     visible: view.model ? !view.model.hidden : false
     rotation: view.model ? view.model.rotationDegrees : 0
     transformOrigin: Item.Center
+    z: hint.visible ? 10 : 0
+    activeFocusOnTab: view.interactive
+    enabled: !view.control || view.interactive || !view.model
+
+    Accessible.role: view.control ? Accessible.Button : Accessible.StaticText
+    Accessible.name: view.accessibleName
+    Accessible.description: [view.stateText, view.holdControl ? qsTr("Tartsa nyomva a kapcsoláshoz") : ""]
+                            .filter(t => t !== "").join(". ")
+    Accessible.focusable: view.control
+    Accessible.ignored: !view.visible || (view.accessibleName === "" && !view.control)
+    Accessible.onPressAction: if (view.interactive) view.model.performPress()
 
     Rectangle {
         anchors.fill: parent
         color: view.model ? view.model.backgroundColor : "transparent"
         radius: view.model ? view.model.cornerRadius : 0
+    }
+    Item {
+        id: body
+        anchors.fill: parent
+        opacity: view.faded ? Theme.disabledOpacity : 1
+    }
+    HoldRing {
+        anchors.fill: parent
+        feedback: view.holdControl ? view.model.hold : null
+        round: view.round
+        radius: view.model ? view.model.cornerRadius : 0
+    }
+    BusyMark {
+        readonly property real side: Math.max(28, Math.min(64, Math.min(view.width, view.height) * 0.6))
+        width: side; height: side
+        anchors.verticalCenter: parent.verticalCenter
+        x: view.busyBeside ? -width - Theme.spacing : (view.width - width) / 2
+        // After the "sent" mark has had its moment.
+        running: view.model ? view.model.busy && view.model.hold.phase !== 3 : false
+    }
+    Rectangle {
+        // The keyboard focus mark.
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: view.round ? width / 2 : Theme.radius
+        color: "transparent"
+        border.color: Theme.focus
+        border.width: 3
+        visible: view.activeFocus
+    }
+    HintBubble {
+        id: hint
+        text: view.holdControl ? view.model.hold.hint : ""
+    }
+
+    // Space or Enter: a press as long as the key is held (so holding it is a long press).
+    property bool keyDown: false
+    function centre() { return view.mapToItem(null, view.width / 2, view.height / 2) }
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return
+        event.accepted = true
+        if (event.isAutoRepeat || view.keyDown || !view.interactive)
+            return
+        view.keyDown = true
+        if (view.keyActivate === null)
+            view.model.touchBegan(view.centre())
+    }
+    Keys.onReleased: (event) => {
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return
+        event.accepted = true
+        if (event.isAutoRepeat || !view.keyDown)
+            return
+        view.keyDown = false
+        if (view.keyActivate !== null)
+            view.keyActivate()
+        else
+            view.model.touchEnded(view.centre(), true)
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus && view.keyDown) {
+            view.keyDown = false
+            if (view.keyActivate === null && view.model)
+                view.model.touchCancelled()
+        }
     }
 }

@@ -44,7 +44,7 @@ Item {
                 UiText {
                     x: Theme.spacing
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Kamera " + (index + 1)
+                    text: qsTr("Kamera %1").arg(index + 1)
                     color: Theme.text
                     font.pixelSize: Theme.fontSize
                 }

@@ -1,0 +1,36 @@
+#include "Translations.h"
+
+#include "Log.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace shell {
+
+// Where the build puts the compiled translations (otthon_en.qm ...).
+static const QString translationsPath = QStringLiteral(":/i18n");
+
+bool installTranslations(const QString &language)
+{
+    const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
+    if (locale.language() == QLocale::Hungarian)
+        return true;
+    static QTranslator *installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("otthon"), QStringLiteral("_"), translationsPath)) {
+        if (language.isEmpty())
+            return true; // a system language without a translation: the texts stay Hungarian
+        qCWarning(lcShell).noquote() << "no translation for the language" << language << "- the texts stay Hungarian";
+        return false;
+    }
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,79 @@
+"""Finds the program in the accessibility tree, checks what a screen reader hears of the
+outdoor page, and presses the gate through its accessibility action."""
+import sys
+import time
+
+import pyatspi
+
+DEADLINE_S = 20
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "otthon":
+            return app
+    return None
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find(app, name, role):
+    for node, _ in walk(app):
+        if node.name == name and node.getRole() == role:
+            return node
+    return None
+
+
+def fail(message, app=None):
+    print("accessibility: " + message, file=sys.stderr)
+    if app is not None:
+        for node, depth in walk(app):
+            print("  " * depth + f"{node.getRoleName()} '{node.name}' '{node.description}'", file=sys.stderr)
+    sys.exit(1)
+
+
+def main():
+    start = time.monotonic()
+    app = None
+    gate = None
+    while time.monotonic() - start < DEADLINE_S:
+        app = find_app()
+        gate = find(app, "Kapu", pyatspi.ROLE_PUSH_BUTTON) if app else None
+        if gate is not None and gate.getState().contains(pyatspi.STATE_SENSITIVE):
+            break
+        time.sleep(0.2)
+    if app is None:
+        fail("the program is not in the accessibility tree")
+    if gate is None:
+        fail("no push button named 'Kapu'", app)
+    if not gate.getState().contains(pyatspi.STATE_SENSITIVE):
+        fail("the gate stays disabled", app)
+    if "nyomva" not in gate.description:
+        fail(f"the gate's description does not say a hold is needed: '{gate.description}'", app)
+    if not any(word in gate.description for word in ("zárva", "nyitva")):
+        fail(f"the gate's description does not say its state: '{gate.description}'", app)
+    alarm = find(app, "Riasztó", pyatspi.ROLE_PUSH_BUTTON)
+    if alarm is None:
+        fail("no push button named 'Riasztó'", app)
+    readings = [n.name for n, _ in walk(app) if n.getRole() == pyatspi.ROLE_LABEL]
+    if not any(r.startswith("Külső hőmérséklet: ") for r in readings):
+        fail(f"no outdoor temperature among the readings {readings}", app)
+
+    action = gate.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    press = next((i for i, n in enumerate(names) if n in ("Press", "press", "click")), None)
+    if press is None:
+        fail(f"the gate has no press action (actions: {names})", app)
+    if not action.doAction(press):
+        fail("the gate's press action was refused", app)
+    print("accessibility: found the gate, pressed it")
+
+
+main()
