@@ -227,6 +227,21 @@
     </message>
 </context>
 <context>
+    <name>irrigation::OntozoKiBe</name>
+    <message>
+        <source>Ki</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Be</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Mester</source>
+        <translation>Master</translation>
+    </message>
+</context>
+<context>
     <name>irrigation::OntozoOsszefoglalas</name>
     <message>
         <source>Ütközés a beállított öntözőzónák időponjaiban:</source>

@@ -20,7 +20,6 @@ using core::AppState;
 static constexpr int switchableZones = 4;
 // A segmented control's segment 1 means on, any other off.
 static constexpr int onSegment = 1;
-static const QStringList offOnTitles = {QStringLiteral("Ki"), QStringLiteral("Be")};
 
 static QString onOff(bool on)
 {
@@ -37,13 +36,13 @@ void OntozoKiBe::loadView()
         _zoneTexts[size_t(i)] = new ui::Label(this);
     }
     _allZones = new ui::SegmentedControl(this);
-    _allZones->setTitles(offOnTitles);
+    _allZones->setTitles({tr("Ki"), tr("Be")});
     connect(_allZones, &ui::SegmentedControl::valueChanged, this, &OntozoKiBe::ZOsszesAction);
     _master = new ui::SegmentedControl(this);
-    _master->setTitles(offOnTitles);
+    _master->setTitles({tr("Ki"), tr("Be")});
     connect(_master, &ui::SegmentedControl::valueChanged, this, &OntozoKiBe::ZMasterAction);
     _ZMtext = new ui::Label(this);
-    _ZMtext->setText(QStringLiteral("  Mester"));
+    _ZMtext->setText(QStringLiteral("  ") + tr("Mester"));
 }
 
 void OntozoKiBe::viewDidLoad()
