@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps configure build test demo bench fuzz clean
+.PHONY: all deps configure build test demo bench package fuzz clean
 
 all: build
 
@@ -25,6 +25,10 @@ test: build
 
 demo: build
 	@./scripts/demo.sh $(BUILD)
+
+# A Debian package of the program (build/otthon_VERSION_ARCH.deb).
+package: build
+	cmake --build $(BUILD) --target package
 
 bench: build
 	@./bench/run.sh $(BUILD)

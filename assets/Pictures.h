@@ -13,5 +13,9 @@ extern const QString connectionLost;
 extern const QString rain;
 // The camera button of the outdoor page.
 extern const QString camera;
+// A device whose state has not been received yet.
+extern const QString unknownState;
+// The settings control on the outdoor page's header.
+extern const QString settings;
 
 } // namespace assets

@@ -11,8 +11,7 @@ SECONDS_EACH=${2:-30}
 TARGETS="fuzz_status_document fuzz_directory_answer fuzz_schedule fuzz_settings"
 
 if [ ! -f "$BUILD/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DOTTHON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DOTTHON_PARTS="core;ui;net;irrigation;homesim"
+  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DOTTHON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$BUILD" --target fuzzers -j "${JOBS:-$(nproc)}"
 

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu_HU">
 <context>
+    <name>Beallitasok</name>
+    <message>
+        <source>Címtár-kiszolgáló (gép[:port])</source>
+        <translation>Directory server (host[:port])</translation>
+    </message>
+    <message>
+        <source>Telepítés azonosítója</source>
+        <translation>Installation identifier</translation>
+    </message>
+    <message>
+        <source>Kamerák felhasználóneve</source>
+        <translation>Camera user name</translation>
+    </message>
+    <message>
+        <source>Kamerák jelszava</source>
+        <translation>Camera password</translation>
+    </message>
+</context>
+<context>
     <name>Kamerak</name>
     <message>
         <source>Kamera %1</source>
@@ -305,6 +324,25 @@
     </message>
 </context>
 <context>
+    <name>pages::CommandPage</name>
+    <message>
+        <source>ismeretlen</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1 óta nincs kapcsolat</source>
+        <translation>No connection since %1</translation>
+    </message>
+    <message>
+        <source>Kapcsolódás a házhoz…</source>
+        <translation>Connecting to the house…</translation>
+    </message>
+    <message>
+        <source>%1 · régi értékek</source>
+        <translation>%1 · old values</translation>
+    </message>
+</context>
+<context>
     <name>pages::KozosViewController</name>
     <message>
         <source>Kapcsolás</source>
@@ -371,6 +409,125 @@
     <message>
         <source> Víz: %@ °C </source>
         <translation> Water: %@ °C </translation>
+    </message>
+</context>
+<context>
+    <name>shell::Beallitasok</name>
+    <message>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Üdvözöljük! A ház eléréséhez adja meg a címtár-kiszolgálót, a telepítés azonosítóját és a kamerák belépési adatait, próbálja ki, majd mentse.</source>
+        <translation>Welcome! To reach the house, enter the directory server, the installation identifier and the cameras' login, try them, then save.</translation>
+    </message>
+    <message>
+        <source>gépnév vagy cím, például otthon.example:8670</source>
+        <translation>host name or address, e.g. otthon.example:8670</translation>
+    </message>
+    <message>
+        <source>a telepítés azonosítója</source>
+        <translation>the installation identifier</translation>
+    </message>
+    <message>
+        <source>Mutat</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Kipróbálom</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>Mentés</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Elrejt</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>A címtár-kiszolgáló címe nem jó: gépnév vagy IP-cím kell, utána kettősponttal a port is állhat (például otthon.example:8670).</source>
+        <translation>The directory server's address is wrong: a host name or IP address, optionally followed by a colon and the port (e.g. otthon.example:8670).</translation>
+    </message>
+    <message>
+        <source>Adja meg a telepítés azonosítóját.</source>
+        <translation>Enter the installation identifier.</translation>
+    </message>
+    <message>
+        <source>Adja meg a kamerák felhasználónevét.</source>
+        <translation>Enter the cameras' user name.</translation>
+    </message>
+    <message>
+        <source>Adja meg a kamerák jelszavát.</source>
+        <translation>Enter the cameras' password.</translation>
+    </message>
+    <message>
+        <source>Próba folyamatban…</source>
+        <translation>Trying…</translation>
+    </message>
+    <message>
+        <source>A címtár-kiszolgáló (%1)</source>
+        <translation>The directory server (%1)</translation>
+    </message>
+    <message>
+        <source>A ház vezérlője (%1)</source>
+        <translation>The house controller (%1)</translation>
+    </message>
+    <message>
+        <source>Sikerült: a címtár megadta a ház címét (%1), és a vezérlő elküldte az állapotát.</source>
+        <translation>It works: the directory gave the house's address (%1) and the controller sent its status.</translation>
+    </message>
+    <message>
+        <source>Nincs ilyen nevű gép: %1.</source>
+        <translation>No host of that name: %1.</translation>
+    </message>
+    <message>
+        <source>%1 elutasította a kapcsolatot: ott nem fut a szolgáltatás, vagy rossz a port.</source>
+        <translation>%1 refused the connection: the service does not run there, or the port is wrong.</translation>
+    </message>
+    <message>
+        <source>%1 nem válaszolt %2 másodpercen belül.</source>
+        <translation>%1 did not answer within %2 seconds.</translation>
+    </message>
+    <message>
+        <source>%1 nem érhető el (%2).</source>
+        <translation>%1 cannot be reached (%2).</translation>
+    </message>
+    <message>
+        <source>A címtár nem ismer „%1” azonosítójú telepítést.</source>
+        <translation>The directory knows no installation “%1”.</translation>
+    </message>
+    <message>
+        <source>%1 túl hosszú választ küldött.</source>
+        <translation>%1 sent an answer that is too long.</translation>
+    </message>
+    <message>
+        <source>%1 a ház címe helyett használhatatlan szöveget adott.</source>
+        <translation>%1 gave unusable text instead of the house's address.</translation>
+    </message>
+    <message>
+        <source>%1 nem címtárként válaszolt.</source>
+        <translation>%1 did not answer as a directory.</translation>
+    </message>
+    <message>
+        <source>%1 nem állapotjelentést küldött.</source>
+        <translation>%1 did not send a status document.</translation>
+    </message>
+    <message>
+        <source>Mentés…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>A beállítások nem menthetők ide: %1 (%2).</source>
+        <translation>The settings cannot be saved to %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Mentve.</source>
+        <translation>Saved.</translation>
     </message>
 </context>
 <context>

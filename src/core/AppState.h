@@ -3,6 +3,7 @@
 
 #include "StatusDocument.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ struct AppState
     QString selectedCameraUrl;
     bool controllerOnline = false;
     StatusDocument statusDocument;
+    // When the controller stopped answering; invalid while it answers.
+    QDateTime offlineSince;
 
     // Busy and enabling flags
     bool commandBusy = false;
@@ -28,7 +31,9 @@ struct AppState
     bool switchControlsEnabled = false;
     bool allZonesOn = false;
 
-    // Status values copied from the status document
+    // Status values copied from the status document. Until the first copy (statusReceived) they
+    // hold their initial values, which the house never reported: pages show them as unknown.
+    bool statusReceived = false;
     JsonValue outdoorTemperature = JsonValue::string(QStringLiteral("0.0"));
     JsonValue livingRoomTemperature = JsonValue::string(QStringLiteral("0.0"));
     JsonValue guestRoomTemperature = JsonValue::string(QStringLiteral("0.0"));

@@ -27,7 +27,6 @@ using core::AppState;
 // The camera streams answer on these ports of the home address, one camera each.
 static constexpr int firstCameraPort = 671;
 static const QString cameraPath = QStringLiteral("/Streaming/Channels/2");
-static const QString directoryPath = QStringLiteral("/Nuvra/nuvra.php?dt=server:");
 
 // What Qt's network thread may read ahead of us: keeps a refused answer from piling up meanwhile.
 static constexpr qint64 readAheadBytes = 64 * 1024;
@@ -66,8 +65,7 @@ void JsonHttp::CommonMethod(const QString &query)
 
 QString JsonHttp::directoryLookupUrl()
 {
-    const Settings &s = Settings::shared();
-    return QStringLiteral("http://") + s.directoryHost + directoryPath + encodeQueryValue(s.installationId);
+    return Settings::shared().directoryLookupUrl();
 }
 
 void JsonHttp::buildCameraUrls()
@@ -190,6 +188,7 @@ void JsonHttp::connectionDidFinishLoading()
     }
     if (!state.baseUrl.isEmpty()) {
         state.controllerOnline = true;
+        state.offlineSince = QDateTime();
         Feltoltes();
     } else {
         handleDirectoryAnswer();
@@ -219,7 +218,10 @@ void JsonHttp::handleDirectoryAnswer()
 
 void JsonHttp::didFailWithError(const QString &reason)
 {
-    AppState::shared().controllerOnline = false;
+    AppState &state = AppState::shared();
+    state.controllerOnline = false;
+    if (!state.offlineSince.isValid())
+        state.offlineSince = QDateTime::currentDateTime();
     if (std::exchange(lastFailure, reason) != reason)
         qCWarning(lcNet).noquote() << "request failed:" << reason;
     emit JsonHttpEvents::shared().failed();
@@ -273,6 +275,7 @@ void JsonHttp::Feltoltes()
     copyFlag(s.showerOn, {3, 13, 2});
     copyFlag(s.poolLampOn, {3, 15, 2});
     copyFlag(s.counterCurrentOn, {3, 14, 2});
+    s.statusReceived = true;
     reportFailedSetting();
     emit JsonHttpEvents::shared().statusCopied();
 }

@@ -1,13 +1,23 @@
 #include "Settings.h"
 
 #include "Log.h"
+#include "SettingsFile.h"
+#include "UrlText.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringList>
+
+#include <algorithm>
 
 namespace net {
+
+static QString loadedPath;
+
+// Only the owner may read a file that can hold the camera password.
+static constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 Settings &Settings::shared()
 {
@@ -21,30 +31,113 @@ QString Settings::defaultPath()
            + QStringLiteral("/otthon/otthon.ini");
 }
 
+QString Settings::path()
+{
+    return loadedPath.isEmpty() ? defaultPath() : loadedPath;
+}
+
+bool isDirectoryHost(const QString &text)
+{
+    const qsizetype colon = text.lastIndexOf(u':');
+    // A bracketed IPv6 address has colons of its own; only one after "]" starts a port.
+    if (colon < 0 || (text.startsWith(u'[') && colon < text.lastIndexOf(u']')))
+        return isHostAddress(text);
+    const QString port = text.mid(colon + 1);
+    const bool digitsOnly = !port.isEmpty() && port.size() <= 5
+                            && std::all_of(port.begin(), port.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int number = digitsOnly ? port.toInt() : 0;
+    return number >= 1 && number <= 65535 && isHostAddress(text.left(colon));
+}
+
+QStringList Settings::missing() const
+{
+    QStringList keys;
+    if (!isDirectoryHost(directoryHost))
+        keys << directoryHostKey;
+    if (installationId.isEmpty())
+        keys << installationIdKey;
+    if (cameraUserName.isEmpty())
+        keys << cameraUserNameKey;
+    if (cameraPassword.isEmpty())
+        keys << cameraPasswordKey;
+    return keys;
+}
+
+bool Settings::canLookUp() const
+{
+    return isDirectoryHost(directoryHost) && !installationId.isEmpty();
+}
+
+QString Settings::directoryLookupUrl() const
+{
+    static const QString directoryPath = QStringLiteral("/Nuvra/nuvra.php?dt=server:");
+    return QStringLiteral("http://") + directoryHost + directoryPath + encodeQueryValue(installationId);
+}
+
+static void warnIfOthersCanRead(const QString &file)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    if (QFile::permissions(file) & others)
+        qCWarning(lcNet).noquote() << "settings file" << file
+                                   << "can be read by other users, and it may hold the camera password;"
+                                   << "run: chmod 600" << file;
+}
+
 void Settings::load(const QString &path)
 {
     const QString file = path.isEmpty() ? defaultPath() : path;
+    loadedPath = file;
     Settings &s = shared();
     s = Settings();
-    if (!QFileInfo::exists(file)) {
-        qCWarning(lcNet) << "settings file" << file << "not found: the home address cannot be looked up";
+    QFile f(file);
+    if (!f.exists()) {
+        qCWarning(lcNet).noquote() << "settings file" << file << "not found: the home address cannot be looked up";
         return;
     }
-    QSettings ini(file, QSettings::IniFormat);
-    s.directoryHost = ini.value("directoryHost").toString().trimmed();
-    s.installationId = ini.value("installationId").toString().trimmed();
-    s.cameraUserName = ini.value("cameraUserName", s.cameraUserName).toString();
-    s.cameraPassword = ini.value("cameraPassword").toString();
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(lcNet).noquote() << "settings file" << file << "cannot be read:" << f.errorString();
+        return;
+    }
+    warnIfOthersCanRead(file);
+    const QMap<QString, QString> values = settingsfile::parse(f.readAll());
+    s.directoryHost = values.value(directoryHostKey);
+    s.installationId = values.value(installationIdKey);
+    s.cameraUserName = values.value(cameraUserNameKey, s.cameraUserName);
+    s.cameraPassword = values.value(cameraPasswordKey);
 
-    QStringList missing;
-    if (s.directoryHost.isEmpty())
-        missing << "directoryHost";
-    if (s.installationId.isEmpty())
-        missing << "installationId";
-    if (s.cameraPassword.isEmpty())
-        missing << "cameraPassword";
-    if (!missing.isEmpty())
-        qCWarning(lcNet).noquote() << "settings file" << file << "lacks" << missing.join(", ");
+    // The password may still come from the keyring: only the others are reported here.
+    QStringList lacking = s.missing();
+    lacking.removeAll(cameraPasswordKey);
+    if (!lacking.isEmpty())
+        qCWarning(lcNet).noquote() << "settings file" << file << "lacks or has unusable" << lacking.join(QStringLiteral(", "));
+}
+
+bool Settings::save(const Settings &settings, const QString &path, bool passwordInFile, QString *error)
+{
+    const QString file = path.isEmpty() ? defaultPath() : path;
+    QFile old(file);
+    if (old.exists() && !old.open(QIODevice::ReadOnly)) {
+        *error = old.errorString();
+        return false;
+    }
+    const QByteArray text = settingsfile::update(old.isOpen() ? old.readAll() : QByteArray(), {
+        {directoryHostKey, settings.directoryHost},
+        {installationIdKey, settings.installationId},
+        {cameraUserNameKey, settings.cameraUserName},
+        {cameraPasswordKey, passwordInFile ? std::optional<QString>(settings.cameraPassword) : std::nullopt},
+    });
+
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSaveFile out(file);
+    // Owner-only before the first byte is written: the password is never readable by others.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(ownerOnly) || out.write(text) != text.size()
+        || !out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    loadedPath = file;
+    return true;
 }
 
 } // namespace net

@@ -1,7 +1,8 @@
 #pragma once
-/** @brief The installation's four settings, read from an INI file. */
+/** @brief The installation's four settings: read from and written to the settings file. */
 
 #include <QString>
+#include <QStringList>
 
 namespace net {
 
@@ -12,16 +13,38 @@ struct Settings
     QString cameraUserName = QStringLiteral("nuvra");
     QString cameraPassword;              // never logged or shown
 
+    // Names of the keys in the file.
+    static inline const QString directoryHostKey = QStringLiteral("directoryHost");
+    static inline const QString installationIdKey = QStringLiteral("installationId");
+    static inline const QString cameraUserNameKey = QStringLiteral("cameraUserName");
+    static inline const QString cameraPasswordKey = QStringLiteral("cameraPassword");
+
     static Settings &shared();
 
     // The settings file in the user's config folder: $XDG_CONFIG_HOME/otthon/otthon.ini.
     static QString defaultPath();
+    // The file the shared record was last loaded from or saved to.
+    static QString path();
 
-    // Reads the file (the default one when path is empty) into the shared record. A missing
-    // file or setting gives one log line naming what is missing; the program keeps running.
+    // Reads the file (the default one when path is empty) into the shared record. A missing file
+    // or setting gives one log line naming what is missing, a file that others may read one line
+    // naming the fix; the program keeps running.
     static void load(const QString &path = {});
 
-    bool canLookUp() const { return !directoryHost.isEmpty() && !installationId.isEmpty(); }
+    // Writes these settings into the file, readable by its owner only, keeping its other lines;
+    // without passwordInFile the password's line is removed (it lives in the keyring). False,
+    // with the reason, when the file cannot be written.
+    static bool save(const Settings &settings, const QString &path, bool passwordInFile, QString *error);
+
+    // The keys whose values are missing or unusable (a directory host that is not "host[:port]").
+    QStringList missing() const;
+    bool complete() const { return missing().isEmpty(); }
+    bool canLookUp() const;
+    // Where the directory server is asked for the home address of this installation.
+    QString directoryLookupUrl() const;
 };
+
+// True for "host" or "host:port" with a host the home address rules accept and a port 1 to 65535.
+bool isDirectoryHost(const QString &text);
 
 } // namespace net

@@ -38,12 +38,12 @@ static bool isDecimalOctet(const QString &text)
     return octet.match(text).hasMatch() && text.toInt() <= 255;
 }
 
-// A name whose last label is all digits is no name: resolvers read it as a number ("123.5" is
-// 123.0.0.5, "2130706433" is 127.0.0.1, "010.0.0.1" octal). Only the plain dotted quad stands.
+// A name whose last label begins with a digit is no name: resolvers and URL readers take it as a
+// number ("123.5" is 123.0.0.5, "2130706433" is 127.0.0.1, "010.0.0.1" octal, "7.2.0X808" hex
+// 7.2.8.8), and no top-level domain begins with one. Only the plain dotted quad stands.
 static bool isNumericName(const QStringList &labels)
 {
-    static const QRegularExpression digits(whole(QStringLiteral("[0-9]+")));
-    return digits.match(labels.last()).hasMatch();
+    return labels.last().front().isDigit();
 }
 
 static bool isDottedQuad(const QStringList &labels)

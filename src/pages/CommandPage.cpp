@@ -1,6 +1,9 @@
 #include "CommandPage.h"
 
 #include "Log.h"
+#include "PageLayout.h"
+
+#include "assets/Pictures.h"
 
 #include "net/JsonHttp.h"
 #include "ui/Label.h"
@@ -10,6 +13,16 @@
 namespace pages {
 
 using core::AppState;
+
+// Shown in place of a reading that has not been received yet.
+static const QString unknownReading = QStringLiteral("–");
+// Old readings stay readable, one step quieter than current ones (contrast above 7:1 on the panel).
+static const QColor oldReading(0xa9, 0xb0, 0xb8);
+
+CommandPage::CommandPage()
+{
+    _Kapcsolat = layout::freshnessLabel(this);
+}
 
 void CommandPage::rtimer(ui::Timer *)
 {
@@ -69,7 +82,35 @@ void CommandPage::send(std::unique_ptr<net::JsonHttp> client, const QString &que
 QString CommandPage::withValue(const QString &format, const core::JsonValue &value)
 {
     QString text = format;
-    return text.replace(QLatin1String("%@"), core::valueText(value).value_or(QString()));
+    const QString shown = AppState::shared().statusReceived ? core::valueText(value).value_or(QString()) : unknownReading;
+    return text.replace(QLatin1String("%@"), shown);
+}
+
+ui::Image CommandPage::devicePicture(bool on, const ui::Image &onPicture, const ui::Image &offPicture)
+{
+    if (!AppState::shared().statusReceived)
+        return ui::Image::named(assets::unknownState);
+    return on ? onPicture : offPicture;
+}
+
+QString CommandPage::deviceState(const QString &known)
+{
+    return AppState::shared().statusReceived ? known : tr("ismeretlen");
+}
+
+void CommandPage::showFreshness(std::initializer_list<ui::Label *> readings)
+{
+    const AppState &state = AppState::shared();
+    const bool old = !state.controllerOnline && state.statusReceived;
+    for (ui::Label *reading : readings)
+        reading->setTextColor(old ? oldReading : QColor());
+    _Kapcsolat->setHidden(state.controllerOnline);
+    if (state.controllerOnline)
+        return;
+    const QString since = state.offlineSince.isValid()
+                              ? tr("%1 óta nincs kapcsolat").arg(state.offlineSince.toString(QStringLiteral("HH:mm")))
+                              : tr("Kapcsolódás a házhoz…");
+    _Kapcsolat->setText(old ? tr("%1 · régi értékek").arg(since) : since);
 }
 
 } // namespace pages

@@ -2,12 +2,14 @@
 /** @brief What the household pages share: the page refresh and the steps of the command hold. */
 
 #include "core/AppState.h"
+#include "ui/Image.h"
 #include "ui/Screen.h"
 #include "ui/Timer.h"
 
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace net {
@@ -27,9 +29,15 @@ namespace pages {
 class CommandPage : public ui::Screen
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/Label.h")
+    Q_PROPERTY(ui::Label *Kapcsolat READ Kapcsolat CONSTANT)
 
 public:
-    using ui::Screen::Screen;
+    CommandPage();
+
+    // Under the header while the controller does not answer: since when, and that the readings
+    // shown are old.
+    ui::Label *Kapcsolat() const { return _Kapcsolat; }
 
     // Redraws the page from the shared state.
     virtual void INIT() = 0;
@@ -62,8 +70,19 @@ protected:
     // Sends the command on the hold's client, which then lives until its exchange ends.
     static void send(std::unique_ptr<net::JsonHttp> client, const QString &query);
 
-    // The text of a value in a format's single %@.
+    // The text of a value in a format's single %@; a dash before the first status, since the
+    // initial value was never reported by the house.
     static QString withValue(const QString &format, const core::JsonValue &value);
+    // A device's picture for its state, or the unknown-state picture before the first status.
+    static ui::Image devicePicture(bool on, const ui::Image &onPicture, const ui::Image &offPicture);
+    // A device's state in words, or "ismeretlen" before the first status.
+    static QString deviceState(const QString &known);
+    // The connection line from the shared state; the readings are dimmed while they are old
+    // (kept from the last answer while the controller does not answer).
+    void showFreshness(std::initializer_list<ui::Label *> readings);
+
+private:
+    ui::Label *_Kapcsolat = nullptr;
 };
 
 } // namespace pages

@@ -72,6 +72,7 @@ void KozosViewController::INIT()
     _Halotext->setText(withValue(tr(" Háló: %@ °C "), state.bedroomTemperature));
     _Nappalitext->setText(withValue(tr(" Nappali: %@ °C "), state.livingRoomTemperature));
     _Vendegtext->setText(withValue(tr(" Vendég: %@ °C "), state.guestRoomTemperature));
+    showFreshness({_Halotext, _Nappalitext, _Vendegtext});
 }
 
 void KozosViewController::SET()

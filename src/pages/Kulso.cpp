@@ -32,6 +32,10 @@ void Kulso::loadView()
     _Kamera->setPicture(ui::Image::named(assets::camera));
     // The layout binds the camera button to the camera page; the page itself has no action for it.
     connect(_Kamera, &ui::Button::tapped, this, &Kulso::openCameras);
+    // The settings stay reachable whatever the controller does: never disabled.
+    _Beallitas = new ui::Button(this);
+    _Beallitas->setPicture(ui::Image::named(assets::settings));
+    connect(_Beallitas, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
     _ConnectionImage = layout::connectionImage(this);
     _OKLabel = layout::okLabel(this);
     _KulsoSpiner = layout::holdSpinner(this);
@@ -62,15 +66,17 @@ void Kulso::INIT()
     _KulsoTmpLabel->setText(withValue(tr(" Hőmérséklet %@ °C "), state.outdoorTemperature));
     const QString pressure = tr(" Légnyomas %@ %s ").replace(QLatin1String("%s"), QLatin1String("hPa "));
     _KulsoLegnyomas->setText(withValue(pressure, state.airPressure));
-    _Kapu1->setPicture(state.gateLocked ? Lakat1Be : Lakat1Ki);
-    _Riaszto->setPicture(state.alarmArmed ? RiasztoArmed : state.alarmFault ? RiasztoFault : RiasztoDisArmed);
-    _Kapu1->setStateText(state.gateLocked ? tr("zárva") : tr("nyitva"));
-    _Riaszto->setStateText(state.alarmArmed ? tr("élesítve") : state.alarmFault ? tr("hiba") : tr("kikapcsolva"));
+    _Kapu1->setPicture(devicePicture(state.gateLocked, Lakat1Be, Lakat1Ki));
+    _Riaszto->setPicture(devicePicture(state.alarmArmed || state.alarmFault, state.alarmArmed ? RiasztoArmed : RiasztoFault,
+                                       RiasztoDisArmed));
+    _Kapu1->setStateText(deviceState(state.gateLocked ? tr("zárva") : tr("nyitva")));
+    _Riaszto->setStateText(deviceState(state.alarmArmed ? tr("élesítve") : state.alarmFault ? tr("hiba") : tr("kikapcsolva")));
     _ConnectionImage->setHidden(state.controllerOnline);
     _Kapu1->setEnabled(state.controllerOnline);
     _Riaszto->setEnabled(state.controllerOnline);
     _Kamera->setEnabled(state.controllerOnline);
     _KulsoHumLabel->setHidden(true);
+    showFreshness({_KulsoTmpLabel, _KulsoLegnyomas});
 }
 
 void Kulso::LPKapuk(ui::GestureRecognizer *recognizer)

@@ -28,6 +28,7 @@ class Kulso : public CommandPage
     Q_PROPERTY(ui::Button *Kapu1 READ Kapu1 CONSTANT)
     Q_PROPERTY(ui::Button *Riaszto READ Riaszto CONSTANT)
     Q_PROPERTY(ui::Button *Kamera READ Kamera CONSTANT)
+    Q_PROPERTY(ui::Button *Beallitas READ Beallitas CONSTANT)
     Q_PROPERTY(ui::ImageView *ConnectionImage READ ConnectionImage CONSTANT)
     Q_PROPERTY(ui::Label *OKLabel READ OKLabel CONSTANT)
     Q_PROPERTY(ui::Spinner *KulsoSpiner READ KulsoSpiner CONSTANT)
@@ -39,6 +40,8 @@ public:
     // The transition a tap on the camera button performs; the camera area registers its page
     // under this name (until it does, a tap opens nothing and logs one line).
     static inline const QString cameraTransition = QStringLiteral("Kamerak");
+    // The transition a tap on the settings control performs (the shell registers the screen).
+    static inline const QString settingsTransition = QStringLiteral("Beallitasok");
 
     QString Hatterkep;
 
@@ -49,6 +52,7 @@ public:
     ui::Button *Kapu1() const { return _Kapu1; }
     ui::Button *Riaszto() const { return _Riaszto; }
     ui::Button *Kamera() const { return _Kamera; }
+    ui::Button *Beallitas() const { return _Beallitas; }
     ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
     ui::Label *OKLabel() const { return _OKLabel; }
     ui::Spinner *KulsoSpiner() const { return _KulsoSpiner; }
@@ -82,6 +86,7 @@ private:
     ui::Button *_Kapu1 = nullptr;
     ui::Button *_Riaszto = nullptr;
     ui::Button *_Kamera = nullptr;
+    ui::Button *_Beallitas = nullptr;
     ui::ImageView *_ConnectionImage = nullptr;
     ui::Label *_OKLabel = nullptr;
     ui::Spinner *_KulsoSpiner = nullptr;

@@ -72,12 +72,13 @@ void Medence::INIT()
     _medencetext->setText(withValue(tr(" Víz: %@ °C "), state.poolTemperature));
     setButtonsEnabled(state.controllerOnline);
     _ConnectionImage->setHidden(state.controllerOnline);
-    _Nyakzuhany->setPicture(state.showerOn ? zuhanybe : zuhanyki);
-    _Lamp1->setPicture(state.poolLampOn ? lampabe : lampaki);
-    _Ellenaramoltato->setPicture(state.counterCurrentOn ? arambe : aramki);
-    _Nyakzuhany->setStateText(onOffText(state.showerOn));
-    _Lamp1->setStateText(onOffText(state.poolLampOn));
-    _Ellenaramoltato->setStateText(onOffText(state.counterCurrentOn));
+    _Nyakzuhany->setPicture(devicePicture(state.showerOn, zuhanybe, zuhanyki));
+    _Lamp1->setPicture(devicePicture(state.poolLampOn, lampabe, lampaki));
+    _Ellenaramoltato->setPicture(devicePicture(state.counterCurrentOn, arambe, aramki));
+    _Nyakzuhany->setStateText(deviceState(onOffText(state.showerOn)));
+    _Lamp1->setStateText(deviceState(onOffText(state.poolLampOn)));
+    _Ellenaramoltato->setStateText(deviceState(onOffText(state.counterCurrentOn)));
+    showFreshness({_medencetext});
 }
 
 void Medence::SET()

@@ -31,6 +31,15 @@ ui::Label *okLabel(QObject *owner)
     return label;
 }
 
+ui::Label *freshnessLabel(QObject *owner)
+{
+    auto *label = new ui::Label(owner);
+    label->setBackgroundColor(raisedSurface);
+    label->setCornerRadius(cornerRadius);
+    label->setHidden(true);
+    return label;
+}
+
 ui::Spinner *holdSpinner(QObject *owner)
 {
     auto *spinner = new ui::Spinner(owner);

@@ -22,6 +22,8 @@ inline constexpr double cornerRadius = 12;
 ui::ImageView *connectionImage(QObject *owner);
 // The prompt shown while a recognised press is held: "OK", hidden until the first press.
 ui::Label *okLabel(QObject *owner);
+// The connection line under a page's header: small text on a dark strip, hidden while online.
+ui::Label *freshnessLabel(QObject *owner);
 // The spinner of the command hold, on a light disc so that it shows over any picture.
 ui::Spinner *holdSpinner(QObject *owner);
 

@@ -1,11 +1,13 @@
 #include "AppDelegate.h"
 
+#include "Beallitasok.h"
 #include "Log.h"
 #include "RootViewController.h"
 #include "Screens.h"
 #include "TourRunner.h"
 #include "Translations.h"
 
+#include "net/Keyring.h"
 #include "net/Settings.h"
 #include "ui/Layout.h"
 #include "ui/PageContainer.h"
@@ -59,7 +61,9 @@ bool AppDelegate::didFinishLaunchingWithOptions()
 
 bool AppDelegate::start()
 {
-    if (!m_options.settingsFile.isEmpty() && !QFileInfo(m_options.settingsFile).isReadable()) {
+    // A file that is not there yet is fine: the settings screen writes it.
+    const QFileInfo file(m_options.settingsFile);
+    if (!m_options.settingsFile.isEmpty() && file.exists() && !file.isReadable()) {
         failStart(QStringLiteral("cannot read the settings file %1").arg(m_options.settingsFile));
         return false;
     }
@@ -86,13 +90,42 @@ bool AppDelegate::start()
         m_tour = new TourRunner(m_window, m_root, m_options.tourDir, this);
         m_tour->start();
     }
+    readKeyringPassword();
     return true;
+}
+
+void AppDelegate::readKeyringPassword()
+{
+    // A password in the file is used as it is (the program puts none there while the keyring
+    // keeps one); otherwise the keyring is asked without waiting for it.
+    if (!net::Settings::shared().cameraPassword.isEmpty()) {
+        offerSettingsIfIncomplete();
+        return;
+    }
+    net::Keyring::readPassword(net::Settings::path(), this, [this](std::optional<QString> password) {
+        if (password)
+            net::Settings::shared().cameraPassword = *password;
+        offerSettingsIfIncomplete();
+    });
+}
+
+void AppDelegate::offerSettingsIfIncomplete()
+{
+    if (net::Settings::shared().complete() || m_tour)
+        return;
+    qCInfo(lcShell).noquote() << "settings incomplete, lacking" << net::Settings::shared().missing().join(", ")
+                              << ": showing the settings screen";
+    auto *settings = qobject_cast<Beallitasok *>(ui::Layout::shared().instantiate(Beallitasok::screenIdentifier));
+    settings->setFirstRun(true);
+    if (!m_root->present(settings))
+        delete settings;
 }
 
 bool AppDelegate::showWindow()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->setInitialProperties({{QStringLiteral("rootScreen"), QVariant::fromValue<QObject *>(m_root)}});
+    m_engine->setInitialProperties({{QStringLiteral("rootScreen"), QVariant::fromValue<QObject *>(m_root)},
+                                    {QStringLiteral("kiosk"), m_options.fullscreen}});
     m_engine->load(mainWindowUrl);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());

@@ -21,6 +21,7 @@ struct Options
     QString settingsFile; // empty: the user's settings file
     QString tourDir;      // set: save every page and screen there, then quit
     QString language;     // the texts' language ("en", "hu"); empty: the system's locale chooses
+    bool fullscreen = false; // kiosk: full screen with the on-screen keyboard
 };
 
 class AppDelegate : public QObject
@@ -49,6 +50,9 @@ public:
 
 private:
     bool showWindow();
+    void readKeyringPassword();
+    // Missing or unusable settings bring up the settings screen over the pages.
+    void offerSettingsIfIncomplete();
 
     Options m_options;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -1,39 +1,70 @@
 #include "Options.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 namespace shell {
 
-Options parseOptions(const QCoreApplication &app)
+CommandLine::CommandLine()
+    : m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and quit."))
+    , m_version(QStringList{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and quit."))
+    , m_settings(QStringLiteral("settings"),
+                 QStringLiteral("Settings file (directoryHost, installationId, cameraUserName, cameraPassword). "
+                                "Default: otthon/otthon.ini in the user's config folder."),
+                 QStringLiteral("FILE"))
+    , m_fullscreen(QStringLiteral("fullscreen"),
+                   QStringLiteral("Start in full screen (a wall panel or a tablet), with the on-screen keyboard. "
+                                  "F11 toggles full screen, Ctrl+Q quits."))
+    , m_tour(QStringLiteral("tour"),
+             QStringLiteral("Wait for the first answer (at most 15 s), save a PNG of every page and screen (and a "
+                            ".txt of its texts) into DIR, print their paths and quit."),
+             QStringLiteral("DIR"))
+    , m_lang(QStringLiteral("lang"),
+             QStringLiteral("Language of the texts (hu, en). Default: the system's locale; Hungarian where no "
+                            "translation ships."),
+             QStringLiteral("LANG"))
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The household's touch client: four pages (outdoor, indoor, irrigation, pool) kept current "
-        "from the home controller every second. Qt's own options (-platform offscreen...) work too."));
-    parser.addHelpOption();
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("Settings file (INI: directoryHost, installationId, "
-                                                     "cameraUserName, cameraPassword). Default: the user's "
-                                                     "otthon/otthon.ini in the config folder."),
-                                      QStringLiteral("FILE"));
-    const QCommandLineOption tour(QStringLiteral("tour"),
-                                  QStringLiteral("Wait for the first answer (at most 15 s), save a PNG of every "
-                                                 "page and screen (and a .txt of its texts) into DIR, print their paths and quit."),
-                                  QStringLiteral("DIR"));
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Language of the texts (hu, en). Default: the system's locale; "
-                                                 "Hungarian where no translation ships."),
-                                  QStringLiteral("LANG"));
-    parser.addOptions({settings, tour, lang});
-    parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "otthon: unexpected argument %s; see --help\n",
-                     qPrintable(parser.positionalArguments().first()));
+    m_parser.setApplicationDescription(QStringLiteral(
+        "The household's touch client: four pages (outdoor, indoor, irrigation, pool) kept current from the "
+        "home controller every second, and the cameras. Qt's own options (-platform offscreen...) work too."));
+    m_parser.addOptions({m_help, m_version, m_settings, m_fullscreen, m_tour, m_lang});
+}
+
+Options CommandLine::early(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    m_parser.parse(arguments); // Qt's own options count as unknown here; parse() says so later
+    if (m_parser.isSet(m_help) || m_parser.isSet(m_version)) {
+        // A plain application object needs no display.
+        QCoreApplication app(argc, argv);
+        if (m_parser.isSet(m_help))
+            m_parser.showHelp(0);
+        m_parser.showVersion();
+    }
+    return options();
+}
+
+Options CommandLine::parse(const QCoreApplication &app)
+{
+    if (!m_parser.parse(app.arguments())) {
+        std::fprintf(stderr, "otthon: %s; see --help\n", qPrintable(m_parser.errorText()));
         std::exit(2);
     }
-    return Options{parser.value(settings), parser.value(tour), parser.value(lang)};
+    if (!m_parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "otthon: unexpected argument %s; see --help\n",
+                     qPrintable(m_parser.positionalArguments().first()));
+        std::exit(2);
+    }
+    return options();
+}
+
+Options CommandLine::options() const
+{
+    return Options{m_parser.value(m_settings), m_parser.value(m_tour), m_parser.value(m_lang),
+                   m_parser.isSet(m_fullscreen)};
 }
 
 } // namespace shell

@@ -5,6 +5,8 @@
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
 #include "ui/Layout.h"
+#include "ui/NavigationStack.h"
+#include "ui/Presenter.h"
 
 namespace shell {
 
@@ -41,6 +43,21 @@ void RootViewController::viewDidLoad()
     pageViewController->setBackgroundColor(Qt::transparent);
 
     refTimer = ui::Timer::scheduled(this, AppState::pollInterval, true, [this](ui::Timer *t) { reftimer(t); });
+}
+
+bool RootViewController::goBack()
+{
+    const QList<ui::Screen *> presented = ui::Presenter::shared().screens();
+    if (!presented.isEmpty()) {
+        presented.last()->dismiss();
+        return true;
+    }
+    ui::NavigationStack *stack = pageViewController ? pageViewController->currentStack() : nullptr;
+    if (stack && stack->depth() > 1) {
+        stack->pop();
+        return true;
+    }
+    return false;
 }
 
 void RootViewController::reftimer(ui::Timer *)

@@ -27,6 +27,10 @@ public:
     // A new page object for the identifier at that index, or none past the list.
     ui::Screen *viewControllerAtIndex(quint64 index);
 
+    // Closes what lies over the pages, like the back control: the screen presented last (the
+    // full-screen camera view), else the screen pushed last. False when only a page is shown.
+    Q_INVOKABLE bool goBack();
+
     // Action of refTimer.
     void reftimer(ui::Timer *timer);
     // One poll step: the empty query through a fresh client, unless a command holds the link.

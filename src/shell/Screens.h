@@ -3,9 +3,8 @@
 
 namespace shell {
 
-// The shell first registers placeholders for the four pages; each area built into the program
-// then registers its screens (and tour stops) through `<area>::registerScreens()` declared in
-// src/<area>/Register.h, and a later registration of an identifier replaces the earlier one.
+// The shell's main screen, then each area's screens (and tour stops) through
+// `<area>::registerScreens()` declared in src/<area>/Register.h.
 void registerScreens();
 
 } // namespace shell

@@ -133,13 +133,16 @@ private slots:
         QCOMPARE(errors.last(), QStringLiteral("otthon: tour: no answer from the controller within 15 s"));
     }
 
-    void missingSettingsFile_endsAtOnce()
+    // A first start: no file yet. The program runs and opens its settings screen, which will write it.
+    void missingSettingsFile_opensTheSettingsScreen()
     {
         QProcess app;
         app.start(client, {"-platform", "offscreen", "--settings", dir.filePath("nincs.ini")});
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += app.readAllStandardError()).contains("showing the settings screen"), 20000);
+        QCOMPARE(app.state(), QProcess::Running);
+        app.terminate();
         QVERIFY(app.waitForFinished(10000));
-        QCOMPARE(app.exitCode(), 1);
-        QVERIFY(app.readAllStandardError().contains("cannot read the settings file"));
     }
 };
 

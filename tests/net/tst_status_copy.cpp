@@ -207,6 +207,7 @@ private slots:
         QTest::newRow("name ending in a digit") << "haz1" << true;
         QTest::newRow("ipv6 written short") << "[::0]" << true;
         QTest::newRow("ipv6 with NULs") << QStringLiteral("[::0%1]").arg(QString(6, QChar(0))) << false; // found by fuzzing
+        QTest::newRow("hex last part") << "7.2.0X808" << false; // found by fuzzing: read as 7.2.8.8
         QTest::newRow("line feed in a label") << "7.2.0\n.1" << false; // found by fuzzing
         QTest::newRow("line feed at the end") << "home.example.org\n" << false;
         QTest::newRow("ipv6 with a zone") << "[fe80::1%25eth0]" << false;

@@ -44,6 +44,8 @@ public:
     {
         AppState &state = AppState::shared();
         state.reset();
+        // As if the house had answered once; the tests of the first moments clear it.
+        state.statusReceived = true;
         state.buildPickLists();
         state.homeAddress = QStringLiteral("127.0.0.1");
         state.baseUrl = QStringLiteral("http://127.0.0.1:%1/nuvra/nuvra.php").arg(sim.controllerPort());

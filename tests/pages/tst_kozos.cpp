@@ -35,13 +35,15 @@ private slots:
         house.resetState();
     }
 
-    void beforeAnyStatus_showsZeroesOfflineAndTheWheelOnHalo()
+    void beforeAnyStatus_showsDashesOfflineAndTheWheelOnHalo()
     {
+        state.statusReceived = false;
         auto page = fixture::loadPage<KozosViewController>(QStringLiteral("Kozos"));
         QVERIFY(page);
-        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 0.0 °C "));
-        QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: 0.0 °C "));
-        QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: 0.0 °C "));
+        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: – °C "));
+        QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: – °C "));
+        QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: – °C "));
+        QVERIFY(!page->Kapcsolat()->isHidden());
         QVERIFY(!page->ConnectionImage()->isHidden());
         QVERIFY(!page->ConnectionImage()->image().isNull());
         QVERIFY(!page->Lampak()->isUserInteractionEnabled());

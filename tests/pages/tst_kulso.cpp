@@ -48,14 +48,19 @@ private slots:
         house.resetState();
     }
 
-    void beforeAnyStatus_showsZeroesLockedDisarmedAndOffline()
+    void beforeAnyStatus_showsDashesUnknownDevicesAndOffline()
     {
+        state.statusReceived = false;
         auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
         QVERIFY(page);
-        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet 0.0 °C "));
-        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomas 0.0 hPa  "));
-        QCOMPARE(page->Kapu1()->picture().name(), QStringLiteral("lakatbe2.png"));
-        QCOMPARE(page->Riaszto()->picture().name(), QStringLiteral("riasztook.png"));
+        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet – °C "));
+        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomas – hPa  "));
+        QCOMPARE(page->Kapu1()->picture().name(), QStringLiteral("ismeretlen.png"));
+        QCOMPARE(page->Riaszto()->picture().name(), QStringLiteral("ismeretlen.png"));
+        QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("Kapcsolódás a házhoz…"));
+        QVERIFY(!page->Kapcsolat()->isHidden());
+        QVERIFY(!page->KulsoTmpLabel()->hasTextColor());
+        QVERIFY(!page->Beallitas()->picture().isNull() && page->Beallitas()->isEnabled());
         QVERIFY(!page->ConnectionImage()->isHidden());
         QVERIFY(!page->ConnectionImage()->image().isNull());
         checkButtonsEnabled(*page, false);
@@ -114,6 +119,24 @@ private slots:
         QVERIFY(page->ConnectionImage()->isHidden());
         QVERIFY(page->KulsoHumLabel()->isHidden());
         checkButtonsEnabled(*page, true);
+    }
+
+    // Silence after answers: the page says since when, and the readings it keeps are drawn as old.
+    void offline_saysSinceWhen_andMarksTheReadingsOld()
+    {
+        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
+        state.offlineSince = QDateTime(QDate(2026, 12, 16), QTime(14, 2, 30));
+        page->INIT();
+        QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("14:02 óta nincs kapcsolat · régi értékek"));
+        QVERIFY(!page->Kapcsolat()->isHidden());
+        QVERIFY(page->KulsoTmpLabel()->hasTextColor() && page->KulsoLegnyomas()->hasTextColor());
+        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet 0.0 °C "));
+
+        state.controllerOnline = true;
+        state.offlineSince = QDateTime();
+        page->INIT();
+        QVERIFY(page->Kapcsolat()->isHidden());
+        QVERIFY(!page->KulsoTmpLabel()->hasTextColor() && !page->KulsoLegnyomas()->hasTextColor());
     }
 
     // Each button sends its own command; all three buttons, the camera's too, stay off for the

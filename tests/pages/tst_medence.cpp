@@ -46,12 +46,14 @@ private slots:
         house.resetState();
     }
 
-    void beforeAnyStatus_showsZeroEveryDeviceOnAndOffline()
+    void beforeAnyStatus_showsADashEveryDeviceUnknownAndOffline()
     {
+        state.statusReceived = false;
         auto page = fixture::loadPage<Medence>(QStringLiteral("Medence"));
         QVERIFY(page);
-        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 0.0 °C "));
-        QCOMPARE(pictures(*page), QStringList({"zuhanybe.png", "medencelampabe.png", "arambe.png"}));
+        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: – °C "));
+        QCOMPARE(pictures(*page), QStringList({"ismeretlen.png", "ismeretlen.png", "ismeretlen.png"}));
+        QVERIFY(!page->Kapcsolat()->isHidden());
         QVERIFY(!page->ConnectionImage()->isHidden());
         QVERIFY(!page->ConnectionImage()->image().isNull());
         checkButtonsEnabled(*page, false);

@@ -11,6 +11,7 @@
 #include "ui/PageContainer.h"
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -113,6 +114,64 @@ private slots:
         QTRY_VERIFY(shown.isNull());
         QVERIFY(!page->presentedScreen());
         QCOMPARE(app->window()->grabWindow().pixelColor(corner), QColor(Qt::black));
+    }
+
+    // Esc closes what lies over the pages, newest first, like the back control.
+    void escape_closesThePresentedScreen_thenThePushedOne()
+    {
+        ui::Layout::shared().registerTransition("vissza-proba", "Ontozo", ui::Layout::TransitionKind::Push);
+        ui::Layout::shared().registerTransition("teljes-proba", "Medence", ui::Layout::TransitionKind::Present);
+        ui::Screen *page = pager()->currentPage();
+        QPointer<ui::Screen> pushed = page->performTransition("vissza-proba");
+        QPointer<ui::Screen> shown = pushed->performTransition("teljes-proba");
+        QTRY_VERIFY(shown && shown->isInWindow());
+        QTest::keyClick(app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(shown.isNull());
+        QVERIFY(pushed);
+        QTest::keyClick(app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(pushed.isNull());
+        QTest::keyClick(app->window(), Qt::Key_Escape); // only the page: nothing to close
+        QCOMPARE(pager()->currentPage(), page);
+    }
+
+    void f11_togglesFullScreen()
+    {
+        QQuickWindow *w = app->window();
+        QTest::keyClick(w, Qt::Key_F11);
+        QTRY_COMPARE(w->visibility(), QWindow::FullScreen);
+        QTest::keyClick(w, Qt::Key_F11);
+        QTRY_VERIFY(w->visibility() != QWindow::FullScreen);
+    }
+
+    // The portrait layout keeps its proportions: scaled to the height, centred; never wider than the window.
+    void resizedWindow_scalesTheLayoutToTheHeight_centred_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRectF>("layout");
+        QTest::newRow("designed size") << QSize(414, 736) << QRectF(0, 0, 414, 736);
+        QTest::newRow("landscape panel") << QSize(1280, 800) << QRectF(415.0, 0, 450.0, 800);
+        QTest::newRow("tall portrait") << QSize(828, 1472) << QRectF(0, 0, 828, 1472);
+        QTest::newRow("narrow and tall") << QSize(414, 900) << QRectF(0, 0, 414, 900);
+    }
+    void resizedWindow_scalesTheLayoutToTheHeight_centred()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRectF, layout);
+        QQuickWindow *w = app->window();
+        w->resize(size);
+        QTRY_COMPARE(w->size(), size);
+        auto *stage = w->findChild<QQuickItem *>("stage");
+        QVERIFY(stage);
+        auto placed = [stage] { return stage->mapRectToScene(QRectF(0, 0, stage->width(), stage->height())); };
+        auto near = [&] {
+            const QRectF p = placed();
+            return qAbs(p.x() - layout.x()) < 1 && qAbs(p.y() - layout.y()) < 1 && qAbs(p.width() - layout.width()) < 1
+                   && qAbs(p.height() - layout.height()) < 1;
+        };
+        QTest::qWaitFor(near, 3000); // the window reports its new size to the layout a little later
+        const QRectF p = placed();
+        QVERIFY2(near(), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height())));
+        w->resize(414, 736);
     }
 
     void cleanupTestCase()

@@ -15,6 +15,11 @@ Item {
         font.pixelSize: Theme.titleFontSize
         font.bold: true
     }
+    UiButton {
+        model: page.screen.Beallitas
+        anchors { top: parent.top; left: parent.left; topMargin: 10; leftMargin: 10 }
+        width: 44; height: 44
+    }
     UiImageView {
         model: page.screen.ConnectionImage
         accessibleName: qsTr("Nincs kapcsolat")
@@ -22,9 +27,15 @@ Item {
         width: 44; height: 44
     }
 
+    FreshnessLine {
+        id: freshness
+        model: page.screen.Kapcsolat
+        anchors { top: parent.top; topMargin: 68; horizontalCenter: parent.horizontalCenter }
+    }
+
     ReadingsPanel {
         id: readings
-        anchors { top: parent.top; topMargin: 84; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: freshness.visible ? 112 : 84; horizontalCenter: parent.horizontalCenter }
         UiLabel {
             model: page.screen.KulsoTmpLabel; font.pixelSize: Theme.largeFontSize
             accessibleName: qsTr("Külső hőmérséklet")

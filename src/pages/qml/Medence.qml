@@ -14,6 +14,11 @@ Item {
         width: 44; height: 44
     }
 
+    FreshnessLine {
+        model: page.screen.Kapcsolat
+        anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter }
+    }
+
     ReadingsPanel {
         id: readings
         anchors { top: parent.top; topMargin: 64; horizontalCenter: parent.horizontalCenter }

@@ -1,0 +1,23 @@
+# `make package`: a Debian package of what `cmake --install` places, depending on Debian's runtime
+# packages. The libraries the program links come from dpkg-shlibdeps; the QML modules and plugins it
+# loads at run time are named here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME otthon)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch client for the household's home controller")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Shows the house on four swipeable pages kept current every second, switches lamps, the gate, the alarm "
+    "and the pool devices, edits the irrigation schedule and shows the cameras with sound.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Otthon <otthon@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
+qml6-module-qtqml-workerscript, qml6-module-qtquick-virtualkeyboard, libqt6svg6, qt6-qpa-plugins")
+# The keyring is reached through libsecret, which the keyring library opens at run time.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsecret-1-0")
+# Only the program itself: the simulators and the tests stay in the build tree.
+set(CPACK_COMPONENTS_ALL Unspecified)
+include(CPack)

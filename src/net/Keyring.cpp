@@ -1,0 +1,72 @@
+#include "Keyring.h"
+
+#include "Log.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+#include <qt6keychain/keychain.h>
+
+namespace net {
+
+// The entries this program keeps in the keyring: one password per settings file.
+static const QString service = QStringLiteral("otthon");
+
+static QString keyFor(const QString &settingsFile)
+{
+    return QStringLiteral("cameraPassword:") + QFileInfo(settingsFile).absoluteFilePath();
+}
+
+bool Keyring::sessionHasOne()
+{
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// Runs `then` on the job's end while the context still exists.
+template <typename Then>
+static void whenFinished(QKeychain::Job *job, QObject *context, Then then)
+{
+    QObject::connect(job, &QKeychain::Job::finished, context, [then](QKeychain::Job *finished) { then(finished); });
+    job->setAutoDelete(true);
+    job->start();
+}
+
+void Keyring::readPassword(const QString &settingsFile, QObject *context,
+                           std::function<void(std::optional<QString>)> done)
+{
+    if (!sessionHasOne()) {
+        done(std::nullopt);
+        return;
+    }
+    auto *job = new QKeychain::ReadPasswordJob(service);
+    job->setKey(keyFor(settingsFile));
+    whenFinished(job, context, [done](QKeychain::Job *finished) {
+        const auto *read = static_cast<QKeychain::ReadPasswordJob *>(finished);
+        if (read->error() == QKeychain::NoError) {
+            done(read->textData());
+            return;
+        }
+        if (read->error() != QKeychain::EntryNotFound)
+            qCWarning(lcNet).noquote() << "keyring cannot be read:" << read->errorString();
+        done(std::nullopt);
+    });
+}
+
+void Keyring::writePassword(const QString &settingsFile, const QString &password, QObject *context,
+                            std::function<void(bool)> done)
+{
+    if (!sessionHasOne()) {
+        done(false);
+        return;
+    }
+    auto *job = new QKeychain::WritePasswordJob(service);
+    job->setKey(keyFor(settingsFile));
+    job->setTextData(password);
+    whenFinished(job, context, [done](QKeychain::Job *finished) {
+        if (finished->error() != QKeychain::NoError)
+            qCWarning(lcNet).noquote() << "keyring cannot keep the password:" << finished->errorString();
+        done(finished->error() == QKeychain::NoError);
+    });
+}
+
+} // namespace net

@@ -1,0 +1,216 @@
+#include "Beallitasok.h"
+
+#include "Log.h"
+
+#include "core/AppState.h"
+#include "net/JsonHttp.h"
+#include "net/Keyring.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Spinner.h"
+#include "ui/TextField.h"
+
+namespace shell {
+
+// Outcome texts stand out on the dark background (contrast above 4.5:1).
+static const QColor goodNews(0x4c, 0xc3, 0x8a);
+static const QColor badNews(0xff, 0x6b, 0x70);
+// Buttons of the form: raised panels; the one that keeps the settings stands out.
+static const QColor buttonSurface(0x29, 0x2d, 0x33);
+static const QColor saveSurface(0x1f, 0x6f, 0xb2);
+static constexpr double buttonRadius = 10;
+
+static ui::Button *formButton(QObject *owner, const QString &title, const QColor &surface = buttonSurface)
+{
+    auto *button = new ui::Button(owner);
+    button->setTitle(title);
+    button->setBackgroundColor(surface);
+    button->setCornerRadius(buttonRadius);
+    return button;
+}
+
+void Beallitasok::loadView()
+{
+    _Cim = new ui::Label(this);
+    _Cim->setText(tr("Beállítások"));
+    _Bevezeto = new ui::Label(this);
+    _Bevezeto->setHidden(true);
+    _Bevezeto->setText(tr("Üdvözöljük! A ház eléréséhez adja meg a címtár-kiszolgálót, a telepítés azonosítóját "
+                          "és a kamerák belépési adatait, próbálja ki, majd mentse."));
+    _Kiszolgalo = new ui::TextField(this);
+    _Kiszolgalo->setPlaceholder(tr("gépnév vagy cím, például otthon.example:8670"));
+    _Azonosito = new ui::TextField(this);
+    _Azonosito->setPlaceholder(tr("a telepítés azonosítója"));
+    _Felhasznalo = new ui::TextField(this);
+    _Jelszo = new ui::TextField(this);
+    _Jelszo->setSecureTextEntry(true);
+    _JelszoMutat = formButton(this, tr("Mutat"));
+    _Proba = formButton(this, tr("Kipróbálom"));
+    _Mentes = formButton(this, tr("Mentés"), saveSurface);
+    _Bezaras = formButton(this, tr("Bezárás"));
+    _Allapot = new ui::Label(this);
+    _Spinner = new ui::Spinner(this);
+}
+
+void Beallitasok::viewDidLoad()
+{
+    const net::Settings &s = net::Settings::shared();
+    _Kiszolgalo->setText(s.directoryHost);
+    _Azonosito->setText(s.installationId);
+    _Felhasznalo->setText(s.cameraUserName);
+    _Jelszo->setText(s.cameraPassword);
+    connect(_JelszoMutat, &ui::Button::tapped, this, &Beallitasok::JelszoMutatAction);
+    connect(_Proba, &ui::Button::tapped, this, &Beallitasok::ProbaAction);
+    connect(_Mentes, &ui::Button::tapped, this, &Beallitasok::MentesAction);
+    connect(_Bezaras, &ui::Button::tapped, this, &Beallitasok::BezarasAction);
+    m_probe = new net::SettingsProbe(this);
+    connect(m_probe, &net::SettingsProbe::finished, this, &Beallitasok::showProbeResult);
+}
+
+void Beallitasok::setFirstRun(bool firstRun)
+{
+    loadViewIfNeeded();
+    _Bevezeto->setHidden(!firstRun);
+}
+
+void Beallitasok::JelszoMutatAction()
+{
+    const bool hide = !_Jelszo->isSecureTextEntry();
+    _Jelszo->setSecureTextEntry(hide);
+    _JelszoMutat->setTitle(hide ? tr("Mutat") : tr("Elrejt"));
+}
+
+std::optional<net::Settings> Beallitasok::fieldSettings()
+{
+    net::Settings s;
+    // Blanks around a host name or an identifier are never meant; a password is taken as typed.
+    s.directoryHost = _Kiszolgalo->text().trimmed();
+    s.installationId = _Azonosito->text().trimmed();
+    s.cameraUserName = _Felhasznalo->text();
+    s.cameraPassword = _Jelszo->text();
+    const QStringList missing = s.missing();
+    if (missing.isEmpty())
+        return s;
+    const QString &first = missing.first();
+    if (first == net::Settings::directoryHostKey)
+        say(tr("A címtár-kiszolgáló címe nem jó: gépnév vagy IP-cím kell, utána kettősponttal a port is "
+               "állhat (például otthon.example:8670)."), badNews);
+    else if (first == net::Settings::installationIdKey)
+        say(tr("Adja meg a telepítés azonosítóját."), badNews);
+    else if (first == net::Settings::cameraUserNameKey)
+        say(tr("Adja meg a kamerák felhasználónevét."), badNews);
+    else
+        say(tr("Adja meg a kamerák jelszavát."), badNews);
+    return std::nullopt;
+}
+
+void Beallitasok::ProbaAction()
+{
+    const std::optional<net::Settings> s = fieldSettings();
+    if (!s || m_probe->isRunning())
+        return;
+    m_probedInstallation = s->installationId;
+    setBusy(true);
+    say(tr("Próba folyamatban…"), {});
+    m_probe->start(*s);
+}
+
+void Beallitasok::showProbeResult(const net::SettingsProbe::Result &r)
+{
+    using Outcome = net::SettingsProbe::Outcome;
+    setBusy(false);
+    const bool directory = r.peer == net::SettingsProbe::Peer::Directory;
+    const QString peer = (directory ? tr("A címtár-kiszolgáló (%1)") : tr("A ház vezérlője (%1)")).arg(r.host);
+    switch (r.outcome) {
+    case Outcome::Success:
+        say(tr("Sikerült: a címtár megadta a ház címét (%1), és a vezérlő elküldte az állapotát.").arg(r.host), goodNews);
+        return;
+    case Outcome::HostNotFound:
+        say(tr("Nincs ilyen nevű gép: %1.").arg(r.host), badNews);
+        return;
+    case Outcome::Refused:
+        say(tr("%1 elutasította a kapcsolatot: ott nem fut a szolgáltatás, vagy rossz a port.").arg(peer), badNews);
+        return;
+    case Outcome::TimedOut:
+        say(tr("%1 nem válaszolt %2 másodpercen belül.").arg(peer).arg(net::JsonHttp::timeoutMs / 1000), badNews);
+        return;
+    case Outcome::OtherFailure:
+        say(tr("%1 nem érhető el (%2).").arg(peer, r.detail), badNews);
+        return;
+    case Outcome::UnknownInstallation:
+        say(tr("A címtár nem ismer „%1” azonosítójú telepítést.").arg(m_probedInstallation), badNews);
+        return;
+    case Outcome::TooLarge:
+        say(tr("%1 túl hosszú választ küldött.").arg(peer), badNews);
+        return;
+    case Outcome::BadAddress:
+        say(tr("%1 a ház címe helyett használhatatlan szöveget adott.").arg(peer), badNews);
+        return;
+    case Outcome::NotJson:
+    case Outcome::NotStatusDocument:
+        say(directory ? tr("%1 nem címtárként válaszolt.").arg(peer) : tr("%1 nem állapotjelentést küldött.").arg(peer),
+            badNews);
+        return;
+    }
+}
+
+void Beallitasok::MentesAction()
+{
+    const std::optional<net::Settings> s = fieldSettings();
+    if (!s)
+        return;
+    setBusy(true);
+    say(tr("Mentés…"), {});
+    // The password goes to the keyring when the desktop has one; the file keeps it otherwise.
+    net::Keyring::writePassword(settingsFile, s->cameraPassword, this,
+                                [this, settings = *s](bool inKeyring) { saveTo(settings, inKeyring); });
+}
+
+void Beallitasok::saveTo(const net::Settings &settings, bool passwordInKeyring)
+{
+    setBusy(false);
+    QString error;
+    if (!net::Settings::save(settings, settingsFile, !passwordInKeyring, &error)) {
+        qCWarning(lcShell).noquote() << "settings cannot be saved to" << settingsFile << ":" << error;
+        say(tr("A beállítások nem menthetők ide: %1 (%2).").arg(settingsFile, error), badNews);
+        return;
+    }
+    qCInfo(lcShell).noquote() << "settings saved to" << settingsFile
+                              << (passwordInKeyring ? "(camera password in the keyring)" : "");
+    applySettings(settings);
+    say(tr("Mentve."), goodNews);
+    emit saved();
+    dismiss();
+}
+
+void Beallitasok::BezarasAction()
+{
+    dismiss();
+}
+
+void Beallitasok::say(const QString &text, const QColor &color)
+{
+    _Allapot->setText(text);
+    _Allapot->setTextColor(color);
+}
+
+void Beallitasok::setBusy(bool busy)
+{
+    _Proba->setEnabled(!busy);
+    _Mentes->setEnabled(!busy);
+    if (busy)
+        _Spinner->startAnimating();
+    else
+        _Spinner->stopAnimating();
+}
+
+void applySettings(const net::Settings &settings)
+{
+    net::Settings::shared() = settings;
+    core::AppState &state = core::AppState::shared();
+    state.baseUrl.clear();
+    state.homeAddress.clear();
+    state.controllerOnline = false;
+}
+
+} // namespace shell

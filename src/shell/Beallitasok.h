@@ -1,0 +1,103 @@
+#pragma once
+/** @brief The settings screen ("Beallitasok"): the four settings, a try of the link, saving that takes effect at once. */
+
+#include "net/Settings.h"
+#include "net/SettingsProbe.h"
+#include "ui/Screen.h"
+
+#include <optional>
+
+namespace ui {
+class Button;
+class Label;
+class Spinner;
+class TextField;
+} // namespace ui
+
+namespace shell {
+
+class Beallitasok : public ui::Screen
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/Button.h")
+    Q_MOC_INCLUDE("ui/Label.h")
+    Q_MOC_INCLUDE("ui/Spinner.h")
+    Q_MOC_INCLUDE("ui/TextField.h")
+    Q_PROPERTY(ui::Label *Cim READ Cim CONSTANT)
+    Q_PROPERTY(ui::Label *Bevezeto READ Bevezeto CONSTANT)
+    Q_PROPERTY(ui::TextField *Kiszolgalo READ Kiszolgalo CONSTANT)
+    Q_PROPERTY(ui::TextField *Azonosito READ Azonosito CONSTANT)
+    Q_PROPERTY(ui::TextField *Felhasznalo READ Felhasznalo CONSTANT)
+    Q_PROPERTY(ui::TextField *Jelszo READ Jelszo CONSTANT)
+    Q_PROPERTY(ui::Button *JelszoMutat READ JelszoMutat CONSTANT)
+    Q_PROPERTY(ui::Button *Proba READ Proba CONSTANT)
+    Q_PROPERTY(ui::Button *Mentes READ Mentes CONSTANT)
+    Q_PROPERTY(ui::Button *Bezaras READ Bezaras CONSTANT)
+    Q_PROPERTY(ui::Label *Allapot READ Allapot CONSTANT)
+    Q_PROPERTY(ui::Spinner *Spinner READ Spinner CONSTANT)
+
+public:
+    // The identifier it is registered and opened by.
+    static inline const QString screenIdentifier = QStringLiteral("Beallitasok");
+
+    ui::Label *Cim() const { return _Cim; }
+    ui::Label *Bevezeto() const { return _Bevezeto; }
+    ui::TextField *Kiszolgalo() const { return _Kiszolgalo; }
+    ui::TextField *Azonosito() const { return _Azonosito; }
+    ui::TextField *Felhasznalo() const { return _Felhasznalo; }
+    ui::TextField *Jelszo() const { return _Jelszo; }
+    ui::Button *JelszoMutat() const { return _JelszoMutat; }
+    ui::Button *Proba() const { return _Proba; }
+    ui::Button *Mentes() const { return _Mentes; }
+    ui::Button *Bezaras() const { return _Bezaras; }
+    ui::Label *Allapot() const { return _Allapot; }
+    ui::Spinner *Spinner() const { return _Spinner; }
+
+    // First start: a welcome above the fields.
+    void setFirstRun(bool firstRun);
+
+    // Actions of the buttons.
+    void JelszoMutatAction();
+    void ProbaAction();
+    void MentesAction();
+    void BezarasAction();
+
+    // The settings file saving writes to (the one the program read).
+    QString settingsFile = net::Settings::path();
+
+signals:
+    // The settings were saved and are in use.
+    void saved();
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    // The fields as settings, or none after the problem has been shown.
+    std::optional<net::Settings> fieldSettings();
+    void showProbeResult(const net::SettingsProbe::Result &result);
+    void saveTo(const net::Settings &settings, bool passwordInKeyring);
+    void say(const QString &text, const QColor &color);
+    void setBusy(bool busy);
+
+    ui::Label *_Cim = nullptr;
+    ui::Label *_Bevezeto = nullptr;
+    ui::TextField *_Kiszolgalo = nullptr;
+    ui::TextField *_Azonosito = nullptr;
+    ui::TextField *_Felhasznalo = nullptr;
+    ui::TextField *_Jelszo = nullptr;
+    ui::Button *_JelszoMutat = nullptr;
+    ui::Button *_Proba = nullptr;
+    ui::Button *_Mentes = nullptr;
+    ui::Button *_Bezaras = nullptr;
+    ui::Label *_Allapot = nullptr;
+    ui::Spinner *_Spinner = nullptr;
+    net::SettingsProbe *m_probe = nullptr;
+    QString m_probedInstallation;
+};
+
+// Puts saved settings to use at once: the next poll looks the home address up again with them.
+void applySettings(const net::Settings &settings);
+
+} // namespace shell

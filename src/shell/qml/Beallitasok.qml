@@ -1,0 +1,108 @@
+import QtQuick
+import "qrc:/ui/qml"
+
+// The settings screen: a title bar with the close button, an optional welcome, the four fields
+// with their captions, the two actions and the outcome in words. It scrolls, so the fields stay
+// reachable above the on-screen keyboard.
+Item {
+    id: page
+    property var screen: null
+
+    Rectangle {
+        id: bar
+        anchors { top: parent.top; left: parent.left; right: parent.right }
+        height: 64
+        color: Theme.surface
+        UiLabel {
+            model: page.screen.Cim
+            anchors { left: parent.left; leftMargin: Theme.spacing * 2; verticalCenter: parent.verticalCenter }
+            font.pixelSize: Theme.titleFontSize
+            font.bold: true
+        }
+        UiButton {
+            model: page.screen.Bezaras
+            anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    Flickable {
+        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        contentHeight: form.height + 2 * Theme.spacing
+        clip: true
+
+        Column {
+            id: form
+            x: Theme.spacing * 2
+            y: Theme.spacing
+            width: parent.width - 4 * Theme.spacing
+            spacing: 6
+
+            UiLabel {
+                model: page.screen.Bevezeto
+                width: parent.width
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontSize
+            }
+
+            component Caption: UiText {
+                topPadding: Theme.spacing
+                color: Theme.textSecondary
+                font.pixelSize: Theme.smallFontSize
+            }
+
+            Caption { id: hostCaption; text: qsTr("Címtár-kiszolgáló (gép[:port])") }
+            UiTextField {
+                model: page.screen.Kiszolgalo
+                Accessible.name: hostCaption.text
+                width: parent.width
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhUrlCharactersOnly
+            }
+            Caption { id: idCaption; text: qsTr("Telepítés azonosítója") }
+            UiTextField { model: page.screen.Azonosito; width: parent.width; Accessible.name: idCaption.text }
+            Caption { id: userCaption; text: qsTr("Kamerák felhasználóneve") }
+            UiTextField { model: page.screen.Felhasznalo; width: parent.width; Accessible.name: userCaption.text }
+            Caption { id: passwordCaption; text: qsTr("Kamerák jelszava") }
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+                UiTextField {
+                    id: password
+                    model: page.screen.Jelszo
+                    width: parent.width - show.width - parent.spacing
+                    Accessible.name: passwordCaption.text
+                }
+                UiButton {
+                    id: show
+                    model: page.screen.JelszoMutat
+                    width: 96
+                    height: password.height
+                }
+            }
+
+            Item { width: 1; height: Theme.spacing }
+            Row {
+                spacing: Theme.spacing
+                anchors.horizontalCenter: parent.horizontalCenter
+                UiButton { model: page.screen.Proba; width: 160; height: 52 }
+                UiButton { model: page.screen.Mentes; width: 160; height: 52 }
+            }
+            Item {
+                width: parent.width
+                height: Math.max(outcome.implicitHeight, spinner.height)
+                UiSpinner {
+                    id: spinner
+                    model: page.screen.Spinner
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    visible: page.screen.Spinner.animating
+                }
+                UiLabel {
+                    id: outcome
+                    model: page.screen.Allapot
+                    anchors { left: spinner.visible ? spinner.right : parent.left; leftMargin: spinner.visible ? Theme.spacing : 0
+                              right: parent.right }
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+}

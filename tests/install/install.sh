@@ -1,0 +1,43 @@
+#!/bin/sh
+# `cmake --install` places exactly the program, its desktop entry, its icon and its metadata; the
+# desktop's own validators accept the entry and the metadata; the package holds the same files and
+# depends on Debian's runtime packages.
+# Usage: install.sh BUILD APP_ID
+set -u
+build=$1
+id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+expected="bin/otthon
+share/applications/$id.desktop
+share/icons/hicolor/scalable/apps/$id.svg
+share/metainfo/$id.metainfo.xml"
+
+cmake --install "$build" --prefix "$work/root" >/dev/null || fail "cmake --install failed"
+placed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | sort)
+[ "$placed" = "$expected" ] || fail "installed files differ:
+$placed"
+
+desktop-file-validate "$work/root/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$work/root/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -q "^Icon=$id\$" "$work/root/share/applications/$id.desktop" || fail "the entry names another icon"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/package/*.deb 2>/dev/null | head -n 1)
+if [ -z "$deb" ]; then
+    fail "no .deb was made"
+else
+    packed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
+    [ "$packed" = "$expected" ] || fail "packed files differ:
+$packed"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for package in libqt6core6 libqt6quick6 libavformat59 qml6-module-qtquick-virtualkeyboard libqt6keychain1; do
+        echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
+    done
+fi
+
+if [ "$failed" -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+exit "$failed"

@@ -1,0 +1,201 @@
+// The settings file: odd values written by hand and by the program read back exactly, the file is
+// owner-only, a file others can read is reported once with its fix, and directory hosts are checked.
+#include "net/Settings.h"
+#include "net/SettingsFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+// The file's permission bits, as `ls -l` shows them.
+static int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+using net::Settings;
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString writeFile(const QByteArray &text, QFileDevice::Permissions permissions = QFileDevice::ReadOwner
+                                                                                       | QFileDevice::WriteOwner)
+    {
+        const QString path = dir.filePath(QStringLiteral("kezzel.ini"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
+            return {};
+        f.close();
+        QFile::setPermissions(path, permissions);
+        return path;
+    }
+
+    static void addOddValues()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("comma") << "a,b";
+        QTest::newRow("semicolon") << "semi;colon";
+        QTest::newRow("equals signs") << "a=b==";
+        QTest::newRow("quotes") << "say \"hi\"";
+        QTest::newRow("only quotes") << "\"\"";
+        QTest::newRow("backslashes") << "C:\\n\\\\x";
+        QTest::newRow("blank at start") << "  lead";
+        QTest::newRow("blank at end") << "trail\t ";
+        QTest::newRow("hash") << "#nem megjegyzés";
+        QTest::newRow("non-ASCII") << "árvíztűrő tükörfúrógép ✓";
+        QTest::newRow("line break") << "két\nsor\r";
+        QTest::newRow("all at once") << " ű,;=\"\\ ";
+        QTest::newRow("empty") << "";
+    }
+
+private slots:
+    void handWrittenValues_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << QByteArray("cameraPassword=s3cret") << "s3cret";
+        QTest::newRow("comma") << QByteArray("cameraPassword=a,b") << "a,b";
+        QTest::newRow("semicolon") << QByteArray("cameraPassword=semi;colon") << "semi;colon";
+        QTest::newRow("equals signs") << QByteArray("cameraPassword = a=b==") << "a=b==";
+        QTest::newRow("quote inside") << QByteArray("cameraPassword=pa\"ss") << "pa\"ss";
+        QTest::newRow("blanks around, bare") << QByteArray("cameraPassword=  abc \t") << "abc";
+        QTest::newRow("blanks kept in quotes") << QByteArray("cameraPassword=\"  abc  \"") << "  abc  ";
+        QTest::newRow("escapes in quotes") << QByteArray("cameraPassword=\"say \\\"hi\\\" \\\\ ok\"")
+                                           << "say \"hi\" \\ ok";
+        QTest::newRow("other backslash in quotes") << QByteArray("cameraPassword=\"a\\qb\"") << "a\\qb";
+        QTest::newRow("backslash bare") << QByteArray("cameraPassword=C:\\jelszo") << "C:\\jelszo";
+        QTest::newRow("comma in quotes") << QByteArray("cameraPassword=\"a,b\"") << "a,b";
+        QTest::newRow("empty quotes") << QByteArray("cameraPassword=\"\"") << "";
+        QTest::newRow("one quote") << QByteArray("cameraPassword=\"") << "\"";
+        QTest::newRow("non-ASCII") << QByteArray("cameraPassword=jelszó-ű") << "jelszó-ű";
+        QTest::newRow("CRLF") << QByteArray("cameraPassword=x y\r") << "x y";
+        QTest::newRow("later line wins") << QByteArray("cameraPassword=regi\ncameraPassword=uj") << "uj";
+        QTest::newRow("other section ignored") << QByteArray("cameraPassword=ez\n[Mas]\ncameraPassword=nem") << "ez";
+        QTest::newRow("comment") << QByteArray("; cameraPassword=nem\n#cameraPassword=sem\ncameraPassword=igen")
+                                 << "igen";
+    }
+    void handWrittenValues()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, password);
+        const QString path = writeFile("[General]\ndirectoryHost=127.0.0.1:8670\ninstallationId=haz\n" + line + "\n");
+        Settings::load(path);
+        QCOMPARE(Settings::shared().cameraPassword, password);
+        QCOMPARE(Settings::shared().directoryHost, QStringLiteral("127.0.0.1:8670"));
+    }
+
+    void programWrittenValues_roundTripExactly_data() { addOddValues(); }
+    void programWrittenValues_roundTripExactly()
+    {
+        QFETCH(QString, value);
+        Settings s;
+        s.directoryHost = QStringLiteral("otthon.example:8670");
+        s.installationId = value;
+        s.cameraUserName = value;
+        s.cameraPassword = value;
+        const QString path = dir.filePath(QStringLiteral("program.ini"));
+        QFile::remove(path);
+        QString error;
+        QVERIFY2(Settings::save(s, path, true, &error), qPrintable(error));
+        QCOMPARE(modeOf(path), 0600);
+        Settings::load(path);
+        QCOMPARE(Settings::shared().installationId, value);
+        QCOMPARE(Settings::shared().cameraUserName, value);
+        QCOMPARE(Settings::shared().cameraPassword, value);
+        // Saving again what was read changes nothing in the file.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray first = f.readAll();
+        f.close();
+        QVERIFY(Settings::save(Settings::shared(), path, true, &error));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), first);
+    }
+
+    void saving_keepsOtherLines_andCanLeaveThePasswordOut()
+    {
+        const QString path = writeFile("; kézzel írt megjegyzés\n[General]\ndirectoryHost=regi:1\n"
+                                       "cameraPassword=regi\nmasKulcs=marad\n[Mas]\ncameraPassword=idegen\n",
+                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("chmod 600"));
+        Settings::load(path);
+        Settings s = Settings::shared();
+        s.directoryHost = QStringLiteral("uj:2");
+        s.installationId = QStringLiteral("haz");
+        QString error;
+        QVERIFY(Settings::save(s, path, false, &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("; kézzel írt megjegyzés\n[General]\ndirectoryHost=uj:2\nmasKulcs=marad\n"
+                                         "installationId=haz\ncameraUserName=nuvra\n[Mas]\ncameraPassword=idegen\n"));
+        // A file others could read is owner-only once the program has written it.
+        QCOMPARE(modeOf(path), 0600);
+    }
+
+    void fileOthersCanRead_warnsOnceWithTheFix_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("0600") << 0600 << false;
+        QTest::newRow("0640") << 0640 << true;
+        QTest::newRow("0604") << 0604 << true;
+        QTest::newRow("0660") << 0660 << true;
+    }
+    void fileOthersCanRead_warnsOnceWithTheFix()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, warned);
+        QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (mode & 040)
+            permissions |= QFileDevice::ReadGroup;
+        if (mode & 020)
+            permissions |= QFileDevice::WriteGroup;
+        if (mode & 04)
+            permissions |= QFileDevice::ReadOther;
+        const QString path = writeFile("directoryHost=a:1\ninstallationId=b\ncameraPassword=c\n", permissions);
+        if (warned) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+                QStringLiteral("settings file %1 can be read by other users.*run: chmod 600 %1$")
+                    .arg(QRegularExpression::escape(path))));
+        }
+        QTest::failOnWarning(QRegularExpression(".")); // nothing else, and nothing at all for 0600
+        Settings::load(path);
+        QVERIFY(Settings::shared().complete());
+    }
+
+    void directoryHostForms_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("name and port") << "haz.example:8670" << true;
+        QTest::newRow("address and port") << "127.0.0.1:8670" << true;
+        QTest::newRow("name only") << "haz.example" << true;
+        QTest::newRow("v6 and port") << "[::1]:80" << true;
+        QTest::newRow("v6 only") << "[::1]" << true;
+        QTest::newRow("port 0") << "haz:0" << false;
+        QTest::newRow("port too big") << "haz:65536" << false;
+        QTest::newRow("port not a number") << "haz:8a" << false;
+        QTest::newRow("empty port") << "haz:" << false;
+        QTest::newRow("scheme") << "http://haz" << false;
+        QTest::newRow("path") << "haz/x" << false;
+        QTest::newRow("user part") << "u@haz" << false;
+        QTest::newRow("blank") << "ha z" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void directoryHostForms()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, usable);
+        QCOMPARE(net::isDirectoryHost(host), usable);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,199 @@
+// The settings screen driven through its models: the link try against the simulated house names what
+// worked or failed, wrong fields are refused in words, and saving writes an owner-only file that reads
+// back exactly and is used at once.
+#include "HomesimProcess.h"
+
+#include "core/AppState.h"
+#include "net/JsonHttp.h"
+#include "net/Settings.h"
+#include "shell/Beallitasok.h"
+#include "shell/Screens.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Layout.h"
+#include "ui/Spinner.h"
+#include "ui/TextField.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+// The file's permission bits, as `ls -l` shows them.
+static int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+using core::AppState;
+using shell::Beallitasok;
+
+// The home controller listens on its real port, 670: the test runs in a network namespace of its own.
+static constexpr int probeDeadlineMs = 15000;
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+    HomesimProcess house;
+    QTemporaryDir dir;
+    std::unique_ptr<Beallitasok> screen;
+
+    QString directoryHost() const { return QStringLiteral("127.0.0.1:%1").arg(house.directoryPort()); }
+
+    void fill(const QString &host, const QString &id, const QString &user, const QString &password)
+    {
+        screen->Kiszolgalo()->setText(host);
+        screen->Azonosito()->setText(id);
+        screen->Felhasznalo()->setText(user);
+        screen->Jelszo()->setText(password);
+    }
+
+    QString probe()
+    {
+        screen->ProbaAction();
+        if (!QTest::qWaitFor([this] { return !screen->Spinner()->isAnimating(); }, probeDeadlineMs))
+            return QStringLiteral("(the try did not end)");
+        return screen->Allapot()->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        shell::registerScreens();
+        QVERIFY(house.start({QStringLiteral("--controller-port"), QStringLiteral("670"), QStringLiteral("--no-drift")}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings file .* not found"));
+        net::Settings::load(dir.filePath(QStringLiteral("otthon.ini")));
+    }
+
+    void init()
+    {
+        AppState::shared().reset();
+        QVERIFY(house.control("fault=none&short=7").answered);
+        screen.reset(qobject_cast<Beallitasok *>(ui::Layout::shared().instantiate(Beallitasok::screenIdentifier)));
+        QVERIFY(screen);
+        screen->loadViewIfNeeded();
+        screen->settingsFile = dir.filePath(QStringLiteral("otthon.ini"));
+    }
+
+    void tryingTheLink_saysWhatWorkedOrFailed_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<QString>("words");
+        const QString here = directoryHost();
+        QTest::newRow("works") << here << "demo" << QByteArray() << "Sikerült: a címtár megadta a ház címét (127.0.0.1)";
+        QTest::newRow("closed port") << "127.0.0.1:1" << "demo" << QByteArray()
+                                     << "A címtár-kiszolgáló (127.0.0.1) elutasította a kapcsolatot";
+        QTest::newRow("no such host") << "nincs-ilyen-gep.invalid:8670" << "demo" << QByteArray()
+                                      << "Nincs ilyen nevű gép: nincs-ilyen-gep.invalid.";
+        QTest::newRow("unknown installation") << here << "masik haz" << QByteArray()
+                                              << "A címtár nem ismer „masik haz” azonosítójú telepítést.";
+        QTest::newRow("controller not JSON") << here << "demo" << QByteArray("fault=non-json")
+                                             << "A ház vezérlője (127.0.0.1) nem állapotjelentést küldött.";
+        QTest::newRow("controller short") << here << "demo" << QByteArray("short=2")
+                                          << "A ház vezérlője (127.0.0.1) nem állapotjelentést küldött.";
+        QTest::newRow("directory gives junk") << here << "demo" << QByteArray("address=1.2.3.4%2Fx")
+                                              << "A címtár-kiszolgáló (127.0.0.1) a ház címe helyett használhatatlan";
+    }
+    void tryingTheLink_saysWhatWorkedOrFailed()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, id);
+        QFETCH(QByteArray, fault);
+        QFETCH(QString, words);
+        if (!fault.isEmpty())
+            QVERIFY(house.control(fault).answered);
+        fill(host, id, QStringLiteral("nuvra"), QStringLiteral("titok"));
+        const QString said = probe();
+        QVERIFY2(said.startsWith(words), qPrintable(said));
+        QVERIFY(screen->Proba()->isEnabled());
+        // Trying changes nothing that the program uses.
+        QVERIFY(AppState::shared().baseUrl.isEmpty());
+        QVERIFY(net::Settings::shared().directoryHost != host || host.isEmpty());
+        QVERIFY(house.control("address=127.0.0.1").answered);
+    }
+
+    void wrongFields_areRefusedInWords_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("scheme in host") << "http://otthon:8670" << "demo" << "x" << "A címtár-kiszolgáló címe nem jó";
+        QTest::newRow("port out of range") << "otthon:70000" << "demo" << "x" << "A címtár-kiszolgáló címe nem jó";
+        QTest::newRow("no identifier") << "otthon:8670" << "  " << "x" << "Adja meg a telepítés azonosítóját.";
+        QTest::newRow("no password") << "otthon:8670" << "demo" << "" << "Adja meg a kamerák jelszavát.";
+    }
+    void wrongFields_areRefusedInWords()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        QFETCH(QString, words);
+        fill(host, id, QStringLiteral("nuvra"), password);
+        const QStringList before = house.logLines();
+        screen->ProbaAction();
+        QVERIFY2(screen->Allapot()->text().startsWith(words), qPrintable(screen->Allapot()->text()));
+        screen->MentesAction();
+        QVERIFY2(screen->Allapot()->text().startsWith(words), qPrintable(screen->Allapot()->text()));
+        QVERIFY(!screen->Spinner()->isAnimating());
+        QVERIFY(!QFile::exists(screen->settingsFile));
+        QCOMPARE(house.logLines(), before);
+    }
+
+    void passwordIsHidden_untilShown()
+    {
+        QVERIFY(screen->Jelszo()->isSecureTextEntry());
+        QCOMPARE(screen->JelszoMutat()->title(), QStringLiteral("Mutat"));
+        screen->JelszoMutatAction();
+        QVERIFY(!screen->Jelszo()->isSecureTextEntry());
+        QCOMPARE(screen->JelszoMutat()->title(), QStringLiteral("Elrejt"));
+        screen->JelszoMutatAction();
+        QVERIFY(screen->Jelszo()->isSecureTextEntry());
+    }
+
+    void saving_writesAnOwnerOnlyFileOfExactValues_andTakesEffectAtOnce()
+    {
+        const QString odd = QStringLiteral(" jel,szó;\"=\\ű ");
+        fill(directoryHost(), QStringLiteral("demo"), QStringLiteral("nuvra,2"), odd);
+        // The program was looking at another house.
+        AppState::shared().baseUrl = QStringLiteral("http://10.1.1.1:670/nuvra/nuvra.php");
+        AppState::shared().homeAddress = QStringLiteral("10.1.1.1");
+        QSignalSpy saved(screen.get(), &Beallitasok::saved);
+        screen->MentesAction();
+        QTRY_COMPARE(saved.size(), 1);
+        QCOMPARE(screen->Allapot()->text(), QStringLiteral("Mentve."));
+
+        const QString path = screen->settingsFile;
+        QCOMPARE(modeOf(path), 0600);
+        net::Settings::load(path);
+        QCOMPARE(net::Settings::shared().cameraPassword, odd);
+        QCOMPARE(net::Settings::shared().cameraUserName, QStringLiteral("nuvra,2"));
+        QCOMPARE(net::Settings::shared().directoryHost, directoryHost());
+
+        // The next poll asks the new directory and then the house it names.
+        QVERIFY(AppState::shared().baseUrl.isEmpty());
+        for (int i = 0; i < 2; ++i) {
+            QSignalSpy answered(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered);
+            (new net::JsonHttp)->CommonMethod(QString());
+            QVERIFY(answered.wait(probeDeadlineMs));
+        }
+        QCOMPARE(AppState::shared().homeAddress, QStringLiteral("127.0.0.1"));
+        QVERIFY(AppState::shared().controllerOnline);
+        QVERIFY(AppState::shared().statusReceived);
+    }
+
+    void cleanup()
+    {
+        screen.reset();
+    }
+};
+
+QTEST_MAIN(TestSettingsScreen)
+#include "tst_settings_screen.moc"
