@@ -177,6 +177,33 @@
     </message>
 </context>
 <context>
+    <name>camera::CameraScreen</name>
+    <message>
+        <source>Kapcsolódás a kamerához…</source>
+        <translation>Connecting to the camera…</translation>
+    </message>
+    <message>
+        <source>Hibás felhasználónév vagy jelszó</source>
+        <translation>Wrong user name or password</translation>
+    </message>
+    <message>
+        <source>A kamera nem érhető el</source>
+        <translation>The camera cannot be reached</translation>
+    </message>
+    <message>
+        <source>A kamera képe nem jeleníthető meg</source>
+        <translation>The camera's picture cannot be shown</translation>
+    </message>
+    <message>
+        <source>A kamera adása megszakadt</source>
+        <translation>The camera's stream ended</translation>
+    </message>
+    <message>
+        <source>Újrapróbálás %1 másodperc múlva</source>
+        <translation>Trying again in %1 s</translation>
+    </message>
+</context>
+<context>
     <name>camera::Kamera</name>
     <message>
         <source>Bezár</source>

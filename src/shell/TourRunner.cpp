@@ -120,10 +120,12 @@ static void collectTexts(QQuickItem *item, const QRectF &window, QStringList &li
         return;
     const QString text = item->inherits("QQuickText") ? item->property("text").toString() : QString();
     if (!text.trimmed().isEmpty()) {
-        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->property("contentWidth").toReal(), item->height()));
+        // Placed along the item's own axes first, so that a turned text is judged where it is drawn.
+        const qreal inked = item->property("contentWidth").toReal();
         const int align = item->property("horizontalAlignment").toInt();
-        const qreal spare = item->width() - box.width();
-        const QRectF drawn = box.translated(align == Qt::AlignHCenter ? spare / 2 : align == Qt::AlignRight ? spare : 0, 0);
+        const qreal spare = item->width() - inked;
+        const qreal left = align == Qt::AlignHCenter ? spare / 2 : align == Qt::AlignRight ? spare : 0;
+        const QRectF drawn = item->mapRectToScene(QRectF(left, 0, inked, item->height()));
         const bool cut = item->property("truncated").toBool() || !window.adjusted(-1, -1, 1, 1).contains(drawn);
         lines << (cut ? QStringLiteral("cut: ") : QString()) + text;
     }

@@ -29,8 +29,8 @@ Column {
         UiText {
             id: line
             anchors.centerIn: parent
-            // Centred in a box as wide as allowed; the plate fits the lines as laid out.
-            width: status.maxWidth - 2 * Theme.spacing
+            // As wide as its longest line, wrapped at the widest the picture allows; the plate fits it.
+            width: Math.min(implicitWidth, status.maxWidth - 2 * Theme.spacing)
             text: status.label ? status.label.text : ""
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
