@@ -101,6 +101,12 @@ bool RTSPPlayer::open(const QString &url, bool usesTcp, OpenFailure &failure)
     failure = OpenFailure::Unsupported;
     if (!findStreams() || !openVideoDecoder())
         return false;
+    // A probe cut short (the stream was dropped while opening, or no picture came in time) leaves the
+    // picture's format unknown; the scaler cannot be built for that (FFmpeg aborts the program).
+    if (pCodecCtx->pix_fmt == AV_PIX_FMT_NONE || pCodecCtx->width < 1 || pCodecCtx->height < 1) {
+        av_log(nullptr, AV_LOG_ERROR, "Unknown picture format\n");
+        return false;
+    }
     if (audioStream_ >= 0) {
         qCInfo(lcCamera, "set up audiodecoder");
         setupAudioDecoder();

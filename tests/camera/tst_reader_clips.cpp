@@ -23,6 +23,19 @@ const QStringList kLavfi{"-f", "lavfi", "-i"};
 // Pictures without B-frames: every video packet completes one picture, so pictures can be counted.
 const QStringList kH264{"-c:v", "libx264", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"};
 
+// Copies a Matroska clip cut inside its first picture: the stream is declared, no whole picture follows.
+bool writeCutInFirstPicture(const QString &clip, const QString &to)
+{
+    QFile whole(clip);
+    QFile cut(to);
+    if (!whole.open(QIODevice::ReadOnly) || !cut.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = whole.readAll();
+    const qsizetype firstCluster = bytes.indexOf(QByteArray("\x1F\x43\xB6\x75", 4));
+    const qsizetype length = firstCluster + 32; // the cluster's head, and the first bytes of its first block
+    return firstCluster > 0 && length < bytes.size() && cut.write(bytes.left(length)) == length;
+}
+
 } // namespace
 
 class ReaderClipsTest : public QObject
@@ -84,6 +97,8 @@ void ReaderClipsTest::initTestCase()
     QVERIFY(makeClip(clip("small.ts"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
     QVERIFY(makeClip(clip("large.ts"), kLavfi + QStringList{"testsrc=size=96x64:rate=25", "-t", "1"} + kH264));
     QVERIFY(makeClip(clip("raw.h264"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
+    QVERIFY(makeClip(clip("video.mkv"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
+    QVERIFY(writeCutInFirstPicture(clip("video.mkv"), clip("cut-in-first-picture.mkv")));
     QFile srt(clip("subtitles.srt"));
     QVERIFY(srt.open(QIODevice::WriteOnly));
     srt.write("1\n00:00:00,000 --> 00:00:01,000\nhello\n\n");
@@ -117,6 +132,10 @@ void ReaderClipsTest::open_data()
                                 << -1 << QSize();
     QTest::newRow("video without decoder")
         << "video-no-decoder.nut" << false << QStringList{"Unsupported codec!\n"} << QStringList{video} << -1
+        << QSize();
+    // As a stream dropped while it opens is left: its probe ends before a picture tells the format.
+    QTest::newRow("video whose picture format is never learnt")
+        << "cut-in-first-picture.mkv" << false << QStringList{"Unknown picture format\n"} << QStringList{video} << -1
         << QSize();
 }
 
