@@ -92,7 +92,7 @@ class PagesWindowTest : public QObject
     HomesimProcess house;
     QTemporaryFile settings;
     std::unique_ptr<shell::AppDelegate> app;
-    QPointingDevice *finger = nullptr;
+    std::unique_ptr<QPointingDevice> finger; // QtTest hands it over: ours to delete
 
     ui::PageContainer *pager() { return app->rootViewController()->pageViewController; }
 
@@ -114,7 +114,7 @@ private slots:
     void initTestCase()
     {
         QTest::failOnWarning(QRegularExpression("qrc:/"));
-        finger = QTest::createTouchDevice();
+        finger.reset(QTest::createTouchDevice());
         QVERIFY(house.start({"--controller-port", "670", "--no-drift"}));
         app = launchAppWindow(settings, house.directoryPort());
         QVERIFY(app);
@@ -138,10 +138,10 @@ private slots:
         // Pressed just after a poll went out, so no poll is on its way when the hold starts.
         const qsizetype pollsBefore = polls();
         QTRY_VERIFY_WITH_TIMEOUT(polls() > pollsBefore, 5000);
-        QTest::touchEvent(app->window(), finger).press(0, centre);
+        QTest::touchEvent(app->window(), finger.get()).press(0, centre);
         QTest::qWait(pressMs);
         QVERIFY(!page->OKLabel()->isHidden());
-        QTest::touchEvent(app->window(), finger).release(0, centre);
+        QTest::touchEvent(app->window(), finger.get()).release(0, centre);
         QVERIFY(page->OKLabel()->isHidden());
         QVERIFY(page->KulsoSpiner()->isAnimating());
         QVERIFY(!page->Kapu1()->isEnabled() && !page->Riaszto()->isEnabled() && !page->Kamera()->isEnabled());
@@ -194,3 +194,4 @@ private slots:
 
 QTEST_MAIN(PagesWindowTest)
 #include "tst_pages_window.moc"
+#include <memory>

@@ -25,7 +25,7 @@ class WindowTest : public QObject
 
     QTemporaryFile settings;
     std::unique_ptr<shell::AppDelegate> app;
-    QPointingDevice *finger = nullptr;
+    std::unique_ptr<QPointingDevice> finger; // QtTest hands it over: ours to delete
 
     ui::PageContainer *pager() { return app->rootViewController()->pageViewController; }
     QString shownPage() { return pager()->currentPage()->identifier(); }
@@ -35,13 +35,13 @@ class WindowTest : public QObject
     {
         QQuickWindow *w = app->window();
         const int y = w->height() / 2;
-        QTest::touchEvent(w, finger).press(0, QPoint(fromX, y));
+        QTest::touchEvent(w, finger.get()).press(0, QPoint(fromX, y));
         const int steps = 12;
         for (int i = 1; i <= steps; ++i) {
             QTest::qWait(16); // one frame apart
-            QTest::touchEvent(w, finger).move(0, QPoint(fromX + (toX - fromX) * i / steps, y));
+            QTest::touchEvent(w, finger.get()).move(0, QPoint(fromX + (toX - fromX) * i / steps, y));
         }
-        QTest::touchEvent(w, finger).release(0, QPoint(toX, y));
+        QTest::touchEvent(w, finger.get()).release(0, QPoint(toX, y));
     }
 
 private slots:
@@ -49,7 +49,7 @@ private slots:
     {
         // Any QML error in the window or a page fails the test.
         QTest::failOnWarning(QRegularExpression("qrc:/"));
-        finger = QTest::createTouchDevice();
+        finger.reset(QTest::createTouchDevice());
         app = launchAppWindow(settings, 1); // nobody answers there
         QVERIFY(app);
     }
@@ -182,3 +182,4 @@ private slots:
 
 QTEST_MAIN(WindowTest)
 #include "tst_window.moc"
+#include <memory>

@@ -75,7 +75,7 @@ class TouchTest : public QObject
 
     std::unique_ptr<QQuickView> view;
     QList<QQmlError> qmlWarnings;
-    QPointingDevice *touchscreen = nullptr;
+    std::unique_ptr<QPointingDevice> touchscreen; // QtTest hands it over: ours to delete
 
     QQuickItem *item(const char *name) { return view->rootObject()->findChild<QQuickItem *>(name); }
     // A point of a piece, as a fraction of its size.
@@ -91,7 +91,7 @@ private slots:
     void initTestCase()
     {
         ui::registerToolkit();
-        touchscreen = QTest::createTouchDevice();
+        touchscreen.reset(QTest::createTouchDevice());
         label.setText("Szia");
         segmented.setTitles({"Ki", "Be"});
         picker.setDataSource(&lamps);
@@ -161,13 +161,13 @@ private slots:
     {
         QSignalSpy chosen(&picker, &ui::WheelPicker::rowSelected);
         const QPoint from = centreOf("picker");
-        QTest::touchEvent(view.get(), touchscreen).press(0, from);
+        QTest::touchEvent(view.get(), touchscreen.get()).press(0, from);
         for (int dy = 10; dy <= 70; dy += 10) {
             QTest::qWait(16);
-            QTest::touchEvent(view.get(), touchscreen).move(0, from - QPoint(0, dy));
+            QTest::touchEvent(view.get(), touchscreen.get()).move(0, from - QPoint(0, dy));
         }
         QTest::qWait(200); // the finger rests before it lifts: no flick
-        QTest::touchEvent(view.get(), touchscreen).release(0, from - QPoint(0, 70));
+        QTest::touchEvent(view.get(), touchscreen.get()).release(0, from - QPoint(0, 70));
         QTRY_COMPARE_WITH_TIMEOUT(chosen.count(), 1, 5000);
         const int row = chosen.first().first().toInt();
         QVERIFY2(row > 600 && row < 606, qPrintable(QString::number(row)));
@@ -290,12 +290,12 @@ private slots:
         const QPoint at = centreOf("button");
 
         held.start();
-        QTest::touchEvent(view.get(), touchscreen).press(0, at);
+        QTest::touchEvent(view.get(), touchscreen.get()).press(0, at);
         QTRY_VERIFY_WITH_TIMEOUT(beganAt >= 0, 5000);
         QVERIFY(beganAt >= 2000);
         QTest::qWait(qMax<qint64>(0, 2200 - held.elapsed())); // the finger stays down 2.2 s
-        QTest::touchEvent(view.get(), touchscreen).move(0, at + QPoint(3, 2));
-        QTest::touchEvent(view.get(), touchscreen).release(0, at + QPoint(3, 2));
+        QTest::touchEvent(view.get(), touchscreen.get()).move(0, at + QPoint(3, 2));
+        QTest::touchEvent(view.get(), touchscreen.get()).release(0, at + QPoint(3, 2));
         QTRY_VERIFY(states.contains(ui::GestureRecognizer::Ended));
         QCOMPARE(states.first(), int(ui::GestureRecognizer::Began));
         QCOMPARE(states.last(), int(ui::GestureRecognizer::Ended));
@@ -346,3 +346,4 @@ private slots:
 
 QTEST_MAIN(TouchTest)
 #include "tst_touch.moc"
+#include <memory>
