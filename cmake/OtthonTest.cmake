@@ -30,4 +30,44 @@ function(otthon_add_test)
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  otthon_sanitized_test(${T_NAME})
+endfunction()
+
+# In a sanitized build a test has three times its time-out (sanitized code runs several times slower)
+# and this tree's sanitizer options, whoever starts it (CI, a developer). They go in front of options
+# already in the environment, so those win (verbosity=1, say).
+# - LeakSanitizer: leaks inside system libraries are suppressed in cmake/sanitizers/lsan.supp, each with
+#   its reason; nothing of ours.
+# - ThreadSanitizer: Qt, GLib and the other system libraries are not built for it, and their own locks
+#   (futexes) are invisible to it, so memory they hand between their own threads (QtTest's watchdog,
+#   Qt's thread pool, the QML loader, GLib's wake-up descriptors) looks unguarded. It therefore ignores
+#   what those libraries do themselves through its interceptors (their new/delete, malloc/free, memcpy,
+#   read/write); every access made by our code and every lock of ours are still checked. A test that
+#   starts a program (ffmpeg, the simulators, the sound tools) does so from a process with threads: the
+#   child is let through until it runs that program.
+set(OTTHON_SANITIZER_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/sanitizers)
+function(otthon_sanitized_test test)
+  if(NOT OTTHON_SANITIZE)
+    return()
+  endif()
+  get_test_property(${test} TIMEOUT timeout)
+  if(NOT timeout)
+    set(timeout 300)
+  endif()
+  math(EXPR timeout "${timeout} * 3")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout})
+  set(options "")
+  if(OTTHON_SANITIZE MATCHES "address")
+    list(APPEND options
+      "ASAN_OPTIONS=string_prepend:detect_leaks=1:strict_init_order=1:check_initialization_order=1:"
+      "LSAN_OPTIONS=string_prepend:suppressions=${OTTHON_SANITIZER_SUPPRESSIONS}/lsan.supp:print_suppressions=0:")
+  endif()
+  if(OTTHON_SANITIZE MATCHES "undefined")
+    list(APPEND options "UBSAN_OPTIONS=string_prepend:print_stacktrace=1:halt_on_error=1:")
+  endif()
+  if(OTTHON_SANITIZE MATCHES "thread")
+    list(APPEND options "TSAN_OPTIONS=string_prepend:ignore_noninstrumented_modules=1:halt_on_error=1:\
+second_deadlock_stack=1:die_after_fork=0:")
+  endif()
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION "${options}")
 endfunction()
