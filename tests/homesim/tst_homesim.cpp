@@ -171,7 +171,7 @@ void TestHomesim::scheduleFollowsAddUpdateDelete()
     QVERIFY(at(sim.poll().json(), {1}).isNull());
 
     QJsonDocument doc = sim.command("Ontozoadd:0:0:0:Z1").json();
-    QCOMPARE(at(doc, {1}).toArray(), (QJsonArray{QJsonArray{"Z1", "0:0", "0"}}));
+    QCOMPARE(at(doc, {1}).toArray(), (QJsonArray{QJsonValue(QJsonArray{"Z1", "0:0", "0"})}));
     doc = sim.command("Ontozoadd:0:0:0:Z1").json();
     QCOMPARE(at(doc, {1}).toArray().size(), 2);
 

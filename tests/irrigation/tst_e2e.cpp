@@ -87,8 +87,8 @@ private slots:
         editor->OntozoIdotartam()->selectByUser(599 + 30, 0);
         editor->beallitas();
         QCOMPARE(shownRows(), QString("1. Időpont / Öntöző 3-7:5 30 /"));
-        QTRY_COMPARE_WITH_TIMEOUT(simulatedSchedule(), QJsonValue(QJsonArray{QJsonArray{"Z3", "7:5", "30"}}),
-                                  answerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(simulatedSchedule(),
+                                  QJsonValue(QJsonArray{QJsonValue(QJsonArray{"Z3", "7:5", "30"})}), answerTimeoutMs);
         stack.pop();
         QVERIFY(core::AppState::shared().commandBusy);
 

@@ -83,10 +83,12 @@ HttpResponse Simulator::directoryRequest(const HttpRequest &request)
         return control(QString::fromUtf8(query));
     if (path != DirectoryPath)
         return HttpResponse::text(404, "no such page");
+    // The inner array goes in as a value: braces around a lone QJsonArray copy it (clang) where they
+    // were meant to nest it.
     if (decoded(query) == QStringLiteral("dt=server:") + m_options.installationId)
-        return jsonAnswer(QJsonDocument(QJsonArray{QJsonArray{m_options.homeAddress}}));
+        return jsonAnswer(QJsonDocument(QJsonArray{QJsonValue(QJsonArray{m_options.homeAddress})}));
     qCWarning(lcHomesim) << "directory lookup for an unknown installation:" << decoded(query);
-    return jsonAnswer(QJsonDocument(QJsonArray{QJsonArray{}}));
+    return jsonAnswer(QJsonDocument(QJsonArray{QJsonValue(QJsonArray{})}));
 }
 
 HttpResponse Simulator::controllerRequest(const HttpRequest &request)
