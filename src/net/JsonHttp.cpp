@@ -56,7 +56,11 @@ QNetworkAccessManager &JsonHttp::manager()
     return *nam;
 }
 
-JsonHttp::JsonHttp() = default;
+// An exchange still under way when the application ends goes with it.
+JsonHttp::JsonHttp()
+    : QObject(QCoreApplication::instance())
+{
+}
 
 void JsonHttp::CommonMethod(const QString &query)
 {
