@@ -51,8 +51,8 @@ INI
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
     "$BUILD/otthon" --settings "$work/otthon.ini" --lang hu > "$work/otthon.out" 2>&1 &
 pids="$pids $!"
-# The gate takes commands once the house has answered a poll and the page has refreshed: walk.py waits
-# (with a deadline) until the gate says it is enabled.
+# The gate takes commands once the house has answered a poll and the page has shown it: walk.py waits
+# (with a deadline) until the gate is enabled and says its state.
 await grep -q "GET /nuvra/nuvra.php HTTP" "$work/requests.log"
 
 if ! /usr/bin/python3 "$HERE/walk.py"; then

@@ -39,14 +39,20 @@ def fail(message, app=None):
     sys.exit(1)
 
 
+def says_state(gate):
+    return any(word in gate.description for word in ("zárva", "nyitva"))
+
+
 def main():
     start = time.monotonic()
     app = None
     gate = None
+    # The page takes commands once it has shown a status from the house: the gate is enabled and says
+    # its state.
     while time.monotonic() - start < DEADLINE_S:
         app = find_app()
         gate = find(app, "Kapu", pyatspi.ROLE_PUSH_BUTTON) if app else None
-        if gate is not None and gate.getState().contains(pyatspi.STATE_SENSITIVE):
+        if gate is not None and gate.getState().contains(pyatspi.STATE_SENSITIVE) and says_state(gate):
             break
         time.sleep(0.2)
     if app is None:
@@ -57,7 +63,7 @@ def main():
         fail("the gate stays disabled", app)
     if "nyomva" not in gate.description:
         fail(f"the gate's description does not say a hold is needed: '{gate.description}'", app)
-    if not any(word in gate.description for word in ("zárva", "nyitva")):
+    if not says_state(gate):
         fail(f"the gate's description does not say its state: '{gate.description}'", app)
     alarm = find(app, "Riasztó", pyatspi.ROLE_PUSH_BUTTON)
     if alarm is None:
