@@ -25,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QTransform>
 
 #include <sys/socket.h>
 #include <netinet/in.h>
@@ -101,7 +102,10 @@ Shown measureShown(Window &window, ui::ImageView &picture, int ms, FlashesAndBee
         if (!fresh)
             return;
         fresh = false;
-        const QImage image = picture.image().image();
+        // The full view's pictures come turned a quarter turn clockwise: read them upright.
+        QImage image = picture.image().image();
+        if (image.height() > image.width())
+            image = image.transformed(QTransform().rotate(-90));
         if (const auto lag = captureLagMs(image, kSource))
             shown.lagsMs << *lag;
         if (flashes)

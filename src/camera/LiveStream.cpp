@@ -6,8 +6,10 @@
 #include "RetrySchedule.h"
 
 #include <QCoreApplication>
+#include <QTransform>
 
 #include <atomic>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -19,16 +21,19 @@ using Clock = std::chrono::steady_clock;
 
 struct LiveStream::Shared
 {
-    Shared(const QString &url, bool usesTcp, QSize box)
+    Shared(const QString &url, bool usesTcp, QSize box, bool turned)
         : url(url)
         , usesTcp(usesTcp)
+        , turned(turned)
+        , firstBox(box)
         , box(box)
     {
     }
 
     const QString url;
     const bool usesTcp;
-    const QSize box;
+    const bool turned;
+    const QSize firstBox;
     std::atomic<bool> stopping = false;
     std::atomic<bool> wanted = true;
     std::atomic<bool> finished = false;
@@ -37,7 +42,10 @@ struct LiveStream::Shared
 
     mutable std::mutex lock;
     std::condition_variable wake;
+    QSize box;
     QImage newest;
+    double newestTime = 0; // its time stamp, for the clock its reader's sound follows
+    std::shared_ptr<PresentationClock> newestClock;
     bool fresh = false;
     StreamState state = StreamState::Connecting;
     Clock::time_point retryAt;
@@ -47,10 +55,28 @@ struct LiveStream::Shared
         const std::lock_guard guard(lock);
         state = to;
     }
-    void publish(QImage picture)
+    // The reader's latest picture as the screen draws it; null when there is none. Turned here, the
+    // window draws it without turning it: a turned draw costs the window several times more.
+    QImage draw(RTSPPlayer &reader)
+    {
+        const QSize source(reader.sourceWidth(), reader.sourceHeight());
+        QSize size;
+        {
+            const std::lock_guard guard(lock);
+            size = turned ? pictureSize(source, box.transposed(), firstBox.transposed())
+                          : pictureSize(source, box, firstBox);
+        }
+        QImage picture = pool.take(size);
+        if (!reader.drawPicture(picture))
+            return {};
+        return turned ? picture.transformed(QTransform().rotate(90)) : picture;
+    }
+    void publish(QImage picture, const RTSPPlayer &reader)
     {
         const std::lock_guard guard(lock);
         newest = std::move(picture);
+        newestTime = reader.pictureTime();
+        newestClock = reader.presentationClock();
         fresh = true;
     }
     // A file is shown at the screen's pace: the next picture is read once this one has been taken.
@@ -157,18 +183,16 @@ bool LiveStream::play(RTSPPlayer &reader, Shared &shared)
         showed = true;
         if (!shared.wanted.load())
             continue;
-        const QSize size = LiveStream::fitted({reader.sourceWidth(), reader.sourceHeight()}, shared.box);
-        QImage picture = shared.pool.take(size);
-        if (reader.drawPicture(picture))
-            shared.publish(std::move(picture));
+        if (QImage picture = shared.draw(reader); !picture.isNull())
+            shared.publish(std::move(picture), reader);
         if (!reader.isLive())
             shared.waitTaken();
     }
     return showed;
 }
 
-LiveStream::LiveStream(const QString &url, bool usesTcp, QSize box)
-    : shared_(std::make_shared<Shared>(url, usesTcp, box))
+LiveStream::LiveStream(const QString &url, bool usesTcp, QSize box, bool turned)
+    : shared_(std::make_shared<Shared>(url, usesTcp, box, turned))
     , thread_(&LiveStream::run, shared_)
 {
 }
@@ -217,6 +241,9 @@ QImage LiveStream::takePicture()
         return {};
     shared_->fresh = false;
     shared_->wake.notify_all();
+    // Taken now is drawn now: the window draws what it was given before its next frame.
+    if (shared_->newestClock)
+        shared_->newestClock->pictureShown(shared_->newestTime, PresentationClock::now());
     return std::exchange(shared_->newest, QImage());
 }
 
@@ -241,6 +268,12 @@ void LiveStream::setWanted(bool wanted)
     shared_->wake.notify_all();
 }
 
+void LiveStream::setBox(QSize box)
+{
+    const std::lock_guard guard(shared_->lock);
+    shared_->box = box;
+}
+
 int LiveStream::opens() const
 {
     return shared_->opens.load();
@@ -256,6 +289,17 @@ QSize LiveStream::fitted(QSize source, QSize box)
     if (source.isEmpty() || box.isEmpty())
         return source;
     return source.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+QSize LiveStream::pictureSize(QSize source, QSize box, QSize firstBox)
+{
+    QSize size = fitted(source, box);
+    // A box the window drew at the camera's aspect may have rounded the other way: it stays as it is, so
+    // that the window draws the picture unscaled.
+    if (std::abs(size.width() - box.width()) <= 1 && std::abs(size.height() - box.height()) <= 1)
+        size = box;
+    const QSize largest = fitted(source, firstBox).expandedTo(source);
+    return size.width() > largest.width() || size.height() > largest.height() ? largest : size;
 }
 
 } // namespace camera

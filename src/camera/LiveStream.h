@@ -39,8 +39,9 @@ class LiveStream
 {
 public:
     // Opens `url` from now on (`usesTcp`: RTSP interleaved over TCP). Pictures are scaled to fit `box`
-    // with the camera's aspect; an empty box keeps the camera's own size.
-    LiveStream(const QString &url, bool usesTcp, QSize box);
+    // with the camera's aspect; an empty box keeps the camera's own size. `turned`: pictures come a
+    // quarter turn clockwise, and `box` is the turned picture's.
+    LiveStream(const QString &url, bool usesTcp, QSize box, bool turned = false);
     ~LiveStream();
     LiveStream(const LiveStream &) = delete;
     LiveStream &operator=(const LiveStream &) = delete;
@@ -48,6 +49,9 @@ public:
     // The newest picture not yet taken (QImage::Format_RGB32); null when none came since the last take.
     QImage takePicture();
     StreamStatus status() const;
+    // Pictures from now on fit `box` (see the constructor), no larger than the camera's own size or the
+    // first box, whichever is larger: a zoom may ask for more than the camera sends.
+    void setBox(QSize box);
     // While not wanted (its screen is covered), the stream keeps reading and decoding but scales nothing.
     void setWanted(bool wanted);
     // Attempts to open the camera so far.
@@ -56,8 +60,11 @@ public:
     // Threads of dropped streams that have not ended yet.
     static int endingThreads();
 
-    // The largest size of `source`'s aspect inside `box` (at least 1 x 1); `source` when `box` is empty.
+    // The largest size of `source`'s aspect inside `box` (at least 1 x 1), never larger than `source`
+    // (the window scales a small picture up as well as the stream would); `source` when `box` is empty.
     static QSize fitted(QSize source, QSize box);
+    // The size of the pictures made from `source` for `box`, the first box being `firstBox` (see setBox).
+    static QSize pictureSize(QSize source, QSize box, QSize firstBox);
 
 private:
     struct Shared;

@@ -245,6 +245,21 @@ double RTSPPlayer::duration() const
     return static_cast<double>(pFormatCtx->duration) / 1000000.0;
 }
 
+double RTSPPlayer::pictureTime() const
+{
+    if (!pFrame || pFrame->best_effort_timestamp == AV_NOPTS_VALUE)
+        return std::numeric_limits<double>::quiet_NaN();
+    return static_cast<double>(pFrame->best_effort_timestamp) * av_q2d(pFormatCtx->streams[videoStream_]->time_base);
+}
+
+double RTSPPlayer::audioPlayAt(const AVPacket &packet) const
+{
+    if (!live_ || packet.pts == AV_NOPTS_VALUE || audioStream_ < 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return presentationClock_->seenAt(static_cast<double>(packet.pts)
+                                      * av_q2d(pFormatCtx->streams[audioStream_]->time_base));
+}
+
 double RTSPPlayer::currentTime() const
 {
     const AVRational base = pFormatCtx->streams[videoStream_]->time_base;

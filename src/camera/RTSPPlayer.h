@@ -6,6 +6,7 @@
 #include "IoDeadline.h"
 #include "LiveLag.h"
 #include "Picture.h"
+#include "PresentationClock.h"
 
 #include <QImage>
 #include <QString>
@@ -73,6 +74,14 @@ public:
     int outputHeight() const { return outputHeight_; }
     void setOutputWidth(int width);
     void setOutputHeight(int height);
+
+    // The time stamp of the latest picture in seconds; NaN before the first or when it has none.
+    double pictureTime() const;
+    // When a live stream's pictures are seen (the screen notes it), so that its sound waits for them.
+    const std::shared_ptr<PresentationClock> &presentationClock() const { return presentationClock_; }
+    // When the sound of `packet` should be heard (PresentationClock::now's clock); NaN for at once: a file,
+    // a packet without a time stamp, or no picture seen yet.
+    double audioPlayAt(const AVPacket &packet) const;
 
     int sourceWidth() const;
     int sourceHeight() const;
@@ -156,6 +165,7 @@ private:
     bool primed = false;
     std::unique_ptr<AudioPlayer> audioController_;
     std::atomic<AudioOutputBuffer *> emptyAudioBuffer_ = nullptr;
+    const std::shared_ptr<PresentationClock> presentationClock_ = std::make_shared<PresentationClock>();
 };
 
 } // namespace camera

@@ -1,5 +1,6 @@
 #include "FrameItem.h"
 
+#include <QLineF>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
 
@@ -61,7 +62,23 @@ QSGNode *FrameItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         m_view->frameDrawn();
     }
     node->setRect(boundingRect());
+    if (const QSize drawn = devicePixelSize(); drawn != m_drawnSize) {
+        m_drawnSize = drawn;
+        // Told on the view's own thread: this may run on the render thread.
+        QMetaObject::invokeMethod(m_view.data(), [view = m_view, drawn] {
+            if (view)
+                view->setDrawnSize(drawn);
+        }, Qt::QueuedConnection);
+    }
     return node;
+}
+
+QSize FrameItem::devicePixelSize() const
+{
+    const QPointF origin = mapToScene({0, 0});
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return {qRound(QLineF(origin, mapToScene({width(), 0})).length() * ratio),
+            qRound(QLineF(origin, mapToScene({0, height()})).length() * ratio)};
 }
 
 } // namespace ui

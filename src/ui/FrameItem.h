@@ -27,7 +27,11 @@ protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
+    // The size the frame is drawn at in device pixels, along the item's own sides (turned or not).
+    QSize devicePixelSize() const;
+
     QPointer<ImageView> m_view;
+    QSize m_drawnSize;
     QMetaObject::Connection m_connection;
     bool m_frameDirty = true;
 };

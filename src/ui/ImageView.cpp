@@ -18,4 +18,12 @@ void ImageView::detachDrawer()
         frameDrawn();
 }
 
+void ImageView::setDrawnSize(QSize size)
+{
+    if (size == m_drawnSize)
+        return;
+    m_drawnSize = size;
+    emit drawnSizeChanged();
+}
+
 } // namespace ui

@@ -13,6 +13,7 @@ class ImageView : public View
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source NOTIFY imageChanged)
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY imageChanged)
+    Q_PROPERTY(QSize drawnSize READ drawnSize NOTIFY drawnSizeChanged)
 
 public:
     using View::View;
@@ -23,6 +24,11 @@ public:
 
     QUrl source() const { return m_image.url(); }
     bool hasFrame() const { return m_image.url().isEmpty() && !m_image.isNull(); }
+
+    // The size in device pixels, along the frame's own sides, that the window draws frames at; empty
+    // before the first is drawn. A source that makes its frames this size has them drawn unscaled.
+    QSize drawnSize() const { return m_drawnSize; }
+    void setDrawnSize(QSize size);
 
     // The items that draw this view on screen say so; each marks the frame it has taken into the scene.
     // A frame set while one is drawing it waits for its draw until then (a camera need not replace a
@@ -35,9 +41,11 @@ public:
 
 signals:
     void imageChanged();
+    void drawnSizeChanged();
 
 private:
     Image m_image;
+    QSize m_drawnSize;
     int m_drawers = 0;
     std::atomic<bool> m_awaitsDraw = false;
 };

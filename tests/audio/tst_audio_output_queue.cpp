@@ -5,11 +5,13 @@
 #include "CameraTestSupport.h"
 
 #include "camera/audio/AudioStreamer.h"
+#include "camera/PresentationClock.h"
 #include "camera/audio/DecodingOutputQueue.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <thread>
 
 extern "C" {
@@ -81,6 +83,7 @@ public:
             }
             if (buffer->packetDescriptionCount == 0)
                 return 0;
+            buffer->playAt = sent_ == 0 ? firstPlayAt.load() : std::numeric_limits<double>::quiet_NaN();
             ++sent_;
         }
         return queue.enqueueBuffer(buffer);
@@ -105,6 +108,8 @@ public:
 
     std::array<AudioOutputBuffer *, 3> buffers{};
     std::atomic<bool> refill = true;
+    // When the first buffer's sound should be heard (PresentationClock::now's clock); NaN: at once.
+    std::atomic<double> firstPlayAt = std::numeric_limits<double>::quiet_NaN();
 
 private:
     mutable std::mutex lock_;
@@ -189,6 +194,8 @@ private slots:
     void stopAtOnce_endsTheSoundWhenItReturns();
     void pause_holdsTheSound_andStartGoesOn();
     void reset_dropsTheEnqueuedBuffers();
+    void stampedSound_waitsForItsTime_data();
+    void stampedSound_waitsForItsTime();
     void undecodablePackets_areLoggedOnce_andTheirBuffersComeBack();
     void wrongCalls_giveTheirStatus();
     void descriptionsItCannotDecode_makeNoQueue_data();
@@ -329,6 +336,40 @@ void AudioOutputQueueTest::pause_holdsTheSound_andStartGoesOn()
 
     QCOMPARE(queue->start(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(recorder.frames() > framesAtPause, kDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feeder.done(), kDeadlineMs);
+}
+
+void AudioOutputQueueTest::stampedSound_waitsForItsTime_data()
+{
+    QTest::addColumn<double>("inSeconds");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("half a second on") << 0.5 << true;
+    // Stamps that far apart do not compare (a track restamped): the sound plays rather than not at all.
+    QTest::newRow("ten seconds on") << 10.0 << false;
+}
+
+// Sound stamped to be heard later (with its picture) waits for its time, the device playing silence
+// meanwhile; what follows it keeps its place behind it.
+void AudioOutputQueueTest::stampedSound_waitsForItsTime()
+{
+    QFETCH(double, inSeconds);
+    QFETCH(bool, waits);
+    PcmRecorder recorder;
+    Feeder feeder(mulaw_.packets);
+    const double due = PresentationClock::now() + inSeconds;
+    feeder.firstPlayAt = due;
+    auto queue = playingQueue(descriptionOf(mulaw_), feeder, nullptr);
+    QVERIFY(queue);
+    if (waits) {
+        constexpr double kSlack = 0.1;
+        QVERIFY(QTest::qWaitFor([&] { return PresentationClock::now() >= due - 2 * kSlack; }, kDeadlineMs));
+        const qint64 early = recorder.frames();
+        if (PresentationClock::now() < due - kSlack) // a stalled test thread cannot judge
+            QCOMPARE(early, 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.frames() > 0, kDeadlineMs);
+    if (!waits)
+        QVERIFY(PresentationClock::now() < due - 1.0);
     QTRY_VERIFY_WITH_TIMEOUT(feeder.done(), kDeadlineMs);
 }
 

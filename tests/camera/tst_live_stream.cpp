@@ -77,6 +77,31 @@ private slots:
         QCOMPARE(LiveStream::fitted(source, box), expected);
     }
 
+    // Pictures follow the size the window draws them at, but a zoom gets no more pixels than the camera
+    // sends (or than the first box asked for, where that grew a small camera).
+    void pictureSize_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("firstBox");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("drawn smaller") << QSize(1280, 720) << QSize(736, 414) << QSize() << QSize(736, 414);
+        QTest::newRow("zoomed past the camera") << QSize(1280, 720) << QSize(2944, 1656) << QSize() << QSize(1280, 720);
+        QTest::newRow("small camera, page size") << QSize(160, 120) << QSize(414, 310) << QSize(414, 362)
+                                                 << QSize(414, 310);
+        QTest::newRow("small camera, zoomed") << QSize(160, 120) << QSize(1656, 1242) << QSize(414, 362)
+                                              << QSize(414, 310);
+    }
+
+    void pictureSize()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, box);
+        QFETCH(QSize, firstBox);
+        QFETCH(QSize, expected);
+        QCOMPARE(LiveStream::pictureSize(source, box, firstBox), expected);
+    }
+
     // A buffer comes back when its last picture goes, and is handed out again for the same size.
     void framePool_reusesBuffersOfPicturesLetGo()
     {

@@ -164,6 +164,36 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
     }
 
+    // A double tap zooms to 2 around the tapped point and back to 1. The turned picture (320 x 240,
+    // 414 x 552 at zoom 1) has its red half on top and the blue below, meeting at the window's middle
+    // (y 368). Zoomed around y 300 the meeting line moves to 300 + 2 * 68 = 436; a zoom around the
+    // middle or the top would put it elsewhere (368 or 644).
+    void doubleTap_zoomsTo2AroundThePoint_andBack()
+    {
+        page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
+        page->loadViewIfNeeded();
+        host(page.get());
+        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(page->VideoImage1()));
+        QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
+        QVERIFY(full);
+        QVERIFY(QTest::qWaitFor([&] { return full->showsPicture(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return near(colourAt({207, 360}), kRed) && near(colourAt({207, 376}), kBlue); },
+                                kDeadlineMs));
+
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {207, 300});
+        QTRY_COMPARE_WITH_TIMEOUT(full->ScrollView()->zoomScale(), 2.0, kDeadlineMs);
+        QVERIFY(QTest::qWaitFor([&] { return near(colourAt({207, 428}), kRed) && near(colourAt({207, 444}), kBlue); },
+                                kDeadlineMs));
+        QVERIFY2(near(colourAt({207, 300}), kRed), qPrintable(colourAt({207, 300}).name()));
+
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {207, 300});
+        QTRY_COMPARE_WITH_TIMEOUT(full->ScrollView()->zoomScale(), 1.0, kDeadlineMs);
+        QVERIFY(QTest::qWaitFor([&] { return near(colourAt({207, 360}), kRed) && near(colourAt({207, 376}), kBlue); },
+                                kDeadlineMs));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
+    }
+
     // A one-colour camera: on the page its colour fills a box of the camera's aspect in the middle of
     // the picture area; in the full view at zoom 1 the whole picture, turned, as large as the window
     // allows and fully inside it.
@@ -198,7 +228,9 @@ private slots:
         QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
         QVERIFY(full);
         QVERIFY(QTest::qWaitFor([&] { return full->showsPicture(); }, kDeadlineMs));
-        QVERIFY(QTest::qWaitFor([&] { return full->ScrollView()->contentSize() == QSizeF(source); }, kDeadlineMs));
+        // Pictures come turned; these cameras are smaller than the window, so at their own size.
+        QVERIFY(QTest::qWaitFor([&] { return full->ScrollView()->contentSize() == QSizeF(source.transposed()); },
+                                kDeadlineMs));
         shot = view->grabWindow();
         // The close button (turned: 56 x 132) lies over a corner of the picture: count it as picture.
         const QPoint button = centreOf(full->Bezar());

@@ -19,6 +19,7 @@
 #include "ui/Switch.h"
 
 #include <QSignalSpy>
+#include <QTransform>
 #include <QtTest>
 
 #include <memory>
@@ -91,9 +92,10 @@ private slots:
         QCOMPARE(core::AppState::shared().selectedCameraUrl, CamsimProcess::url(1));
         full->setInWindow(true);
         QVERIFY(QTest::qWaitFor([&] { return full->showsPicture(); }, kDeadlineMs));
-        QCOMPARE(full->VideoImage()->image().size(), QSize(640, 480));
-        QVERIFY2(barsMismatch(full->VideoImage()->image().image()).isEmpty(),
-                 qPrintable(barsMismatch(full->VideoImage()->image().image())));
+        // Turned a quarter turn clockwise, as the view shows it.
+        const QImage upright = full->VideoImage()->image().image().transformed(QTransform().rotate(-90));
+        QCOMPARE(upright.size(), QSize(640, 480));
+        QVERIFY2(barsMismatch(upright).isEmpty(), qPrintable(barsMismatch(upright)));
         QCOMPARE(players.alive.load(), 2);
         QCOMPARE(page->video->status().state, camera::StreamState::Live); // the covered page's goes on
 

@@ -104,8 +104,9 @@ private slots:
         QTest::newRow("240 x 320") << QSize(240, 320) << QSize(271, 362);
     }
 
-    // The full-screen view shows the camera's own size; the page the largest picture of the camera's
-    // aspect within 414 x 362. Both come in the renderer's own pixel format.
+    // Before the window has drawn one, the full-screen view's pictures come at the camera's own size,
+    // turned; the page's as the largest picture of the camera's aspect within 414 x 362. Both come in
+    // the renderer's own pixel format.
     void pictureSizes()
     {
         QFETCH(QSize, source);
@@ -117,9 +118,9 @@ private slots:
         view.loadViewIfNeeded();
         view.setInWindow(true);
         QVERIFY(QTest::qWaitFor([&] { return view.showsPicture(); }, kDeadlineMs));
-        QCOMPARE(view.VideoImage()->image().size(), source);
+        QCOMPARE(view.VideoImage()->image().size(), source.transposed());
         QCOMPARE(view.VideoImage()->image().image().format(), QImage::Format_RGB32);
-        QCOMPARE(view.ScrollView()->contentSize(), QSizeF(source));
+        QCOMPARE(view.ScrollView()->contentSize(), QSizeF(source.transposed()));
         QCOMPARE(view.nextFrameTimer->interval(), 0.04);
         QVERIFY(!view.Video1Indicator()->isAnimating());
 

@@ -5,6 +5,8 @@
 #include <gst/rtsp-server/rtsp-server.h>
 #include <gst/video/video.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace camsim {
@@ -14,30 +16,65 @@ constexpr const char *kMountPath = "/Streaming/Channels/2";
 constexpr const char *kRole = "viewer";
 constexpr const char *kAddress = "127.0.0.1";
 
-// The beep starts each second of the stream's running time, as the white picture does (both sources are
-// live and start together): 50 periods of 1 kHz.
-std::string audioSource(bool flash)
-{
-    return flash ? "audiotestsrc is-live=true wave=ticks tick-interval=1000000000 freq=1000 sine-periods-per-tick=50"
-                 : "audiotestsrc is-live=true";
-}
+// Flashes and beeps are placed by each buffer's own time stamp: both tracks carry the pipeline's running
+// time, which is what the stream's sender reports tie to one clock, whatever instant each source started.
+constexpr guint64 kBeepNs = 50 * GST_MSECOND; // 50 periods of 1 kHz
+constexpr double kBeepHz = 1000;
+constexpr double kBeepLevel = 0.5;
 
+// With flashes the track is silent but for the beeps, which a probe on "beep" writes in.
 std::string audioBranch(Audio audio, bool flash)
 {
+    if (audio == Audio::None)
+        return "";
+    const std::string source = flash ? "audiotestsrc is-live=true wave=silence" : "audiotestsrc is-live=true";
+    const std::string raw = source + " ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate="
+                            + std::string(audio == Audio::Mulaw ? "8000" : "16000") + ",channels=1 ! identity name=beep ! audioconvert";
     switch (audio) {
     case Audio::Mulaw:
-        return audioSource(flash) + " ! audioconvert ! audioresample ! audio/x-raw,rate=8000,channels=1"
-               " ! mulawenc ! rtppcmupay name=pay1 pt=0";
+        return raw + " ! mulawenc ! rtppcmupay name=pay1 pt=0";
     case Audio::Aac:
-        return audioSource(flash) + " ! audioconvert ! audioresample ! audio/x-raw,rate=16000,channels=1"
-               " ! avenc_aac ! rtpmp4gpay name=pay1 pt=97";
+        return raw + " ! avenc_aac ! rtpmp4gpay name=pay1 pt=97";
     case Audio::Mp3:
-        return audioSource(flash) + " ! audioconvert ! audioresample ! audio/x-raw,rate=16000,channels=1"
-               " ! lamemp3enc target=bitrate bitrate=32 ! rtpmpapay name=pay1 pt=14";
+        return raw + " ! lamemp3enc target=bitrate bitrate=32 ! rtpmpapay name=pay1 pt=14";
     case Audio::None:
-        return "";
+        break;
     }
     return "";
+}
+
+// The sample rate the pad carries, 0 before its caps are known.
+guint64 sampleRate(GstPad *pad)
+{
+    GstCaps *caps = gst_pad_get_current_caps(pad);
+    gint rate = 0;
+    if (caps)
+        gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &rate);
+    if (caps)
+        gst_caps_unref(caps);
+    return guint64(std::max(rate, 0));
+}
+
+GstPadProbeReturn writeBeeps(GstPad *pad, GstPadProbeInfo *probe, gpointer)
+{
+    const guint64 rate = sampleRate(pad);
+    if (rate == 0)
+        return GST_PAD_PROBE_OK;
+    GstBuffer *buffer = gst_buffer_make_writable(GST_PAD_PROBE_INFO_BUFFER(probe));
+    GST_PAD_PROBE_INFO_DATA(probe) = buffer;
+    const GstClockTime pts = GST_BUFFER_PTS(buffer);
+    GstMapInfo map;
+    if (!GST_CLOCK_TIME_IS_VALID(pts) || !gst_buffer_map(buffer, &map, GST_MAP_WRITE))
+        return GST_PAD_PROBE_OK;
+    GST_BUFFER_FLAG_UNSET(buffer, GST_BUFFER_FLAG_GAP); // silence is marked as a gap, which encoders may skip
+    auto *samples = reinterpret_cast<gint16 *>(map.data);
+    for (gsize i = 0; i < map.size / sizeof(gint16); ++i) {
+        const guint64 intoSecond = (pts + i * GST_SECOND / rate) % GST_SECOND;
+        if (intoSecond < kBeepNs)
+            samples[i] = gint16(kBeepLevel * G_MAXINT16 * std::sin(2 * G_PI * kBeepHz * double(intoSecond) / GST_SECOND));
+    }
+    gst_buffer_unmap(buffer, &map);
+    return GST_PAD_PROBE_OK;
 }
 
 struct StampState
@@ -72,7 +109,10 @@ GstPadProbeReturn stampPicture(GstPad *, GstPadProbeInfo *probe, gpointer data)
         static_cast<std::uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 1)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 1),
         static_cast<std::uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 2)), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 2),
         GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame)};
-    if (state->flash && state->frame % guint64(state->rate) == 0)
+    // By the picture's time stamp, the clock the sound's ticks follow too: a counted picture would be off
+    // by however late the picture source started.
+    const GstClockTime pts = GST_BUFFER_PTS(buffer);
+    if (state->flash && GST_CLOCK_TIME_IS_VALID(pts) && pts % GST_SECOND < GST_SECOND / guint64(state->rate))
         flashPicture(planes);
     drawStamp(planes, state->frame++, g_get_real_time());
     gst_video_frame_unmap(&frame);
@@ -95,6 +135,12 @@ void onMediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer data)
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, stampPicture, state, deleteStampState);
     gst_object_unref(pad);
     gst_object_unref(stamp);
+    if (GstElement *beep = options->flash ? gst_bin_get_by_name(GST_BIN(element), "beep") : nullptr) {
+        GstPad *beepPad = gst_element_get_static_pad(beep, "src");
+        gst_pad_add_probe(beepPad, GST_PAD_PROBE_TYPE_BUFFER, writeBeeps, nullptr, nullptr);
+        gst_object_unref(beepPad);
+        gst_object_unref(beep);
+    }
     gst_object_unref(element);
 }
 

@@ -2,6 +2,7 @@
 /** @brief An output buffer: packet bytes with one description per packet, as the player fills it. */
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace camera {
@@ -24,6 +25,8 @@ struct AudioOutputBuffer
     std::uint32_t packetDescriptionCapacity = 0;
     AudioStreamPacketDescription *packetDescriptions = nullptr;
     std::uint32_t packetDescriptionCount = 0;
+    // When its first sound should be heard, on PresentationClock::now's clock; NaN: as soon as it can be.
+    double playAt = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A buffer together with the memory its pointers refer to.

@@ -11,6 +11,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace camera {
 namespace {
@@ -250,6 +251,7 @@ int AudioStreamer::enqueueBuffer(AudioOutputBuffer *buffer)
     const std::lock_guard fill(decodeLock_);
     buffer->audioDataByteSize = 0;
     buffer->packetDescriptionCount = 0;
+    buffer->playAt = std::numeric_limits<double>::quiet_NaN();
     if (_streamer.audioPacketQueueCount() == 0) {
         _streamer.setEmptyAudioBuffer(buffer);
         return 0;
@@ -274,6 +276,8 @@ void AudioStreamer::packPackets(AudioOutputBuffer &buffer)
         const auto size = static_cast<std::uint32_t>(packet->size);
         if (buffer.audioDataBytesCapacity - buffer.audioDataByteSize < size)
             break;
+        if (buffer.packetDescriptionCount == 0)
+            buffer.playAt = _streamer.audioPlayAt(*packet);
         if (size > 0)
             std::memcpy(static_cast<std::uint8_t *>(buffer.audioData) + buffer.audioDataByteSize, packet->data, size);
         AudioStreamPacketDescription &description = buffer.packetDescriptions[buffer.packetDescriptionCount];

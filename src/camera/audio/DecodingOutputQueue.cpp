@@ -4,17 +4,22 @@
 #include "PacketDecoder.h"
 
 #include "camera/Log.h"
+#include "camera/PresentationClock.h"
 
 #include <QMediaDevices>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace camera {
 namespace {
 
 // Well inside the device's buffer, so it never runs dry between two feeds.
 constexpr int kPumpIntervalMs = 10;
+// Sound this little early goes at once: the pictures' own timing wanders that much.
+constexpr double kSyncSlackSeconds = 0.02;
+constexpr double kMaxWaitSeconds = 1.0;
 
 QueueStatus checkPackets(const AudioOutputBuffer &buffer)
 {
@@ -43,10 +48,12 @@ struct DecodingOutputQueue::Buffer : AudioBufferStorage
         const auto *data = static_cast<const std::uint8_t *>(audioData);
         stagedData.assign(data, data + audioDataByteSize);
         stagedPackets.assign(packetDescriptions, packetDescriptions + packetDescriptionCount);
+        stagedPlayAt = playAt;
     }
 
     std::vector<std::uint8_t> stagedData;
     std::vector<AudioStreamPacketDescription> stagedPackets;
+    double stagedPlayAt = 0;
     bool inFlight = false; // enqueued and not yet back; under the queue's lock
 };
 
@@ -272,19 +279,20 @@ void DecodingOutputQueue::decodePending()
         }
         // In flight, so no caller writes the staged copy now.
         const qsizetype before = pcm_.size();
+        const qint64 start = decoded_;
         for (const AudioStreamPacketDescription &packet : buffer->stagedPackets)
             decoder_->decode(buffer->stagedData.data() + packet.startOffset, static_cast<int>(packet.dataByteSize),
                              output_->format(), pcm_);
         decoded_ += pcm_.size() - before;
-        playing_.push_back({buffer, decoded_});
+        playing_.push_back({buffer, start, decoded_, buffer->stagedPlayAt});
     }
 }
 
 void DecodingOutputQueue::feedDevice()
 {
     while (pcmRead_ < pcm_.size()) {
-        const qint64 room = output_->bytesFree();
-        const qint64 taken = room > 0 ? output_->write(pcm_.constData() + pcmRead_, std::min(room, pcm_.size() - pcmRead_)) : 0;
+        const qint64 size = std::min({output_->bytesFree(), pcm_.size() - pcmRead_, dueBytes()});
+        const qint64 taken = size > 0 ? output_->write(pcm_.constData() + pcmRead_, size) : 0;
         if (taken <= 0)
             break;
         pcmRead_ += taken;
@@ -297,6 +305,29 @@ void DecodingOutputQueue::feedDevice()
         pcm_.remove(0, pcmRead_);
         pcmRead_ = 0;
     }
+}
+
+// How much of the sound from handed_ on may go to the device now: the rest of its buffer once the buffer's
+// time has come (or when it has none), else nothing, so that sound stamped for a picture not yet shown
+// waits for it; the device plays silence meanwhile. Sound that is late goes at once (its queue in the
+// reader drops what trails too far). A wait beyond kMaxWaitSeconds means stamps that do not compare
+// (a camera that restamped one track): the sound then plays at once rather than not at all.
+qint64 DecodingOutputQueue::dueBytes() const
+{
+    const auto current = std::find_if(playing_.begin(), playing_.end(),
+                                      [this](const Playing &playing) { return playing.soundEnd > handed_; });
+    if (current == playing_.end())
+        return 0;
+    const qint64 rest = current->soundEnd - handed_;
+    if (std::isnan(current->playAt))
+        return rest;
+    const QAudioFormat &format = output_->format();
+    const qint64 held = std::max<qint64>(0, output_->bufferBytes() - output_->bytesFree());
+    const double heardAt = PresentationClock::now() + format.durationForBytes(qint32(held)) / 1e6;
+    const double due =
+        current->playAt + format.durationForBytes(qint32(handed_ - current->soundStart)) / 1e6;
+    const double early = due - heardAt;
+    return early > kSyncSlackSeconds && early < kMaxWaitSeconds ? 0 : rest;
 }
 
 // The callback may enqueue the buffer again at once; that only adds to pending_.

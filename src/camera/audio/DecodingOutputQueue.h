@@ -56,7 +56,9 @@ private:
     struct Playing
     {
         Buffer *buffer;
-        qint64 soundEnd; // where the buffer's sound ends in all that was decoded since the start
+        qint64 soundStart; // where the buffer's sound starts in all that was decoded since the start
+        qint64 soundEnd; // and where it ends
+        double playAt; // when its start should be heard; NaN: as soon as it can be
     };
 
     DecodingOutputQueue(AudioQueueOutputCallback callback, void *userData, const QAudioDevice &device);
@@ -69,6 +71,7 @@ private:
     void pump();
     void decodePending();
     void feedDevice();
+    qint64 dueBytes() const;
     void returnHandedBuffers();
     void finishStopWhenPlayed();
     void replaceLostDevice();

@@ -20,6 +20,12 @@ CameraScreen::~CameraScreen()
 void CameraScreen::showIn(ui::ImageView *picture, ui::Spinner *spinner, ui::Label *status)
 {
     picture_ = picture;
+    // Pictures are made the size they are drawn at (a zoom, a resized window), so the window draws
+    // them as they come, without scaling or filtering them again.
+    connect(picture, &ui::ImageView::drawnSizeChanged, this, [this] {
+        if (video && picture_ && !picture_->drawnSize().isEmpty())
+            video->setBox(picture_->drawnSize());
+    });
     spinner_ = spinner;
     status_ = status;
     status_->setHidden(true);
@@ -42,7 +48,9 @@ void CameraScreen::StartTimer(ui::Timer *)
 {
     if (!isVisible())
         return;
-    replaceStream(std::make_unique<LiveStream>(cameraUrl(), usesTcp, pictureBox()));
+    const QSize drawn = picture_ ? picture_->drawnSize() : QSize();
+    replaceStream(std::make_unique<LiveStream>(cameraUrl(), usesTcp, drawn.isEmpty() ? pictureBox() : drawn,
+                                               picturesTurned()));
     showStatus(video->status());
     playButtonAction();
     if (STimer)

@@ -67,8 +67,11 @@ protected:
     void scheduleStart();
     // The URL to open, read when the start timer starts the stream.
     virtual QString cameraUrl() const = 0;
-    // The area pictures are fitted to with the camera's aspect; empty: the camera's own size.
+    // The area pictures are fitted to with the camera's aspect before the window has drawn one; empty:
+    // the camera's own size. From then on they are made the size the window draws them at.
     virtual QSize pictureBox() const { return {}; }
+    // Pictures come turned a quarter turn clockwise (and the box is the turned picture's).
+    virtual bool picturesTurned() const { return false; }
     // Empties the picture and shows that a camera is being connected (a camera switch).
     void showConnecting();
 

@@ -52,9 +52,11 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
-    // The camera chosen on the camera page. Pictures come at the camera's own resolution; the scroll
-    // view's content is the picture, which the layout fits whole into the turned window at zoom 1.
+    // The camera chosen on the camera page. Pictures come turned as the scroll view is, at the camera's
+    // own resolution until the window has drawn one and then at the size it draws them; the scroll
+    // view's content is the picture, which the layout fits whole into the window at zoom 1.
     QString cameraUrl() const override;
+    bool picturesTurned() const override { return true; }
 
 private:
     ui::ScrollView *_ScrollView = nullptr;

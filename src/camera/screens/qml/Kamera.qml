@@ -3,7 +3,8 @@ import "qrc:/ui/qml"
 
 // The full-screen view: the picture lies along the screen's long side (its model turns it a quarter
 // turn) and fits it whole at zoom 1; the status and the close button turn with it. The close button
-// sits in a corner, clear of the picture's middle.
+// sits in a corner, clear of the picture's middle. The pictures come turned already, so the zoomable
+// piece itself stays upright: the window draws them as they are.
 Item {
     id: view
     property var screen
@@ -13,9 +14,8 @@ Item {
         color: "black"
     }
     ZoomedPicture {
-        anchors.centerIn: parent
-        width: view.height
-        height: view.width
+        anchors.fill: parent
+        rotation: 0
         model: view.screen.ScrollView
         picture: view.screen.VideoImage
         pictureSize: view.screen.frameSize
