@@ -181,8 +181,6 @@ bool LiveStream::play(RTSPPlayer &reader, Shared &shared)
         if (!showed)
             shared.setState(StreamState::Live);
         showed = true;
-        if (!shared.wanted.load())
-            continue;
         if (QImage picture = shared.draw(reader); !picture.isNull())
             shared.publish(std::move(picture), reader);
         if (!reader.isLive())
@@ -219,6 +217,7 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
                                                                         &shared->stopping, &why);
         StreamState failed = failureState(why);
         if (reader) {
+            reader->followShown(&shared->wanted);
             if (play(*reader, *shared))
                 schedule.reset();
             failed = StreamState::Ended;

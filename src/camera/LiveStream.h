@@ -52,7 +52,8 @@ public:
     // Pictures from now on fit `box` (see the constructor), no larger than the camera's own size or the
     // first box, whichever is larger: a zoom may ask for more than the camera sends.
     void setBox(QSize box);
-    // While not wanted (its screen is covered), the stream keeps reading and decoding but scales nothing.
+    // While not wanted (its screen is covered), a live stream decodes key pictures only and drops its
+    // sound (see RTSPPlayer::setInBackground); the newest key picture is ready when it is wanted again.
     void setWanted(bool wanted);
     // Attempts to open the camera so far.
     int opens() const;

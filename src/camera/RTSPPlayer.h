@@ -105,6 +105,14 @@ public:
     // Readers opened from now on get their audio player from `factory`; without one, audio is released.
     static void setAudioPlayerFactory(AudioPlayerFactory factory);
 
+    // In the background (its screen covered) the reader decodes key pictures only and drops its sound:
+    // nobody sees or hears it, and the screen on top reads the camera itself. Back in front, pictures
+    // come again from the next key picture on (those between would lack what they are built on).
+    void setInBackground(bool background);
+    bool inBackground() const { return background_; }
+    // From now on the reader is in the background while `*shown` is false, checked at every packet.
+    void followShown(const std::atomic<bool> *shown) { shown_ = shown; }
+
     // Packets arrive as the camera sends them (RTSP, RTP); a file is read as fast as it is asked for.
     bool isLive() const { return live_; }
     int videoStream() const { return videoStream_; }
@@ -158,6 +166,9 @@ private:
     LiveLag lag_;
     bool catchingUp_ = false;
     bool showedPicture_ = false; // a fresh picture has been decoded since opening
+    bool background_ = false;
+    const std::atomic<bool> *shown_ = nullptr;
+    bool awaitingKey_ = false; // back from the background: pictures before the next key picture are not shown
 
     ff::CodecContextPtr _audioCodecContext;
     std::unique_ptr<AudioPacketQueue> audioPacketQueue;

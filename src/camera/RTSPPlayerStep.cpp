@@ -19,6 +19,8 @@ bool RTSPPlayer::stepFrame()
             return true;
         if (!readNextPacket())
             return false;
+        if (shown_)
+            setInBackground(!shown_->load());
         routePacket();
     }
 }
@@ -41,7 +43,7 @@ void RTSPPlayer::routePacket()
         // A packet that does not decode is skipped; its error does not end the stream.
         avcodec_send_packet(pCodecCtx.get(), packet.get());
         av_packet_unref(packet.get());
-    } else if (packet->stream_index == audioStream_ && audioController_ && !holdsAudioBack()) {
+    } else if (packet->stream_index == audioStream_ && audioController_ && !holdsAudioBack() && !background_) {
         queueAudioPacket();
     } else {
         av_packet_unref(packet.get()); // other streams, and audio while no player takes it
@@ -69,16 +71,27 @@ void RTSPPlayer::queueAudioPacket()
 bool RTSPPlayer::receivePicture()
 {
     while (avcodec_receive_frame(pCodecCtx.get(), decoded_.get()) == 0) {
-        if (isStale(*decoded_)) {
+        const bool key = decoded_->key_frame != 0;
+        if (isStale(*decoded_) || (awaitingKey_ && !key)) {
             av_frame_unref(decoded_.get()); // never shown, not even by a step that fails after it
             continue;
         }
+        awaitingKey_ = awaitingKey_ && !key;
         av_frame_unref(pFrame.get());
         av_frame_move_ref(pFrame.get(), decoded_.get());
         showedPicture_ = true;
         return true;
     }
     return false;
+}
+
+void RTSPPlayer::setInBackground(bool background)
+{
+    if (background == background_ || !pCodecCtx || !live_)
+        return;
+    background_ = background;
+    pCodecCtx->skip_frame = background ? AVDISCARD_NONKEY : AVDISCARD_DEFAULT;
+    awaitingKey_ = !background;
 }
 
 // Sound read ahead while opening, or while the picture catches up after a stall, is as old as the

@@ -68,6 +68,7 @@ private slots:
     void stoppedCamera_stepsEndWithinTheTimeLimit_andKeepTheLastPicture();
     void fastCamera_shownPictureStaysNearThePresent_data();
     void fastCamera_shownPictureStaysNearThePresent();
+    void background_givesKeyPicturesOnly_andNoSound();
 };
 
 void ReaderCamsimTest::cameras_data()
@@ -236,6 +237,38 @@ void ReaderCamsimTest::fastCamera_shownPictureStaysNearThePresent()
     QVERIFY(settledPictures > 10);
     qInfo("the oldest of %d pictures shown was taken %lld ms before", settledPictures, oldestSettled);
     QVERIFY2(oldestSettled <= maxAgeMs, qPrintable(QString("%1 ms behind").arg(oldestSettled)));
+}
+
+// Covered, a reader gives key pictures only (camsim sends one a second) and queues no sound; back in
+// front it gives the next key picture, then every picture and the sound again.
+void ReaderCamsimTest::background_givesKeyPicturesOnly_andNoSound()
+{
+    CamsimProcess camsim;
+    QVERIFY(camsim.start({"--size", "320x240"}));
+    RecordingPlayers players; // takes no packets: the queue only grows
+    const auto reader = RTSPPlayer::initWithVideo(CamsimProcess::url(1), true);
+    QVERIFY(reader);
+    QVERIFY(reader->stepFrame());
+    constexpr double kKeyApart = 0.96; // a second, less a picture's worth of the clock's wobble
+
+    reader->setInBackground(true);
+    QVERIFY(reader->stepFrame()); // the next key picture
+    double last = reader->pictureTime();
+    const int queued = reader->audioPacketQueueCount();
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(reader->stepFrame());
+        QVERIFY2(reader->pictureTime() - last >= kKeyApart, qPrintable(QString::number(reader->pictureTime() - last)));
+        last = reader->pictureTime();
+    }
+    QCOMPARE(reader->audioPacketQueueCount(), queued);
+
+    reader->setInBackground(false);
+    QVERIFY(reader->stepFrame());
+    QVERIFY2(reader->pictureTime() - last >= kKeyApart, qPrintable(QString::number(reader->pictureTime() - last)));
+    last = reader->pictureTime();
+    QVERIFY(reader->stepFrame());
+    QVERIFY2(reader->pictureTime() - last < 0.1, qPrintable(QString::number(reader->pictureTime() - last)));
+    QTRY_VERIFY_WITH_TIMEOUT((reader->stepFrame(), reader->audioPacketQueueCount() > queued), 10000);
 }
 
 QTEST_GUILESS_MAIN(ReaderCamsimTest)

@@ -64,7 +64,8 @@ void CameraScreen::playButtonAction()
     nextFrameTimer = ui::Timer::scheduled(this, frameInterval_, true, [this](ui::Timer *t) { displayNextFrame(t); });
 }
 
-// Covered by the screen it presented, it shows nothing new, and its stream scales nothing meanwhile.
+// Covered by the screen it presented, it shows nothing new, and its stream goes to the background meanwhile
+// (key pictures only, no sound).
 void CameraScreen::displayNextFrame(ui::Timer *timer)
 {
     if (!video) {
