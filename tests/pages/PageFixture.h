@@ -4,6 +4,7 @@
 #include "HomesimProcess.h"
 
 #include "core/AppState.h"
+#include "net/JsonHttp.h"
 #include "pages/Register.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
@@ -38,6 +39,9 @@ public:
     bool start()
     {
         pages::registerScreens();
+        const auto handled = [this] { ++m_handled; };
+        QObject::connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered, handled);
+        QObject::connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::failed, handled);
         return sim.start({QStringLiteral("--no-drift")});
     }
     void resetState()
@@ -50,7 +54,12 @@ public:
         state.homeAddress = QStringLiteral("127.0.0.1");
         state.baseUrl = QStringLiteral("http://127.0.0.1:%1/nuvra/nuvra.php").arg(sim.controllerPort());
         m_seen = sim.logLines().size();
+        m_handled = 0;
     }
+    // The client has handled the answer (or failure) of every request logged since resetState. A
+    // command's answer is copied into the shared state when it comes: a test waits for this before the
+    // next one sets up its own state.
+    bool allAnswered() const { return m_handled >= newLines().size(); }
     // Lines logged since resetState.
     QStringList newLines() const { return sim.logLines().mid(m_seen); }
     bool received(const QString &query) const { return newLines().contains(QString::fromUtf8(requestLine(query))); }
@@ -59,6 +68,7 @@ public:
 
 private:
     qsizetype m_seen = 0;
+    qsizetype m_handled = 0;
 };
 
 // A page from the layout loader (House::start registers them), its view loaded as when the pager brings it in.

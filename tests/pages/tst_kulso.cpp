@@ -47,6 +47,10 @@ private slots:
     {
         house.resetState();
     }
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(house.allAnswered(), 20000);
+    }
 
     void beforeAnyStatus_showsDashesUnknownDevicesAndOffline()
     {

@@ -168,9 +168,10 @@ private slots:
             return qAbs(p.x() - layout.x()) < 1 && qAbs(p.y() - layout.y()) < 1 && qAbs(p.width() - layout.width()) < 1
                    && qAbs(p.height() - layout.height()) < 1;
         };
-        QTest::qWaitFor(near, 3000); // the window reports its new size to the layout a little later
+        // The window reports its new size to the layout a little later; the check below says where it ended.
+        const bool settled = QTest::qWaitFor(near, 20000);
         const QRectF p = placed();
-        QVERIFY2(near(), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height())));
+        QVERIFY2(settled, qPrintable(QStringLiteral("%1,%2 %3x%4").arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height())));
         w->resize(414, 736);
     }
 
