@@ -21,6 +21,16 @@ struct FramePool::Store
 
 namespace {
 
+// FFmpeg's converters write whole blocks of pixels and run up to a block past a line's last pixel (a
+// picture 414 wide gets a few more on every line): lines are padded to whole blocks, and the buffer
+// ends a line later, so that nothing is ever written outside it.
+constexpr int kBlockPixels = 16;
+
+qsizetype paddedBytesPerLine(int width)
+{
+    return qsizetype((width + kBlockPixels - 1) / kBlockPixels * kBlockPixels) * 4;
+}
+
 struct Lease
 {
     std::shared_ptr<FramePool::Store> store;
@@ -41,7 +51,7 @@ QImage FramePool::take(QSize size)
 {
     if (size.isEmpty())
         return {};
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4; // a multiple of 4, as QImage asks
+    const qsizetype bytesPerLine = paddedBytesPerLine(size.width());
     auto lease = std::make_unique<Lease>(Lease{store_, nullptr, size});
     {
         const std::lock_guard lock(store_->lock);
@@ -57,7 +67,7 @@ QImage FramePool::take(QSize size)
         }
     }
     if (!lease->buffer)
-        lease->buffer.reset(new uchar[std::size_t(bytesPerLine) * std::size_t(size.height())]);
+        lease->buffer.reset(new uchar[std::size_t(bytesPerLine) * std::size_t(size.height() + 1)]);
     uchar *pixels = lease->buffer.get();
     const auto giveBack = [](void *info) {
         std::unique_ptr<Lease> back(static_cast<Lease *>(info));
