@@ -3,6 +3,8 @@
 #include "camera/RTSPPlayer.h"
 #include "core/AppState.h"
 
+#include <QTest>
+
 namespace {
 
 class CountedPlayer : public camera::AudioPlayer
@@ -51,7 +53,11 @@ CountingPlayers::CountingPlayers()
         [this](camera::RTSPPlayer &) { return std::make_unique<CountedPlayer>(*this); });
 }
 
+// A dropped stream's reader ends on the stream's own thread, a little later, and its player counts
+// there: the counts must outlive every player (they live on the test's stack).
 CountingPlayers::~CountingPlayers()
 {
     camera::RTSPPlayer::setAudioPlayerFactory(nullptr);
+    if (!QTest::qWaitFor([this] { return alive.load() == 0; }, kDeadlineMs))
+        qFatal("%d audio players still alive %d ms after their test", alive.load(), kDeadlineMs);
 }
