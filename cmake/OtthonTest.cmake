@@ -45,7 +45,14 @@ endfunction()
 #   read/write); every access made by our code and every lock of ours are still checked. A test that
 #   starts a program (ffmpeg, the simulators, the sound tools) does so from a process with threads: the
 #   child is let through until it runs that program.
+# - Reports name their frames through llvm-symbolizer (the one of the compiler's version first), given
+#   by its path: the sanitizers' own search of PATH finds none on a machine with only the versioned one.
+# - LeakSanitizer's stacks are unwound the slow way: Qt is built without frame pointers, so the fast
+#   unwinder stops at the first Qt frame, and a leak inside Qt would not say which of our calls made it.
 set(OTTHON_SANITIZER_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/sanitizers)
+string(REGEX MATCH "^[0-9]+" otthon_compiler_major "${CMAKE_CXX_COMPILER_VERSION}")
+find_program(OTTHON_LLVM_SYMBOLIZER NAMES llvm-symbolizer-${otthon_compiler_major} llvm-symbolizer-14 llvm-symbolizer
+             PATHS /usr/lib/llvm-${otthon_compiler_major}/bin /usr/lib/llvm-14/bin)
 function(otthon_sanitized_test test)
   if(NOT OTTHON_SANITIZE)
     return()
@@ -57,17 +64,22 @@ function(otthon_sanitized_test test)
   math(EXPR timeout "${timeout} * 3")
   set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout})
   set(options "")
+  set(symbolizer "")
+  if(OTTHON_LLVM_SYMBOLIZER)
+    set(symbolizer "external_symbolizer_path=${OTTHON_LLVM_SYMBOLIZER}:")
+  endif()
   if(OTTHON_SANITIZE MATCHES "address")
     list(APPEND options
-      "ASAN_OPTIONS=string_prepend:detect_leaks=1:strict_init_order=1:check_initialization_order=1:"
-      "LSAN_OPTIONS=string_prepend:suppressions=${OTTHON_SANITIZER_SUPPRESSIONS}/lsan.supp:print_suppressions=0:")
+      "ASAN_OPTIONS=string_prepend:detect_leaks=1:strict_init_order=1:check_initialization_order=1:${symbolizer}"
+      "LSAN_OPTIONS=string_prepend:suppressions=${OTTHON_SANITIZER_SUPPRESSIONS}/lsan.supp:print_suppressions=0:\
+fast_unwind_on_malloc=0:")
   endif()
   if(OTTHON_SANITIZE MATCHES "undefined")
-    list(APPEND options "UBSAN_OPTIONS=string_prepend:print_stacktrace=1:halt_on_error=1:")
+    list(APPEND options "UBSAN_OPTIONS=string_prepend:print_stacktrace=1:halt_on_error=1:${symbolizer}")
   endif()
   if(OTTHON_SANITIZE MATCHES "thread")
     list(APPEND options "TSAN_OPTIONS=string_prepend:ignore_noninstrumented_modules=1:halt_on_error=1:\
-second_deadlock_stack=1:die_after_fork=0:")
+second_deadlock_stack=1:die_after_fork=0:${symbolizer}")
   endif()
   set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION "${options}")
 endfunction()

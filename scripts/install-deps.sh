@@ -17,7 +17,7 @@ PACKAGES="
   gstreamer1.0-plugins-bad gstreamer1.0-libav
   pulseaudio pulseaudio-utils sox xvfb xauth xdotool imagemagick curl iproute2 util-linux
   fonts-dejavu-core
-  clang libfuzzer-14-dev libclang-rt-14-dev
+  clang libfuzzer-14-dev libclang-rt-14-dev llvm-14
   dbus at-spi2-core python3-pyatspi gnome-keyring libsecret-tools
   desktop-file-utils appstream
 "

@@ -202,6 +202,10 @@
         <source>Újrapróbálás %1 másodperc múlva</source>
         <translation>Trying again in %1 s</translation>
     </message>
+    <message>
+        <source>A kamera képe túl nagy</source>
+        <translation>The camera's picture is too large</translation>
+    </message>
 </context>
 <context>
     <name>camera::Kamera</name>
@@ -555,6 +559,26 @@
     <message>
         <source>Mentve.</source>
         <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>%1 csonka vagy hibás választ küldött.</source>
+        <translation>%1 sent a cut-off or broken answer.</translation>
+    </message>
+    <message>
+        <source>%1 körbe-körbe továbbirányítja a kérést.</source>
+        <translation>%1 redirects the request round in a loop.</translation>
+    </message>
+    <message>
+        <source>Nincs mentve: megtelt a lemez. A korábbi beállítások maradtak érvényben.</source>
+        <translation>Not saved: the disk is full. The previous settings stay in force.</translation>
+    </message>
+    <message>
+        <source>Nincs mentve: a lemez csak olvasható. A korábbi beállítások maradtak érvényben.</source>
+        <translation>Not saved: the disk is read-only. The previous settings stay in force.</translation>
+    </message>
+    <message>
+        <source>Nincs mentve: nincs írási jog ide: %1. A korábbi beállítások maradtak érvényben.</source>
+        <translation>Not saved: no permission to write %1. The previous settings stay in force.</translation>
     </message>
 </context>
 <context>

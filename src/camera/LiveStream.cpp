@@ -167,6 +167,8 @@ StreamState failureState(RTSPPlayer::OpenFailure failure)
         return StreamState::Refused;
     case RTSPPlayer::OpenFailure::Unsupported:
         return StreamState::Unsupported;
+    case RTSPPlayer::OpenFailure::TooLarge:
+        return StreamState::TooLarge;
     default:
         return StreamState::Unreachable;
     }

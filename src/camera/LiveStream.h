@@ -21,6 +21,7 @@ enum class StreamState {
     Refused, // wrong user name or password
     Unreachable,
     Unsupported, // the camera sends nothing this program can show
+    TooLarge, // the camera's pictures are larger than any this program takes
     Ended, // the stream stopped after it had shown pictures
 };
 

@@ -13,6 +13,7 @@ extern "C" {
 
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcCamera, "home.camera")
 
@@ -56,6 +57,7 @@ ff::CodecContextPtr openDecoder(const AVStream &stream, DecoderFailure &failure)
         failure = DecoderFailure::NotOpened;
         return nullptr;
     }
+    context->max_pixels = RTSPPlayer::maxPicturePixels; // a picture grown larger later is not decoded
     context->pkt_timebase = stream.time_base;
     const AVCodec *codec = avcodec_find_decoder(context->codec_id);
     failure = !codec ? DecoderFailure::NotFound
@@ -99,7 +101,17 @@ bool RTSPPlayer::open(const QString &url, bool usesTcp, OpenFailure &failure)
         return false;
     live_ = isLiveInput(*pFormatCtx);
     failure = OpenFailure::Unsupported;
-    if (!findStreams() || !openVideoDecoder())
+    if (!findStreams())
+        return false;
+    const AVCodecParameters &picture = *pFormatCtx->streams[videoStream_]->codecpar;
+    if (!isPictureSizeTaken(picture.width, picture.height))
+        declaredTooLarge_ = QSize(picture.width, picture.height);
+    if (!declaredTooLarge_.isEmpty()) {
+        av_log(nullptr, AV_LOG_ERROR, "Picture too large: %d x %d\n", declaredTooLarge_.width(), declaredTooLarge_.height());
+        failure = OpenFailure::TooLarge;
+        return false;
+    }
+    if (!openVideoDecoder())
         return false;
     // A probe cut short (the stream was dropped while opening, or no picture came in time) leaves the
     // picture's format unknown; the scaler cannot be built for that (FFmpeg aborts the program).
@@ -143,11 +155,36 @@ bool RTSPPlayer::openInput(const QString &url, bool usesTcp, OpenFailure &failur
     }
     pFormatCtx.reset(input);
     lag_.streamStarted(LiveLag::clockNow()); // a live input has just been told to play
-    if (avformat_find_stream_info(pFormatCtx.get(), nullptr) < 0) {
+    if (!findStreamInfo()) {
         av_log(nullptr, AV_LOG_ERROR, "Couldn't find stream information\n");
         return false;
     }
     return true;
+}
+
+bool RTSPPlayer::isPictureSizeTaken(int width, int height)
+{
+    return width <= maxPictureSide && height <= maxPictureSide && qint64(width) * height <= maxPicturePixels;
+}
+
+// The stream analysis decodes the first pictures: its decoders refuse over-sized ones, so that no
+// peer can make it allocate gigabytes. A refused picture leaves its size unknown after the analysis,
+// so the size a container declares is judged before it.
+bool RTSPPlayer::findStreamInfo()
+{
+    const unsigned streams = pFormatCtx->nb_streams;
+    for (unsigned i = 0; i < streams; ++i) {
+        const AVCodecParameters &declared = *pFormatCtx->streams[i]->codecpar;
+        if (declared.codec_type == AVMEDIA_TYPE_VIDEO && !isPictureSizeTaken(declared.width, declared.height))
+            declaredTooLarge_ = QSize(declared.width, declared.height);
+    }
+    std::vector<AVDictionary *> options(streams, nullptr);
+    for (AVDictionary *&o : options)
+        av_dict_set_int(&o, "max_pixels", maxPicturePixels, 0);
+    const int result = avformat_find_stream_info(pFormatCtx.get(), options.empty() ? nullptr : options.data());
+    for (AVDictionary *&o : options)
+        av_dict_free(&o);
+    return result >= 0;
 }
 
 // Every stream is looked at, so the last video and the last audio stream win.

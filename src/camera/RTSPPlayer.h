@@ -47,7 +47,14 @@ public:
         Refused, // the camera turned the user name or password away
         Unreachable, // no connection, no answer in time, or no stream information
         Unsupported, // no usable video stream or decoder
+        TooLarge, // the pictures are larger than any camera of a house sends (see maxPictureSide)
     };
+
+    // Largest picture taken: a side of 8192 and 4096 x 4096 pixels in all. A larger one is refused
+    // before anything is allocated for it; the decoders refuse larger pictures that come later.
+    static constexpr int maxPictureSide = 8192;
+    static constexpr qint64 maxPicturePixels = 4096LL * 4096;
+    static bool isPictureSizeTaken(int width, int height);
 
     // An open reader, or none when the stream cannot be opened. Blocks while connecting.
     static std::unique_ptr<RTSPPlayer> initWithVideo(const QString &url, bool usesTcp);
@@ -124,6 +131,8 @@ private:
     RTSPPlayer() = default;
     bool open(const QString &url, bool usesTcp, OpenFailure &failure);
     bool openInput(const QString &url, bool usesTcp, OpenFailure &failure);
+    bool findStreamInfo();
+    QSize declaredTooLarge_; // a video stream's declared size over the limit, if any
     bool findStreams();
     bool openVideoDecoder();
     void setupAudioDecoder();

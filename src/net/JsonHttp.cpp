@@ -1,5 +1,6 @@
 #include "JsonHttp.h"
 
+#include "HttpExchange.h"
 #include "Log.h"
 #include "Settings.h"
 #include "UrlText.h"
@@ -9,11 +10,6 @@
 #include "ui/ScreenText.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -28,9 +24,6 @@ using core::AppState;
 static constexpr int firstCameraPort = 671;
 static const QString cameraPath = QStringLiteral("/Streaming/Channels/2");
 
-// What Qt's network thread may read ahead of us: keeps a refused answer from piling up meanwhile.
-static constexpr qint64 readAheadBytes = 64 * 1024;
-
 // Setting names are a word or two; room for more would only push the alert's sentence apart.
 static constexpr qsizetype maxSettingNameLength = 80;
 
@@ -42,18 +35,6 @@ JsonHttpEvents &JsonHttpEvents::shared()
 {
     static JsonHttpEvents events;
     return events;
-}
-
-QNetworkAccessManager &JsonHttp::manager()
-{
-    static QPointer<QNetworkAccessManager> nam;
-    if (!nam) {
-        // Owned by the application so that it goes before the event loop does.
-        nam = new QNetworkAccessManager(QCoreApplication::instance());
-        nam->setProxy(QNetworkProxy::NoProxy);
-        nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
-    return *nam;
 }
 
 // An exchange still under way when the application ends goes with it.
@@ -103,77 +84,16 @@ void JsonHttp::AsyncTavrel(const QString &query)
         didFailWithError(QStringLiteral("the request does not form a valid URL"));
         return;
     }
-
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-
-    m_reply = manager().get(request);
-    m_reply->setReadBufferSize(readAheadBytes);
-    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, m_reply, [this] {
-        refuse(QStringLiteral("no complete answer within %1 s").arg(timeoutMs / 1000));
-    });
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &JsonHttp::didReceiveResponse);
-    connect(m_reply, &QNetworkReply::readyRead, this, &JsonHttp::didReceiveData);
-    connect(m_reply, &QNetworkReply::finished, this, &JsonHttp::finished);
+    auto *exchange = new HttpExchange(maxAnswerBytes, this);
+    connect(exchange, &HttpExchange::finished, this, [this, exchange] { finished(*exchange); });
+    exchange->get(url);
 }
 
-static QString tooLarge()
+void JsonHttp::finished(const HttpExchange &exchange)
 {
-    return QStringLiteral("answer larger than %1 bytes refused").arg(JsonHttp::maxAnswerBytes);
-}
-
-void JsonHttp::didReceiveResponse()
-{
-    // A new answer begins (after a redirect, for instance): what came before is dropped.
-    _responseData = QByteArray();
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > maxAnswerBytes)
-        refuse(tooLarge());
-}
-
-bool JsonHttp::takeData()
-{
-    _responseData.append(m_reply->read(maxAnswerBytes + 1 - _responseData.size()));
-    return _responseData.size() <= maxAnswerBytes;
-}
-
-void JsonHttp::didReceiveData()
-{
-    if (!takeData())
-        refuse(tooLarge());
-}
-
-void JsonHttp::refuse(const QString &reason)
-{
-    if (!m_reply || m_reply->isFinished())
-        return;
-    m_refusal = reason;
-    _responseData.clear();
-    m_reply->abort(); // finishes the exchange (as a failure) before it returns
-}
-
-// An answer with any HTTP status is an answer: Qt reports 4xx and 5xx statuses as errors of their
-// own. Transport failures (refused, closed, time-out, proxy, garbled) have no complete answer.
-static bool isAnswer(const QNetworkReply &reply)
-{
-    const QNetworkReply::NetworkError e = reply.error();
-    if (e == QNetworkReply::NoError)
-        return true;
-    const bool transport = e < QNetworkReply::ContentAccessDenied || e == QNetworkReply::ContentReSendError
-                           || e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure;
-    return !transport && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-}
-
-void JsonHttp::finished()
-{
-    m_reply->deleteLater();
-    if (!m_refusal.isEmpty())
-        return didFailWithError(m_refusal);
-    if (!isAnswer(*m_reply))
-        return didFailWithError(m_reply->errorString());
-    if (!takeData())
-        return didFailWithError(tooLarge());
+    if (exchange.outcome() != HttpExchange::Outcome::Answer)
+        return didFailWithError(exchange.reason());
+    _responseData = exchange.body();
     connectionDidFinishLoading();
 }
 

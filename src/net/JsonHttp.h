@@ -1,13 +1,11 @@
 #pragma once
 /** @brief One HTTP exchange with the home controller or the directory server. */
 
+#include "HttpExchange.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace net {
 
@@ -27,9 +25,7 @@ class JsonHttp : public QObject
 {
     Q_OBJECT
 public:
-    // The whole exchange, counted from the request, may last this long: a peer trickling its
-    // answer is cut off then just like a silent one.
-    static constexpr int timeoutMs = 10000;
+    static constexpr int timeoutMs = HttpExchange::timeoutMs;
     // Largest answer taken. A status document is a few kilobytes; a larger body is refused as a
     // failed exchange before it is parsed, so no peer can make the client hold or lay out megabytes.
     static constexpr qint64 maxAnswerBytes = 1024 * 1024;
@@ -50,22 +46,12 @@ public:
     // or address given as a text; anything else leaves the address unknown.
     static void handleDirectoryAnswer();
 
-    // The shared HTTP client of the process.
-    static QNetworkAccessManager &manager();
-
 private:
-    void didReceiveResponse();
-    void didReceiveData();
-    // Appends what has arrived; false once the answer is larger than it may be.
-    bool takeData();
+    void finished(const HttpExchange &exchange);
     void connectionDidFinishLoading();
     void didFailWithError(const QString &reason);
-    void refuse(const QString &reason);
-    void finished();
 
     QByteArray _responseData;
-    QPointer<QNetworkReply> m_reply;
-    QString m_refusal; // why the exchange was cut off, when it was
 };
 
 } // namespace net

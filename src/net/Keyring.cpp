@@ -22,7 +22,8 @@ bool Keyring::sessionHasOne()
     return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
 }
 
-// Runs `then` on the job's end while the context still exists.
+// Runs `then` on the job's end. The job belongs to the context: it ends with it (a screen closed, the
+// application gone) and then calls nothing.
 template <typename Then>
 static void whenFinished(QKeychain::Job *job, QObject *context, Then then)
 {
@@ -38,7 +39,7 @@ void Keyring::readPassword(const QString &settingsFile, QObject *context,
         done(std::nullopt);
         return;
     }
-    auto *job = new QKeychain::ReadPasswordJob(service);
+    auto *job = new QKeychain::ReadPasswordJob(service, context);
     job->setKey(keyFor(settingsFile));
     whenFinished(job, context, [done](QKeychain::Job *finished) {
         const auto *read = static_cast<QKeychain::ReadPasswordJob *>(finished);
@@ -59,7 +60,7 @@ void Keyring::writePassword(const QString &settingsFile, const QString &password
         done(false);
         return;
     }
-    auto *job = new QKeychain::WritePasswordJob(service);
+    auto *job = new QKeychain::WritePasswordJob(service, context);
     job->setKey(keyFor(settingsFile));
     job->setTextData(password);
     whenFinished(job, context, [done](QKeychain::Job *finished) {

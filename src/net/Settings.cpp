@@ -4,20 +4,21 @@
 #include "SettingsFile.h"
 #include "UrlText.h"
 
+#include "core/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace net {
 
 static QString loadedPath;
 
-// Only the owner may read a file that can hold the camera password.
-static constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 Settings &Settings::shared()
 {
@@ -113,12 +114,13 @@ void Settings::load(const QString &path)
         qCWarning(lcNet).noquote() << "settings file" << file << "lacks or has unusable" << lacking.join(QStringLiteral(", "));
 }
 
-bool Settings::save(const Settings &settings, const QString &path, bool passwordInFile, QString *error)
+bool Settings::save(const Settings &settings, const QString &path, bool passwordInFile, core::WriteError *error)
 {
     const QString file = path.isEmpty() ? defaultPath() : path;
     QFile old(file);
     if (old.exists() && !old.open(QIODevice::ReadOnly)) {
-        *error = old.errorString();
+        *error = {old.error() == QFileDevice::PermissionsError ? core::WriteProblem::NoPermission : core::WriteProblem::Other,
+                  old.errorString()};
         return false;
     }
     const QByteArray text = settingsfile::update(old.isOpen() ? old.readAll() : QByteArray(), {
@@ -129,13 +131,9 @@ bool Settings::save(const Settings &settings, const QString &path, bool password
     });
 
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
     // Owner-only before the first byte is written: the password is never readable by others.
-    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(ownerOnly) || out.write(text) != text.size()
-        || !out.commit()) {
-        *error = out.errorString();
+    if (!core::writeWholeFile(file, text, S_IRUSR | S_IWUSR, error))
         return false;
-    }
     loadedPath = file;
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 /** @brief The installation's four settings: read from and written to the settings file. */
 
+#include "core/WholeFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +35,8 @@ struct Settings
 
     // Writes these settings into the file, readable by its owner only, keeping its other lines;
     // without passwordInFile the password's line is removed (it lives in the keyring). False,
-    // with the reason, when the file cannot be written.
-    static bool save(const Settings &settings, const QString &path, bool passwordInFile, QString *error);
+    // with the reason, when the file cannot be written; the old file is then as it was.
+    static bool save(const Settings &settings, const QString &path, bool passwordInFile, core::WriteError *error);
 
     // The keys whose values are missing or unusable (a directory host that is not "host[:port]").
     QStringList missing() const;

@@ -1,5 +1,6 @@
 #include "SettingsProbe.h"
 
+#include "HttpExchange.h"
 #include "JsonHttp.h"
 #include "UrlText.h"
 
@@ -7,9 +8,6 @@
 #include "core/JsonValue.h"
 #include "core/StatusDocument.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
 #include <QUrl>
 
 namespace net {
@@ -17,19 +15,29 @@ namespace net {
 // The status copy reads a document of at least this many groups.
 static constexpr qsizetype statusGroups = 3;
 
-static SettingsProbe::Outcome outcomeOf(QNetworkReply::NetworkError error)
+static SettingsProbe::Outcome outcomeOf(HttpExchange::Outcome outcome)
 {
-    switch (error) {
-    case QNetworkReply::HostNotFoundError:
+    using Exchange = HttpExchange::Outcome;
+    switch (outcome) {
+    case Exchange::HostNotFound:
         return SettingsProbe::Outcome::HostNotFound;
-    case QNetworkReply::ConnectionRefusedError:
+    case Exchange::Refused:
         return SettingsProbe::Outcome::Refused;
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: // the transfer time-out cancels the request
+    case Exchange::TimedOut:
         return SettingsProbe::Outcome::TimedOut;
-    default:
-        return SettingsProbe::Outcome::OtherFailure;
+    case Exchange::TooLarge:
+        return SettingsProbe::Outcome::TooLarge;
+    case Exchange::Broken:
+        return SettingsProbe::Outcome::Broken;
+    case Exchange::TooManyRedirects:
+        return SettingsProbe::Outcome::RedirectLoop;
+    case Exchange::Pending:
+    case Exchange::Answer:
+    case Exchange::BadUrl:
+    case Exchange::Failed:
+        break;
     }
+    return SettingsProbe::Outcome::OtherFailure;
 }
 
 // The host of "host[:port]".
@@ -44,57 +52,28 @@ void SettingsProbe::start(const Settings &settings)
     get(settings.directoryLookupUrl(), Peer::Directory, hostOf(settings.directoryHost));
 }
 
+// The very exchange the program's polls make, with their limits: "works" means the program will work.
 void SettingsProbe::get(const QString &url, Peer peer, const QString &host)
 {
     m_peer = peer;
     m_host = host;
-    QNetworkRequest request(QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    m_reply = JsonHttp::manager().get(request);
-    m_body.clear();
-    m_cut.reset();
-    QNetworkReply *reply = m_reply;
-    // The same bounds as the program's own exchanges: a deadline from the request, a size limit.
-    QTimer::singleShot(JsonHttp::timeoutMs, Qt::PreciseTimer, reply, [this, reply] { cut(reply, Outcome::TimedOut); });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        m_body += reply->read(JsonHttp::maxAnswerBytes + 1 - m_body.size());
-        if (m_body.size() > JsonHttp::maxAnswerBytes)
-            cut(reply, Outcome::TooLarge);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { answered(reply); });
+    delete m_exchange;
+    m_exchange = new HttpExchange(JsonHttp::maxAnswerBytes, this);
+    connect(m_exchange, &HttpExchange::finished, this, &SettingsProbe::answered);
+    m_exchange->get(QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode));
 }
 
-void SettingsProbe::cut(QNetworkReply *reply, Outcome why)
+void SettingsProbe::answered()
 {
-    if (reply->isFinished())
-        return;
-    m_cut = why;
-    reply->abort(); // finishes the exchange before it returns
-}
-
-void SettingsProbe::answered(QNetworkReply *reply)
-{
-    reply->deleteLater();
-    m_reply.clear();
-    if (m_cut) {
-        finish(*m_cut);
-        return;
-    }
-    m_body += reply->read(JsonHttp::maxAnswerBytes + 1 - m_body.size());
-    if (m_body.size() > JsonHttp::maxAnswerBytes) {
-        finish(Outcome::TooLarge);
-        return;
-    }
-    const QByteArray body = m_body;
-    // An HTTP error status still carries an answer, as for the program's own exchanges.
-    const bool answer = reply->error() == QNetworkReply::NoError
-                        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (!answer) {
-        finish(outcomeOf(reply->error()), reply->errorString());
-        return;
-    }
-    if (m_peer == Peer::Directory)
+    const HttpExchange::Outcome outcome = m_exchange->outcome();
+    const QByteArray body = m_exchange->body();
+    const QString reason = m_exchange->reason();
+    m_exchange->deleteLater();
+    m_exchange = nullptr;
+    // An answer with any HTTP status counts, as for the program's own exchanges.
+    if (outcome != HttpExchange::Outcome::Answer)
+        finish(outcomeOf(outcome), reason);
+    else if (m_peer == Peer::Directory)
         directoryAnswered(body);
     else
         controllerAnswered(body);

@@ -5,13 +5,10 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
-
-#include <optional>
-
-class QNetworkReply;
 
 namespace net {
+
+class HttpExchange;
 
 class SettingsProbe : public QObject
 {
@@ -31,6 +28,8 @@ public:
         BadAddress,          // the directory's home address is not a host name or address
         NotStatusDocument,   // the controller's JSON is not a status document
         TooLarge,            // the answer is larger than any the program reads
+        Broken,              // the answer was cut off or is not HTTP
+        RedirectLoop,        // the peer redirects the request round and round
     };
     Q_ENUM(Outcome)
 
@@ -46,24 +45,21 @@ public:
 
     // Starts the two exchanges (the settings' host must be usable); `finished` follows once.
     void start(const Settings &settings);
-    bool isRunning() const { return !m_reply.isNull(); }
+    bool isRunning() const { return m_exchange != nullptr; }
 
 signals:
     void finished(const net::SettingsProbe::Result &result);
 
 private:
     void get(const QString &url, Peer peer, const QString &host);
-    void answered(QNetworkReply *reply);
+    void answered();
     void directoryAnswered(const QByteArray &body);
     void controllerAnswered(const QByteArray &body);
     void finish(Outcome outcome, const QString &detail = {});
-    void cut(QNetworkReply *reply, Outcome why);
 
-    QPointer<QNetworkReply> m_reply;
+    HttpExchange *m_exchange = nullptr; // a child: it ends with the probe
     Peer m_peer = Peer::Directory;
     QString m_host;
-    QByteArray m_body;
-    std::optional<Outcome> m_cut; // why the exchange was cut short, if it was
 };
 
 } // namespace net

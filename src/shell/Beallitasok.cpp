@@ -143,6 +143,12 @@ void Beallitasok::showProbeResult(const net::SettingsProbe::Result &r)
     case Outcome::TooLarge:
         say(tr("%1 túl hosszú választ küldött.").arg(peer), badNews);
         return;
+    case Outcome::Broken:
+        say(tr("%1 csonka vagy hibás választ küldött.").arg(peer), badNews);
+        return;
+    case Outcome::RedirectLoop:
+        say(tr("%1 körbe-körbe továbbirányítja a kérést.").arg(peer), badNews);
+        return;
     case Outcome::BadAddress:
         say(tr("%1 a ház címe helyett használhatatlan szöveget adott.").arg(peer), badNews);
         return;
@@ -169,10 +175,10 @@ void Beallitasok::MentesAction()
 void Beallitasok::saveTo(const net::Settings &settings, bool passwordInKeyring)
 {
     setBusy(false);
-    QString error;
+    core::WriteError error;
     if (!net::Settings::save(settings, settingsFile, !passwordInKeyring, &error)) {
-        qCWarning(lcShell).noquote() << "settings cannot be saved to" << settingsFile << ":" << error;
-        say(tr("A beállítások nem menthetők ide: %1 (%2).").arg(settingsFile, error), badNews);
+        qCWarning(lcShell).noquote() << "settings cannot be saved to" << settingsFile << ":" << error.detail;
+        say(saveFailure(error), badNews);
         return;
     }
     qCInfo(lcShell).noquote() << "settings saved to" << settingsFile
@@ -181,6 +187,23 @@ void Beallitasok::saveTo(const net::Settings &settings, bool passwordInKeyring)
     say(tr("Mentve."), goodNews);
     emit saved();
     dismiss();
+}
+
+// Why the save failed, in words the person can act on; the old settings are still in force.
+QString Beallitasok::saveFailure(const core::WriteError &error) const
+{
+    switch (error.problem) {
+    case core::WriteProblem::DiskFull:
+        return tr("Nincs mentve: megtelt a lemez. A korábbi beállítások maradtak érvényben.");
+    case core::WriteProblem::ReadOnly:
+        return tr("Nincs mentve: a lemez csak olvasható. A korábbi beállítások maradtak érvényben.");
+    case core::WriteProblem::NoPermission:
+        return tr("Nincs mentve: nincs írási jog ide: %1. A korábbi beállítások maradtak érvényben.").arg(settingsFile);
+    case core::WriteProblem::None:
+    case core::WriteProblem::Other:
+        break;
+    }
+    return tr("A beállítások nem menthetők ide: %1 (%2).").arg(settingsFile, error.detail);
 }
 
 void Beallitasok::BezarasAction()

@@ -78,6 +78,7 @@ private:
     std::optional<net::Settings> fieldSettings();
     void showProbeResult(const net::SettingsProbe::Result &result);
     void saveTo(const net::Settings &settings, bool passwordInKeyring);
+    QString saveFailure(const core::WriteError &error) const;
     void say(const QString &text, const QColor &color);
     void setBusy(bool busy);
 

@@ -3,19 +3,23 @@
 #include "AppDelegate.h"
 #include "RootViewController.h"
 
+#include "Log.h"
+
 #include "core/AppState.h"
+#include "core/WholeFile.h"
 #include "net/JsonHttp.h"
 #include "ui/NavigationStack.h"
 #include "ui/Presenter.h"
 #include "ui/Tour.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace shell {
 
@@ -99,7 +103,9 @@ bool TourRunner::save(const QString &name)
 {
     const QString path = m_dir.absoluteFilePath(QStringLiteral("%1-%2.png").arg(++m_saved, 2, 10, QLatin1Char('0')).arg(name));
     const QImage picture = m_window ? m_window->grabWindow() : QImage();
-    if (picture.isNull() || !picture.save(path)) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !picture.save(&buffer, "PNG") || !writeFile(path, png)) {
         finish(1, QStringLiteral("tour: cannot save %1").arg(path));
         return false;
     }
@@ -138,11 +144,17 @@ bool TourRunner::saveTexts(const QString &path)
     QStringList lines;
     if (m_window)
         collectTexts(m_window->contentItem(), QRectF(0, 0, m_window->width(), m_window->height()), lines);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(lines.join(u'\n').toUtf8() + '\n');
-    return true;
+    return writeFile(path, lines.join(u'\n').toUtf8() + '\n');
+}
+
+// A file of the tour is whole or not there: a full disk fails the tour instead of leaving half a file.
+bool TourRunner::writeFile(const QString &path, const QByteArray &bytes)
+{
+    core::WriteError error;
+    if (core::writeWholeFile(path, bytes, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, &error))
+        return true;
+    qCWarning(lcShell).noquote() << "tour:" << path << ":" << error.detail;
+    return false;
 }
 
 void TourRunner::waitUntil(std::function<bool()> ready, int timeoutMs, std::function<void(bool)> then)

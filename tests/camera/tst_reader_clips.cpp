@@ -52,6 +52,7 @@ private slots:
     void initTestCase();
     void open_data();
     void open();
+    void open_refusesPicturesLargerThanTheLimit();
     void openNoAudioPlayer_releasesAudio();
     void stepFrame_givesEveryPictureOnce_thenFalse();
     void outputSize_data();
@@ -99,6 +100,9 @@ void ReaderClipsTest::initTestCase()
     QVERIFY(makeClip(clip("raw.h264"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
     QVERIFY(makeClip(clip("video.mkv"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
     QVERIFY(writeCutInFirstPicture(clip("video.mkv"), clip("cut-in-first-picture.mkv")));
+    // Just over the limit in pixels (17.6 million), each side well within it.
+    QVERIFY(makeClip(clip("huge.mkv"), kLavfi + QStringList{"color=c=red:size=4200x4200:rate=25", "-frames:v", "2",
+                                                            "-c:v", "mjpeg", "-q:v", "31"}));
     QFile srt(clip("subtitles.srt"));
     QVERIFY(srt.open(QIODevice::WriteOnly));
     srt.write("1\n00:00:00,000 --> 00:00:01,000\nhello\n\n");
@@ -162,6 +166,22 @@ void ReaderClipsTest::open()
     QCOMPARE(reader->audioController() != nullptr, cameraLines.contains("set up audiodecoder")
                                                        && !cameraLines.contains("Not found audio codec."));
     QVERIFY(reader->stepFrame());
+}
+
+// Refused by the size the stream declares, with its own reason, before a picture is decoded.
+void ReaderClipsTest::open_refusesPicturesLargerThanTheLimit()
+{
+    QVERIFY(!RTSPPlayer::isPictureSizeTaken(4200, 4200));
+    QVERIFY(!RTSPPlayer::isPictureSizeTaken(16000, 16000));
+    QVERIFY(!RTSPPlayer::isPictureSizeTaken(8193, 100));
+    QVERIFY(RTSPPlayer::isPictureSizeTaken(4096, 4096));
+    QVERIFY(RTSPPlayer::isPictureSizeTaken(8192, 2048));
+
+    LogCapture log;
+    RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
+    QVERIFY(!RTSPPlayer::initWithVideo(clip("huge.mkv"), true, nullptr, &why));
+    QCOMPARE(why, RTSPPlayer::OpenFailure::TooLarge);
+    QVERIFY2(log.libraryErrors().contains("Picture too large: 4200 x 4200\n"), qPrintable(log.libraryErrors().join('|')));
 }
 
 void ReaderClipsTest::openNoAudioPlayer_releasesAudio()

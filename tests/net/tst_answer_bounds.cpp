@@ -3,6 +3,7 @@
 #include "ScriptedPeer.h"
 
 #include "core/AppState.h"
+#include "net/HttpExchange.h"
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
 
@@ -144,6 +145,59 @@ private slots:
         QTRY_VERIFY(controller.lastCutByClient());
         QCOMPARE(netWarnings.size(), 1);
         QVERIFY2(netWarnings[0].contains("no complete answer within 10 s"), qPrintable(netWarnings[0]));
+    }
+
+    // An endless header is cut off at its size limit, long before the deadline, and the next poll
+    // goes out and is answered at once: nothing of the cut exchange holds the link.
+    void anEndlessHeaderIsCutOffAtItsLimit()
+    {
+        lookUpAndAnswer();
+        controller.setAnswer(Answer::endlessHeader());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(exchange());
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(clock.elapsed() < net::JsonHttp::timeoutMs / 2);
+        QVERIFY2(netWarnings.value(0).contains("header larger than"), qPrintable(netWarnings.value(0)));
+        QTRY_VERIFY(controller.lastCutByClient());
+        // What the peer could write before the cut: the header limit plus what the sockets buffer.
+        QVERIFY2(controller.lastBodyBytesSent() < 8 * 1024 * 1024, qPrintable(QString::number(controller.lastBodyBytesSent())));
+
+        controller.setAnswer(Answer::whole(smallDocument));
+        QVERIFY(exchange());
+        QCOMPARE(answered.size(), 1);
+        QVERIFY(state.controllerOnline);
+    }
+
+    // Declared lengths are kept to: a body shorter than its Content-Length is no answer.
+    void aBodyShorterThanDeclaredIsAFailure()
+    {
+        lookUpAndAnswer();
+        const QByteArray before = state.statusDocument->serialize();
+        controller.setAnswer(Answer::cut(smallDocument, smallDocument.size() / 2));
+        QVERIFY(exchange());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(state.statusDocument->serialize(), before);
+        QVERIFY2(netWarnings.value(0).contains("closed before the whole answer"), qPrintable(netWarnings.value(0)));
+    }
+
+    // A redirect loop costs a few requests per poll, not dozens, and says what it is.
+    void aRedirectLoopEndsAfterAFewRedirects()
+    {
+        lookUpAndAnswer();
+        const qsizetype asked = controller.requests().size();
+        controller.setAnswer(Answer::redirect("/nuvra/nuvra.php"));
+        QVERIFY(exchange());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(controller.requests().size() - asked, 1 + net::HttpExchange::maxRedirects);
+        QVERIFY2(netWarnings.value(0).contains("redirects"), qPrintable(netWarnings.value(0)));
+        // A single redirect is followed: the directory sends the lookup on to another server.
+        controller.setAnswer(Answer::whole(R"([["127.0.0.1"]])"));
+        directory.setAnswer(Answer::redirect("http://127.0.0.1:670/elsewhere"));
+        state.reset();
+        QVERIFY(exchange());
+        QCOMPARE(controller.requests().last(), QByteArray("GET /elsewhere HTTP/1.1"));
+        QCOMPARE(state.homeAddress, QString("127.0.0.1"));
     }
 
     void onlyAHostNameTextIsAHomeAddress_data()

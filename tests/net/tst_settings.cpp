@@ -3,11 +3,15 @@
 #include "net/Settings.h"
 #include "net/SettingsFile.h"
 
+#include "FileSizeLimit.h"
+
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 // The file's permission bits, as `ls -l` shows them.
@@ -18,6 +22,7 @@ static int modeOf(const QString &path)
 }
 
 using net::Settings;
+Q_DECLARE_METATYPE(core::WriteProblem)
 
 class TestSettings : public QObject
 {
@@ -102,8 +107,8 @@ private slots:
         s.cameraPassword = value;
         const QString path = dir.filePath(QStringLiteral("program.ini"));
         QFile::remove(path);
-        QString error;
-        QVERIFY2(Settings::save(s, path, true, &error), qPrintable(error));
+        core::WriteError error;
+        QVERIFY2(Settings::save(s, path, true, &error), qPrintable(error.detail));
         QCOMPARE(modeOf(path), 0600);
         Settings::load(path);
         QCOMPARE(Settings::shared().installationId, value);
@@ -129,7 +134,7 @@ private slots:
         Settings s = Settings::shared();
         s.directoryHost = QStringLiteral("uj:2");
         s.installationId = QStringLiteral("haz");
-        QString error;
+        core::WriteError error;
         QVERIFY(Settings::save(s, path, false, &error));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -137,6 +142,49 @@ private slots:
                                          "installationId=haz\ncameraUserName=nuvra\n[Mas]\ncameraPassword=idegen\n"));
         // A file others could read is owner-only once the program has written it.
         QCOMPARE(modeOf(path), 0600);
+    }
+
+    // A save that cannot be written whole (the disk full half-way) leaves the old file exactly as it
+    // was, says why, and leaves no half-written file behind.
+    void aFailedSave_keepsTheOldFile()
+    {
+        const QByteArray old = "[General]\ndirectoryHost=regi:1\ninstallationId=haz\ncameraPassword=titok\n";
+        QTemporaryDir here;
+        const QString path = here.filePath(QStringLiteral("otthon.ini"));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write(old) == old.size());
+        written.close();
+        Settings s;
+        s.directoryHost = QStringLiteral("uj:2");
+        s.installationId = QString(4096, u'h');
+        core::WriteError error;
+        {
+            const FileSizeLimit limit(1024);
+            QVERIFY(limit.isSet());
+            QVERIFY(!Settings::save(s, path, true, &error));
+        }
+        QCOMPARE(error.problem, core::WriteProblem::DiskFull);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList({QStringLiteral("otthon.ini")}));
+    }
+
+    void writeProblems_data()
+    {
+        QTest::addColumn<int>("errnum");
+        QTest::addColumn<core::WriteProblem>("problem");
+        QTest::newRow("no space") << ENOSPC << core::WriteProblem::DiskFull;
+        QTest::newRow("quota") << EDQUOT << core::WriteProblem::DiskFull;
+        QTest::newRow("read-only") << EROFS << core::WriteProblem::ReadOnly;
+        QTest::newRow("access") << EACCES << core::WriteProblem::NoPermission;
+        QTest::newRow("input/output") << EIO << core::WriteProblem::Other;
+    }
+    void writeProblems()
+    {
+        QFETCH(int, errnum);
+        QFETCH(core::WriteProblem, problem);
+        QCOMPARE(core::writeProblemOf(errnum), problem);
     }
 
     void fileOthersCanRead_warnsOnceWithTheFix_data()

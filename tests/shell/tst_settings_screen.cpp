@@ -14,7 +14,11 @@
 #include "ui/Spinner.h"
 #include "ui/TextField.h"
 
+#include "FileSizeLimit.h"
+
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -98,6 +102,11 @@ private slots:
                                              << "A ház vezérlője (127.0.0.1) nem állapotjelentést küldött.";
         QTest::newRow("controller short") << here << "demo" << QByteArray("short=2")
                                           << "A ház vezérlője (127.0.0.1) nem állapotjelentést küldött.";
+        // The program's own polls fail on these, so the try must not say that it works.
+        QTest::newRow("controller cut short") << here << "demo" << QByteArray("fault=truncated")
+                                              << "A ház vezérlője (127.0.0.1) csonka vagy hibás választ küldött.";
+        QTest::newRow("controller redirect loop") << here << "demo" << QByteArray("fault=redirect-loop")
+                                                  << "A ház vezérlője (127.0.0.1) körbe-körbe továbbirányítja a kérést.";
         QTest::newRow("directory gives junk") << here << "demo" << QByteArray("address=1.2.3.4%2Fx")
                                               << "A címtár-kiszolgáló (127.0.0.1) a ház címe helyett használhatatlan";
     }
@@ -187,6 +196,46 @@ private slots:
         QCOMPARE(AppState::shared().homeAddress, QStringLiteral("127.0.0.1"));
         QVERIFY(AppState::shared().controllerOnline);
         QVERIFY(AppState::shared().statusReceived);
+    }
+
+    // A save that fails (the disk full) says so in words, keeps the old file and the screen open.
+    void aFailedSave_saysWhyAndKeepsTheOldFile()
+    {
+        const QByteArray old = "[General]\ndirectoryHost=regi:1\n";
+        QFile file(screen->settingsFile);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(old) == old.size());
+        file.close();
+        fill(directoryHost(), QString(4096, u'h'), QStringLiteral("nuvra"), QStringLiteral("titok"));
+        QSignalSpy saved(screen.get(), &Beallitasok::saved);
+        {
+            const FileSizeLimit limit(1024);
+            QVERIFY(limit.isSet());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings cannot be saved to"));
+            screen->MentesAction();
+            QTRY_VERIFY(!screen->Spinner()->isAnimating());
+        }
+        QCOMPARE(screen->Allapot()->text(),
+                 QStringLiteral("Nincs mentve: megtelt a lemez. A korábbi beállítások maradtak érvényben."));
+        QCOMPARE(saved.size(), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QVERIFY(file.remove());
+    }
+
+    // Closing the screen during a try ends the try with it: its connection is closed at once, and
+    // nothing of it is left to call back into the gone screen (the deadline included).
+    void closingTheScreen_endsItsTry()
+    {
+        QTcpServer silent; // a directory server that accepts and never answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        fill(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()), QStringLiteral("demo"), QStringLiteral("nuvra"),
+             QStringLiteral("titok"));
+        screen->ProbaAction();
+        QVERIFY(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, probeDeadlineMs));
+        QTcpSocket *peer = silent.nextPendingConnection();
+        QSignalSpy gone(peer, &QTcpSocket::disconnected);
+        screen.reset();
+        QVERIFY(gone.wait(probeDeadlineMs));
     }
 
     void cleanup()

@@ -52,11 +52,19 @@ void ScriptedPeer::readHead(Exchange *x)
 
     x->answering = true;
     x->answer = m_answer;
+    if (x->answer.kind == Answer::Kind::EndlessHeader) {
+        x->socket->write("HTTP/1.1 200 OK\r\nX-Endless: ");
+        x->bodyLength = qint64(1) << 40; // the field's value: blanks, never finished
+        sendMore(x);
+        return;
+    }
     if (x->answer.kind == Answer::Kind::Stream)
         x->bodyLength = qMax(x->answer.streamBytes, qint64(x->answer.body.size() + x->answer.tail.size()));
     else
         x->bodyLength = x->answer.body.size();
-    QByteArray header = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n";
+    QByteArray header = x->answer.location.isEmpty()
+                            ? QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n")
+                            : "HTTP/1.1 302 Found\r\nLocation: " + x->answer.location + "\r\nConnection: close\r\n";
     if (x->answer.declareLength && x->answer.kind != Answer::Kind::Trickle)
         header += "Content-Length: " + QByteArray::number(x->bodyLength) + "\r\n";
     x->socket->write(header + "\r\n");
@@ -94,12 +102,13 @@ void ScriptedPeer::sendMore(Exchange *x)
 {
     if (!x->answering || x->answer.kind == Answer::Kind::Trickle || x->socket->bytesToWrite() > streamChunk)
         return;
-    if (x->sent >= x->bodyLength) {
+    const qint64 end = x->answer.sendOnly >= 0 ? qMin(x->answer.sendOnly, x->bodyLength) : x->bodyLength;
+    if (x->sent >= end) {
         if (x->socket->bytesToWrite() == 0)
             x->socket->disconnectFromHost();
         return;
     }
-    x->sent += write(*x, qMin(streamChunk, x->bodyLength - x->sent));
+    x->sent += write(*x, qMin(streamChunk, end - x->sent));
 }
 
 void ScriptedPeer::closed(Exchange *x)

@@ -1,6 +1,7 @@
 #pragma once
 /** @brief A hostile or odd HTTP peer on loopback for tests: answers every request the way it is told
- *  (a whole body, a body trickled byte by byte, or an endless stream) and counts what it saw. */
+ *  (a whole body, a body trickled byte by byte, an endless stream or an endless header) and counts
+ *  what it saw. */
 
 #include <QByteArray>
 #include <QList>
@@ -15,19 +16,35 @@ class ScriptedPeer : public QObject
 public:
     struct Answer
     {
-        enum class Kind { Whole, Trickle, Stream };
+        enum class Kind { Whole, Trickle, Stream, EndlessHeader };
         Kind kind = Kind::Whole;
         QByteArray body;           // Whole: the body; Trickle, Stream: what the body starts with
         QByteArray tail;           // Stream: what the body ends with
         qint64 streamBytes = 0;    // Stream: the body's length in all (blanks between `body` and `tail`)
         bool declareLength = true; // send Content-Length (otherwise the body ends when the connection does)
         int trickleIntervalMs = 100;
+        qint64 sendOnly = -1;      // Whole: close after this many body bytes (the whole length declared)
+        QByteArray location;       // a redirect to this (status 302, no body)
 
         static Answer whole(const QByteArray &body) { return {Kind::Whole, body}; }
+        static Answer cut(const QByteArray &body, qint64 sendOnly)
+        {
+            Answer a{Kind::Whole, body};
+            a.sendOnly = sendOnly;
+            return a;
+        }
+        static Answer redirect(const QByteArray &location)
+        {
+            Answer a;
+            a.location = location;
+            return a;
+        }
         static Answer stream(const QByteArray &head, qint64 bytes, const QByteArray &tail, bool declareLength)
         {
             return {Kind::Stream, head, tail, bytes, declareLength};
         }
+        // A header field that never ends (blanks as fast as the client reads them).
+        static Answer endlessHeader() { return {Kind::EndlessHeader}; }
         static Answer trickle(const QByteArray &head, int intervalMs)
         {
             Answer a{Kind::Trickle, head};

@@ -5,11 +5,13 @@
 
 namespace homesim {
 
-static const std::array<std::pair<AnswerFault, const char *>, 4> faultNames{{
+static const std::array<std::pair<AnswerFault, const char *>, 6> faultNames{{
     {AnswerFault::None, "none"},
     {AnswerFault::NonJson, "non-json"},
     {AnswerFault::HttpError, "http-error"},
     {AnswerFault::Drop, "drop"},
+    {AnswerFault::Truncated, "truncated"},
+    {AnswerFault::RedirectLoop, "redirect-loop"},
 }};
 
 std::optional<AnswerFault> answerFaultNamed(const QString &name)

@@ -16,6 +16,8 @@ enum class AnswerFault {
     NonJson,   // an HTML error page instead of the document
     HttpError, // status 500, the document still in the body
     Drop,      // the connection closes without an answer
+    Truncated, // the whole length is declared, half the body sent, then the connection closes
+    RedirectLoop, // every request is redirected to itself
 };
 
 struct Faults
@@ -26,7 +28,7 @@ struct Faults
     QString hiba;                // when set, every document reports this setting as failed
 };
 
-// "none", "non-json", "http-error", "drop".
+// "none", "non-json", "http-error", "drop", "truncated", "redirect-loop".
 std::optional<AnswerFault> answerFaultNamed(const QString &name);
 QString answerFaultName(AnswerFault fault);
 

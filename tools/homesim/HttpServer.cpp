@@ -21,6 +21,7 @@ static QByteArray reasonPhrase(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
@@ -62,10 +63,12 @@ private:
             socket->abort();
             return;
         }
+        const QByteArray location = r.location.isEmpty() ? QByteArray() : "\r\nLocation: " + r.location;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reasonPhrase(r.status)
-                         + "\r\nContent-Type: " + r.contentType
+                         + "\r\nContent-Type: " + r.contentType + location
                          + "\r\nContent-Length: " + QByteArray::number(r.body.size())
-                         + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + r.body;
+                         + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n"
+                         + (r.truncate ? r.body.left(r.body.size() / 2) : r.body);
         socket->write(out);
         socket->disconnectFromHost();
     }

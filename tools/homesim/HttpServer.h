@@ -26,6 +26,8 @@ struct HttpResponse
     QByteArray body;
     int delayMs = 0;    // hold the answer back this long
     bool drop = false;  // close the connection without answering
+    bool truncate = false; // declare the whole body, send half of it and close
+    QByteArray location;   // a Location field (for a redirect)
 
     static HttpResponse text(int status, const QByteArray &body);
 };

@@ -116,6 +116,11 @@ HttpResponse Simulator::controllerAnswer(bool poll)
         r.drop = true;
         return r;
     }
+    if (m_faults.answer == AnswerFault::RedirectLoop) {
+        r.status = 302;
+        r.location = ControllerPath;
+        return r;
+    }
     if (m_faults.answer == AnswerFault::NonJson) {
         r.status = 503;
         r.contentType = "text/html; charset=utf-8";
@@ -128,6 +133,7 @@ HttpResponse Simulator::controllerAnswer(bool poll)
     if (poll && doc.size() == DocumentGroups)
         m_house.failureReported();
     r.status = m_faults.answer == AnswerFault::HttpError ? 500 : 200;
+    r.truncate = m_faults.answer == AnswerFault::Truncated;
     r.body = QJsonDocument(doc).toJson(QJsonDocument::Compact);
     return r;
 }

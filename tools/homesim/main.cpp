@@ -30,7 +30,7 @@ replaces the setting's name.
 Faults apply to the controller only; the command is applied whatever the fault.
 
 Run-time control (directory port, not logged, answers the settings as JSON):
-  GET /control?fault=none|non-json|http-error|drop&latency=MS&short=N&hiba=NAME
+  GET /control?fault=none|non-json|http-error|drop|truncated|redirect-loop&latency=MS&short=N&hiba=NAME
                &rain=0|1&alarmfault=0|1&address=TEXT
                (any subset; an empty hiba clears it; address is handed out as it
                stands, to play a directory server that gives a hostile address)

@@ -136,6 +136,9 @@ QString CameraScreen::statusText(const StreamStatus &status)
     case StreamState::Unsupported:
         reason = tr("A kamera képe nem jeleníthető meg");
         break;
+    case StreamState::TooLarge:
+        reason = tr("A kamera képe túl nagy");
+        break;
     case StreamState::Ended:
         reason = tr("A kamera adása megszakadt");
         break;

@@ -1,0 +1,35 @@
+#pragma once
+/** @brief Writing a file so that it is either the whole new text or still the old one. */
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+namespace core {
+
+// Why a file could not be written, in terms a person can act on.
+enum class WriteProblem {
+    None,
+    DiskFull,     // no space (or quota) left on the file system
+    ReadOnly,     // the file system is mounted read-only
+    NoPermission, // the folder or the file may not be written by this user
+    Other,        // anything else: the detail says what
+};
+
+struct WriteError
+{
+    WriteProblem problem = WriteProblem::None;
+    QString detail; // the system's own words (strerror), for the log
+};
+
+WriteProblem writeProblemOf(int errnum);
+
+// Replaces the file at path with bytes. The text goes to a new file in the same folder, created
+// with the given permission bits; every write, the sync and the close are checked, and only a whole
+// new file is renamed over the old one (the folder is synced after). On any failure the old file is
+// left as it was, the new one removed, and false returned with the reason. A symbolic link is
+// followed: its target is replaced, the link stays.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, mode_t mode, WriteError *error);
+
+} // namespace core
