@@ -37,7 +37,7 @@ JsonHttpEvents &JsonHttpEvents::shared()
     return events;
 }
 
-// An exchange still under way when the application ends goes with it.
+// A request still under way when the application ends goes with it, and its connection with it.
 JsonHttp::JsonHttp()
     : QObject(QCoreApplication::instance())
 {

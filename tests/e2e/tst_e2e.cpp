@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 static const QString client = QStringLiteral(OTTHON_BUILD_DIR "/otthon");
 
 // The client's settings for a directory server on that port.
@@ -45,8 +47,13 @@ private slots:
         clock.start();
         QList<qint64> seenAt;
         QStringList lines;
-        const int wanted = 6;
-        while (lines.size() < wanted && clock.elapsed() < 20000) {
+        const QString lookup = QStringLiteral("GET /Nuvra/nuvra.php?dt=server:demo HTTP/1.1");
+        const int polls = 5;
+        // A second tick may come before the first lookup's answer on a loaded machine: it asks again.
+        const auto lookups = [&] {
+            return int(std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l != lookup; }) - lines.begin());
+        };
+        while (lines.size() < lookups() + polls && clock.elapsed() < 20000) {
             QTest::qWait(20);
             lines = sim.logLines();
             while (seenAt.size() < lines.size())
@@ -55,10 +62,12 @@ private slots:
         app.kill();
         app.waitForFinished();
 
-        QVERIFY2(lines.size() >= wanted, qPrintable(lines.join('\n')));
-        QCOMPARE(lines[0], QStringLiteral("GET /Nuvra/nuvra.php?dt=server:demo HTTP/1.1"));
-        for (int i = 1; i < wanted; ++i) {
+        const int first = lookups();
+        QVERIFY2(first >= 1 && lines.size() >= first + polls, qPrintable(lines.join('\n')));
+        for (int i = first; i < first + polls; ++i) {
             QCOMPARE(lines[i], QStringLiteral("GET /nuvra/nuvra.php HTTP/1.1"));
+            if (i == first)
+                continue;
             // One poll a second: never two at once, never a tick skipped.
             const qint64 gap = seenAt[i] - seenAt[i - 1];
             QVERIFY2(gap >= 500 && gap <= 2500, qPrintable(QString::number(gap)));

@@ -14,7 +14,11 @@ constexpr int IdleTimeoutMs = 10000;
 
 HttpResponse HttpResponse::text(int status, const QByteArray &body)
 {
-    return {status, "text/plain; charset=utf-8", body + '\n'};
+    HttpResponse r;
+    r.status = status;
+    r.contentType = "text/plain; charset=utf-8";
+    r.body = body + '\n';
+    return r;
 }
 
 static QByteArray reasonPhrase(int status)
