@@ -170,6 +170,13 @@
     </message>
 </context>
 <context>
+    <name>UiTextField</name>
+    <message>
+        <source>rejtett</source>
+        <translation>hidden</translation>
+    </message>
+</context>
+<context>
     <name>UiView</name>
     <message>
         <source>Tartsa nyomva a kapcsoláshoz</source>

@@ -20,10 +20,12 @@
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 
@@ -122,14 +124,31 @@ Shown measureShown(Window &window, ui::ImageView &picture, int ms, FlashesAndBee
     return shown;
 }
 
+// The camera's URL carries its password, so it goes to ffplay in an owner-only file (a one-entry
+// concat list), never on a command line that every user of the machine can read.
+QString privateInputList(const QTemporaryDir &dir, int camera)
+{
+    const QString path = dir.filePath(QStringLiteral("camera.ffconcat"));
+    QFile list(path);
+    const QByteArray text = "ffconcat version 1.0\nfile '" + CamsimProcess::url(camera).toUtf8() + "'\noption rtsp_transport tcp\n";
+    if (!list.open(QIODevice::WriteOnly) || !list.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || list.write(text) != text.size() || !list.flush())
+        return {};
+    return path;
+}
+
 // ffplay showing camera `camera` in a window of `size`: its CPU a second once settled; none on failure.
 std::optional<double> ffplayCpuPerSecond(int camera, QSize size, int ms)
 {
+    const QTemporaryDir dir;
+    const QString input = dir.isValid() ? privateInputList(dir, camera) : QString();
+    if (input.isEmpty())
+        return std::nullopt;
     QProcess ffplay;
     ffplay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The URL carries the camera password: on this loopback-only test camera it is a test value.
-    ffplay.start("ffplay", {"-loglevel", "error", "-an", "-rtsp_transport", "tcp", "-x", QString::number(size.width()),
-                            "-y", QString::number(size.height()), CamsimProcess::url(camera)});
+    ffplay.start("ffplay", {"-loglevel", "error", "-an", "-x", QString::number(size.width()), "-y",
+                            QString::number(size.height()), "-f", "concat", "-safe", "0", "-protocol_whitelist",
+                            "file,rtsp,rtp,tcp,udp", "-i", input});
     if (!ffplay.waitForStarted())
         return std::nullopt;
     QTest::qWait(kSettleMs);

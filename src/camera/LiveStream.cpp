@@ -3,6 +3,7 @@
 #include "FramePool.h"
 #include "Log.h"
 #include "RTSPPlayer.h"
+#include "RefusalMemory.h"
 #include "RetrySchedule.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ struct LiveStream::Shared
         wake.wait(guard, [this] { return stopping.load() || (wanted.load() && !fresh); });
     }
     // Shows `failed` until the next attempt, or returns at once when the stream is being dropped.
-    void waitRetry(StreamState failed, RetrySchedule::Seconds wait)
+    void waitRetry(StreamState failed, Clock::duration wait)
     {
         std::unique_lock guard(lock);
         state = failed;
@@ -212,13 +213,21 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
 {
     RetrySchedule schedule;
     while (!shared->stopping.load()) {
+        // A login refused lately, by this stream or one before it, is not tried again sooner.
+        if (const Clock::duration wait = RefusalMemory::shared().wait(shared->url); wait > Clock::duration::zero()) {
+            shared->waitRetry(StreamState::Refused, wait);
+            continue;
+        }
         shared->setState(StreamState::Connecting);
         shared->opens.fetch_add(1);
         RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
         std::unique_ptr<RTSPPlayer> reader = RTSPPlayer::initWithVideo(shared->url, shared->usesTcp,
                                                                         &shared->stopping, &why);
         StreamState failed = failureState(why);
+        if (failed == StreamState::Refused)
+            RefusalMemory::shared().refused(shared->url);
         if (reader) {
+            RefusalMemory::shared().accepted(shared->url);
             reader->followShown(&shared->wanted);
             if (play(*reader, *shared))
                 schedule.reset();

@@ -3,27 +3,30 @@
 #include <QFile>
 
 #include <cstdio>
+#include <new>
 
 extern "C" {
 #include <libavutil/imgutils.h>
-#include <libavutil/mem.h>
 }
 
 namespace camera {
 
+// Our own block, not FFmpeg's: FFmpeg's allocations are capped at the size its own pictures need,
+// and a picture made at the window's size may be larger.
 bool allocRGBPicture(Picture &picture, int width, int height)
 {
-    constexpr int kRowAlignment = 1; // rows exactly 3 x width bytes, as the images expect
-    if (av_image_alloc(picture.data, picture.linesize, width, height, AV_PIX_FMT_RGB24, kRowAlignment) < 0) {
-        picture = Picture{};
+    picture = Picture{};
+    if (av_image_check_size(unsigned(width), unsigned(height), 0, nullptr) < 0)
         return false;
-    }
-    return true;
+    const int row = 3 * width; // rows exactly 3 x width bytes, as the images expect
+    picture.data[0] = new (std::nothrow) std::uint8_t[std::size_t(row) * std::size_t(height)];
+    picture.linesize[0] = picture.data[0] ? row : 0;
+    return picture.data[0] != nullptr;
 }
 
 void freePicture(Picture &picture)
 {
-    av_freep(&picture.data[0]); // av_image_alloc makes one block for all planes
+    delete[] picture.data[0];
     picture = Picture{};
 }
 

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
 
 #include <cstring>
@@ -93,8 +94,21 @@ std::unique_ptr<RTSPPlayer> RTSPPlayer::initWithVideo(const QString &url, bool u
     return reader;
 }
 
+// No block that FFmpeg allocates for a camera needs more than this: the largest are the planes of a
+// picture of maxPicturePixels (34 MB of luma at 10 bits, with padding). A larger one is what a peer
+// declared (a session description of a hundred megabytes, say), and it is refused instead of allocated.
+static void capLibraryAllocations()
+{
+    static const bool capped = [] {
+        av_max_alloc(48 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(capped);
+}
+
 bool RTSPPlayer::open(const QString &url, bool usesTcp, OpenFailure &failure)
 {
+    capLibraryAllocations();
     networkInitialised_ = avformat_network_init() >= 0;
     deadline_.arm(ioTimeLimit);
     if (!openInput(url, usesTcp, failure))

@@ -3,7 +3,8 @@
 # accessibility bus of their own (dbus-run-session, at-spi-bus-launcher), an X server of its
 # own (Xvfb), the simulated house on 127.0.0.1:670, the program on its first page. walk.py then
 # finds the gate by its name and role, presses it through the accessibility interface, and
-# this script checks that the gate's command reached the house.
+# this script checks that the gate's command reached the house. Then the settings screen, with a
+# password filled in: the field is there by its name, the password nowhere in the tree.
 #
 # Usage (inside a network namespace, under dbus-run-session): run.sh BUILD
 set -eu
@@ -50,7 +51,8 @@ cameraPassword=x
 INI
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
     "$BUILD/otthon" --settings "$work/otthon.ini" --lang hu > "$work/otthon.out" 2>&1 &
-pids="$pids $!"
+otthon_pid=$!
+pids="$pids $otthon_pid"
 # The gate takes commands once the house has answered a poll and the page has shown it: walk.py waits
 # (with a deadline) until the gate is enabled and says its state.
 await grep -q "GET /nuvra/nuvra.php HTTP" "$work/requests.log"
@@ -65,3 +67,18 @@ if ! await grep -q "GET /nuvra/nuvra.php?dt=light:I8 HTTP" "$work/requests.log";
     exit 1
 fi
 echo "accessibility: the gate's press action sent ?dt=light:I8"
+
+# The settings screen, opened by itself for an incomplete file, with the password already filled in.
+kill "$otthon_pid"
+cat > "$work/incomplete.ini" <<INI
+[General]
+directoryHost=127.0.0.1:8670
+cameraPassword=titok-a11y-42
+INI
+QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
+    "$BUILD/otthon" --settings "$work/incomplete.ini" --lang hu > "$work/settings.out" 2>&1 &
+pids="$pids $!"
+if ! /usr/bin/python3 "$HERE/walk.py" secret titok-a11y-42; then
+    echo "--- program output" >&2; cat "$work/settings.out" >&2
+    exit 1
+fi

@@ -1,5 +1,7 @@
 """Finds the program in the accessibility tree, checks what a screen reader hears of the
-outdoor page, and presses the gate through its accessibility action."""
+outdoor page, and presses the gate through its accessibility action.
+With "secret PASSWORD": checks that the settings screen's password field is there by its name and
+that the password is nowhere in the tree (no name, description or text)."""
 import sys
 import time
 
@@ -82,4 +84,29 @@ def main():
     print("accessibility: found the gate, pressed it")
 
 
-main()
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""
+
+
+def secret(password):
+    start = time.monotonic()
+    app = field = None
+    while time.monotonic() - start < DEADLINE_S and field is None:
+        app = find_app()
+        field = find(app, "Kamerák jelszava", pyatspi.ROLE_TEXT) if app else None
+        time.sleep(0.2)
+    if field is None:
+        fail("no text field named 'Kamerák jelszava' on the settings screen", app)
+    for node, _ in walk(app):
+        if any(password in said for said in (node.name, node.description, text_of(node))):
+            fail(f"the password is exposed by a {node.getRoleName()} named '{node.name}'")
+    print("accessibility: the password field is named and its text is not exposed")
+
+
+if len(sys.argv) == 3 and sys.argv[1] == "secret":
+    secret(sys.argv[2])
+else:
+    main()

@@ -3,6 +3,7 @@
 #include "CamsimProcess.h"
 #include "StallingRelay.h"
 
+#include "camera/LiveStream.h"
 #include "camera/RTSPPlayer.h"
 #include "camsim/TimeStrip.h"
 
@@ -64,6 +65,7 @@ private slots:
     void cameras_data();
     void cameras();
     void wrongPassword_givesNoReader();
+    void refusedLogin_isNotGuessedAgainByTheNextStream();
     void silentServer_openGivesUpWithinTheTimeLimit();
     void stoppedCamera_stepsEndWithinTheTimeLimit_andKeepTheLastPicture();
     void fastCamera_shownPictureStaysNearThePresent_data();
@@ -129,6 +131,27 @@ void ReaderCamsimTest::wrongPassword_givesNoReader()
 }
 
 // A peer that takes the connection and never answers must not hold the caller past the limit.
+// A refused login is remembered for its camera: the next stream with it (a switch, a screen opened
+// again) waits out the pause after the refusal instead of guessing again; new settings go at once.
+void ReaderCamsimTest::refusedLogin_isNotGuessedAgainByTheNextStream()
+{
+    CamsimProcess camsim;
+    QVERIFY(camsim.start({}));
+    const QString wrong = CamsimProcess::url(2, QStringLiteral("not-the-pw-78"));
+    {
+        camera::LiveStream first(wrong, true, {});
+        QTRY_COMPARE_WITH_TIMEOUT(first.status().state, camera::StreamState::Refused, 20000);
+        QCOMPARE(first.opens(), 1);
+    }
+    camera::LiveStream again(wrong, true, {});
+    QTRY_COMPARE_WITH_TIMEOUT(again.status().state, camera::StreamState::Refused, 20000);
+    QCOMPARE(again.opens(), 0);
+    QVERIFY(again.status().retryInSeconds > 0);
+
+    camera::LiveStream fixed(CamsimProcess::url(2), true, {});
+    QTRY_COMPARE_WITH_TIMEOUT(fixed.status().state, camera::StreamState::Live, 20000);
+}
+
 void ReaderCamsimTest::silentServer_openGivesUpWithinTheTimeLimit()
 {
     QTcpServer silent;

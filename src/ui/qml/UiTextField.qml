@@ -10,9 +10,10 @@ TextField {
     text: field.model ? field.model.text : ""
     onTextEdited: if (field.model) field.model.text = field.text
     placeholderText: field.model ? field.model.placeholder : ""
-    echoMode: field.model && field.model.secureTextEntry ? TextInput.Password : TextInput.Normal
+    readonly property bool secret: field.model ? field.model.secureTextEntry : false
+    echoMode: field.secret ? TextInput.Password : TextInput.Normal
     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                      | (field.model && field.model.secureTextEntry ? Qt.ImhSensitiveData | Qt.ImhHiddenText : 0)
+                      | (field.secret ? Qt.ImhSensitiveData | Qt.ImhHiddenText : 0)
     visible: field.model ? !field.model.hidden : false
     enabled: field.model ? field.model.enabled : false
 
@@ -24,6 +25,21 @@ TextField {
     selectionColor: Theme.accent
     selectedTextColor: Theme.text
     font.pixelSize: Theme.fontSize
+    // Qt hands a password field's text to screen readers (and hides its name): while the text is a
+    // secret, the field leaves the accessibility tree and a stand-in with its name, and no text, takes
+    // its place.
+    Accessible.ignored: field.secret
+    Item {
+        anchors.fill: parent
+        Accessible.ignored: !field.secret
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.Accessible.name
+        Accessible.description: qsTr("rejtett")
+        Accessible.focusable: true
+        Accessible.focused: field.activeFocus
+        Accessible.onPressAction: field.forceActiveFocus()
+    }
+
     background: Rectangle {
         radius: Theme.radius
         color: Theme.surface
