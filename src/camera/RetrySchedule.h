@@ -1,5 +1,6 @@
 #pragma once
-/** @brief When a camera that failed or ended is opened again: 1, 2, 4, 8, 16 s, then every 30 s. */
+/** @brief When a camera that failed or ended is opened again: 1, 2, 4 s, then every 5 s. Streams exist
+ *  only while a screen shows their camera, so this is the wait somebody is looking at. */
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +14,7 @@ public:
 
     static constexpr Seconds first{1};
     // A camera back after a power cut is seen within this long.
-    static constexpr Seconds longest{30};
+    static constexpr Seconds longest{5};
     // A refused password is not tried again sooner: some cameras lock an account that keeps guessing.
     static constexpr Seconds afterRefusal{30};
 

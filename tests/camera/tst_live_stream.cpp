@@ -43,13 +43,13 @@ private slots:
                                      "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
     }
 
-    void retrySchedule_backsOffTo30s_andWaits30sAfterARefusal()
+    void retrySchedule_backsOffTo5s_andWaits30sAfterARefusal()
     {
         RetrySchedule schedule;
         QList<int> waits;
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 5; ++i)
             waits << int(schedule.next(false).count());
-        QCOMPARE(waits, (QList<int>{1, 2, 4, 8, 16, 30, 30}));
+        QCOMPARE(waits, (QList<int>{1, 2, 4, 5, 5}));
         QCOMPARE(schedule.next(true).count(), 30);
         schedule.reset();
         QCOMPARE(schedule.next(false).count(), 1);
