@@ -5,7 +5,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME otthon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch client for the household's home controller")
-set(CPACK_PACKAGE_DESCRIPTION
+# One text: two quoted pieces in set() would make a list, joined with a ';' in the package.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Shows the house on four swipeable pages kept current every second, switches lamps, the gate, the alarm "
     "and the pool devices, edits the irrigation schedule and shows the cameras with sound.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

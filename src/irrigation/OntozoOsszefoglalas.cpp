@@ -11,11 +11,15 @@ using core::AppState;
 
 // Zones 5 and 6 are shown greyed, though totalled like the others.
 static constexpr int firstGreyedZone = 5;
+// The conflict report lists every conflicting slot, a short line each, in a scrolling area: room for
+// some four hundred of them, far more than a controller keeps, and still cheap to lay out.
+static constexpr qsizetype maxReportLength = 8000;
 
 void OntozoOsszefoglalas::loadView()
 {
     _Utkozesduma = new ui::Label(this);
     _Ontozoutkozes = new ui::Label(this);
+    _Ontozoutkozes->setMaxTextLength(maxReportLength);
     for (size_t i = 0; i < _nev.size(); ++i) {
         _nev[i] = new ui::Label(this);
         _ido[i] = new ui::Label(this);

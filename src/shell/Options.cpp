@@ -31,12 +31,41 @@ CommandLine::CommandLine()
     m_parser.addOptions({m_help, m_version, m_settings, m_fullscreen, m_tour, m_lang});
 }
 
+// The options Qt's application object takes for itself (-platform offscreen, -display :1 ...): the
+// application object removes them from its arguments, so only the early look sees them.
+static bool isQtOption(const QString &name)
+{
+    static const QStringList names{
+        QStringLiteral("platform"),    QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),      QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
+        QStringLiteral("qwindowicon"), QStringLiteral("icon"),               QStringLiteral("qwindowtitle"),
+        QStringLiteral("title"),       QStringLiteral("reverse"),            QStringLiteral("session"),
+        QStringLiteral("display"),     QStringLiteral("name"),               QStringLiteral("nograb"),
+        QStringLiteral("dograb"),      QStringLiteral("sync"),               QStringLiteral("visual"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("style"),            QStringLiteral("stylesheet"),
+    };
+    return names.contains(name);
+}
+
+[[noreturn]] static void refuse(const QString &what)
+{
+    std::fprintf(stderr, "otthon: %s See --help.\n", qPrintable(what));
+    std::exit(2);
+}
+
 Options CommandLine::early(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    m_parser.parse(arguments); // Qt's own options count as unknown here; parse() says so later
+    // Qt's own options are single-dash words.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.parse(arguments);
+    // A wrong option is refused here, before the application object would need a display.
+    for (const QString &name : m_parser.unknownOptionNames()) {
+        if (!isQtOption(name))
+            refuse(QStringLiteral("Unknown option '%1'.").arg(name));
+    }
     if (m_parser.isSet(m_help) || m_parser.isSet(m_version)) {
         // A plain application object needs no display.
         QCoreApplication app(argc, argv);
@@ -49,15 +78,10 @@ Options CommandLine::early(int argc, char *argv[])
 
 Options CommandLine::parse(const QCoreApplication &app)
 {
-    if (!m_parser.parse(app.arguments())) {
-        std::fprintf(stderr, "otthon: %s; see --help\n", qPrintable(m_parser.errorText()));
-        std::exit(2);
-    }
-    if (!m_parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "otthon: unexpected argument %s; see --help\n",
-                     qPrintable(m_parser.positionalArguments().first()));
-        std::exit(2);
-    }
+    if (!m_parser.parse(app.arguments()))
+        refuse(m_parser.errorText());
+    if (!m_parser.positionalArguments().isEmpty())
+        refuse(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
     return options();
 }
 

@@ -1,13 +1,12 @@
 #include "Label.h"
 
 #include "Assign.h"
-#include "ScreenText.h"
 
 namespace ui {
 
 void Label::setText(const QString &text)
 {
-    assignProperty(m_text, screenText(text), this, &Label::textChanged);
+    assignProperty(m_text, screenText(text, m_maxTextLength), this, &Label::textChanged);
 }
 
 void Label::setTextColor(const QColor &color)

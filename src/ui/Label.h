@@ -1,6 +1,7 @@
 #pragma once
 /** @brief A line of text; drawn greyed while disabled. */
 
+#include "ScreenText.h"
 #include "View.h"
 
 namespace ui {
@@ -16,7 +17,11 @@ public:
     using View::View;
 
     QString text() const { return m_text; }
+    // Cut to the label's longest text (see screenText).
     void setText(const QString &text);
+    // A label that shows the program's own long report, in a scrolling area, may take more than a
+    // line's worth; texts set later are cut to this.
+    void setMaxTextLength(qsizetype length) { m_maxTextLength = length; }
     // Invalid: the theme's text colour.
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
@@ -29,6 +34,7 @@ signals:
 private:
     QString m_text;
     QColor m_textColor;
+    qsizetype m_maxTextLength = maxScreenTextLength;
 };
 
 } // namespace ui

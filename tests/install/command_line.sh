@@ -22,5 +22,15 @@ out=$(env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "$otthon" --no-such-option 2
 [ "$rc" -eq 2 ] || fail "a wrong option exited $rc"
 echo "$out" | grep -q -- "--help" || fail "a wrong option does not point to --help: $out"
 
+# Without any display a wrong option is refused just the same (it is not Qt that gives up).
+out=$(env -i PATH="$PATH" "$otthon" --bogus 2>&1); rc=$?
+[ "$rc" -eq 2 ] || fail "a wrong option without a display exited $rc: $out"
+[ "$out" = "otthon: Unknown option 'bogus'. See --help." ] || fail "a wrong option without a display said: $out"
+
+# Qt's own options still pass, and an unexpected argument is refused after them.
+out=$(env -i PATH="$PATH" "$otthon" -platform offscreen extra 2>&1); rc=$?
+[ "$rc" -eq 2 ] || fail "an unexpected argument exited $rc: $out"
+echo "$out" | grep -q "Unexpected argument 'extra'" || fail "an unexpected argument said: $out"
+
 if [ "$failed" -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit "$failed"

@@ -33,6 +33,8 @@ else
     packed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
     [ "$packed" = "$expected" ] || fail "packed files differ:
 $packed"
+    description=$(dpkg-deb -f "$deb" Description)
+    case "$description" in *";"*) fail "the package description has a stray ';': $description" ;; esac
     depends=$(dpkg-deb -f "$deb" Depends)
     for package in libqt6core6 libqt6quick6 libavformat59 qml6-module-qtquick-virtualkeyboard libqt6keychain1; do
         echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"

@@ -99,6 +99,16 @@ private slots:
         QTest::newRow("null") << QByteArray("null") << QStringList{"0", "0", "0", "0", "0", "0"} << "Nincsen";
         QTest::newRow("overlap") << QByteArray(R"([["Z1","6:0","30"],["Z2","6:20","15"],["Z5","8:0",5]])")
                                  << QStringList{"30", "15", "0", "0", "5", "0"} << "Időpont 2 Öntöző 2\n";
+        // Longer than a label's line: every conflict is still listed.
+        QByteArray crowded = "[";
+        QString everyConflict;
+        for (int p = 1; p <= 14; ++p) {
+            crowded += QByteArray(p > 1 ? "," : "") + R"(["Z1","6:0","1"])";
+            if (p > 1)
+                everyConflict += QStringLiteral("Időpont %1 Öntöző 1\n").arg(p);
+        }
+        QTest::newRow("14 slots in one minute") << crowded + "]" << QStringList{"14", "0", "0", "0", "0", "0"}
+                                                << everyConflict;
     }
 
     void screen_showsTheSummaryOfTheScheduleAtLoad()
