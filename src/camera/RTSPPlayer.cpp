@@ -182,8 +182,8 @@ bool RTSPPlayer::isPictureSizeTaken(int width, int height)
 }
 
 // The stream analysis decodes the first pictures: its decoders refuse over-sized ones, so that no
-// peer can make it allocate gigabytes. A refused picture leaves its size unknown after the analysis,
-// so the size a container declares is judged before it.
+// peer can make it allocate gigabytes. Some decoders (MJPEG) forget the size of a picture they
+// refused, so the size a container declares is judged before the analysis as well.
 bool RTSPPlayer::findStreamInfo()
 {
     const unsigned streams = pFormatCtx->nb_streams;

@@ -100,9 +100,12 @@ void ReaderClipsTest::initTestCase()
     QVERIFY(makeClip(clip("raw.h264"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
     QVERIFY(makeClip(clip("video.mkv"), kLavfi + QStringList{testsrc, "-t", "1"} + kH264));
     QVERIFY(writeCutInFirstPicture(clip("video.mkv"), clip("cut-in-first-picture.mkv")));
-    // Just over the limit in pixels (17.6 million), each side well within it.
+    // Just over the limit in pixels (17.6 and 17 million), each side within it: one whose container
+    // declares the size, and a bare H.264 stream that tells it only in its coded pictures (as RTSP does).
     QVERIFY(makeClip(clip("huge.mkv"), kLavfi + QStringList{"color=c=red:size=4200x4200:rate=25", "-frames:v", "2",
                                                             "-c:v", "mjpeg", "-q:v", "31"}));
+    QVERIFY(makeClip(clip("huge.h264"), kLavfi + QStringList{"color=c=red:size=5000x3400:rate=25", "-frames:v", "2",
+                                                             "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
     QFile srt(clip("subtitles.srt"));
     QVERIFY(srt.open(QIODevice::WriteOnly));
     srt.write("1\n00:00:00,000 --> 00:00:01,000\nhello\n\n");
@@ -177,11 +180,14 @@ void ReaderClipsTest::open_refusesPicturesLargerThanTheLimit()
     QVERIFY(RTSPPlayer::isPictureSizeTaken(4096, 4096));
     QVERIFY(RTSPPlayer::isPictureSizeTaken(8192, 2048));
 
-    LogCapture log;
-    RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
-    QVERIFY(!RTSPPlayer::initWithVideo(clip("huge.mkv"), true, nullptr, &why));
-    QCOMPARE(why, RTSPPlayer::OpenFailure::TooLarge);
-    QVERIFY2(log.libraryErrors().contains("Picture too large: 4200 x 4200\n"), qPrintable(log.libraryErrors().join('|')));
+    for (const auto &[name, size] : {std::pair{"huge.mkv", "4200 x 4200"}, std::pair{"huge.h264", "5000 x 3400"}}) {
+        LogCapture log;
+        RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
+        QVERIFY(!RTSPPlayer::initWithVideo(clip(name), true, nullptr, &why));
+        QCOMPARE(why, RTSPPlayer::OpenFailure::TooLarge);
+        const QString said = QStringLiteral("Picture too large: %1\n").arg(size);
+        QVERIFY2(log.libraryErrors().contains(said), qPrintable(log.libraryErrors().join('|')));
+    }
 }
 
 void ReaderClipsTest::openNoAudioPlayer_releasesAudio()
