@@ -267,6 +267,10 @@ void RTSPPlayer::setupAudioDecoder()
 // that died must not hold the close longer than closeTimeLimit.
 RTSPPlayer::~RTSPPlayer()
 {
+    // The sound first: its output thread reads the input's time bases until it has stopped.
+    if (audioController_)
+        audioController_->_stopAudio();
+    audioController_.reset();
     // The camera is told goodbye even when the owner asked to stop, or its session lingers there.
     deadline_.abortWhen(nullptr);
     deadline_.arm(closeTimeLimit);
@@ -278,9 +282,6 @@ RTSPPlayer::~RTSPPlayer()
     decoded_.reset();
     pCodecCtx.reset();
     pFormatCtx.reset();
-    if (audioController_)
-        audioController_->_stopAudio();
-    audioController_.reset();
     audioPacketQueue.reset(); // releases the packets still queued
     _currentPacket.reset();
     _audioCodecContext.reset();
