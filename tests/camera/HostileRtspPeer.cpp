@@ -1,8 +1,5 @@
 #include "HostileRtspPeer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,39 +9,14 @@
 HostileRtspPeer::HostileRtspPeer(std::int64_t declaredBytes)
     : declaredBytes_(declaredBytes)
 {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || ::listen(listener_, 4) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0
-        || ::pipe2(wake_, O_CLOEXEC) != 0) {
-        if (listener_ >= 0)
-            ::close(listener_);
-        listener_ = -1;
-        return;
-    }
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread(&HostileRtspPeer::run, this);
-}
-
-HostileRtspPeer::~HostileRtspPeer()
-{
-    if (thread_.joinable()) {
-        (void)!::write(wake_[1], "x", 1);
-        thread_.join();
-    }
-    for (int fd : {listener_, wake_[0], wake_[1]})
-        if (fd >= 0)
-            ::close(fd);
+    server_.start([this] { run(); });
 }
 
 void HostileRtspPeer::run()
 {
-    pollfd waits[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+    pollfd waits[2] = {{server_.listener(), POLLIN, 0}, {server_.wakeFd(), POLLIN, 0}};
     while (::poll(waits, 2, -1) > 0 && !(waits[1].revents & POLLIN)) {
-        const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int connection = ::accept4(server_.listener(), nullptr, nullptr, SOCK_CLOEXEC);
         if (connection >= 0) {
             serve(connection);
             ::close(connection);

@@ -1,7 +1,6 @@
 #include "StallingRelay.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -64,31 +63,7 @@ struct Pair
 StallingRelay::StallingRelay(std::uint16_t targetPort)
     : targetPort_(targetPort)
 {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || listen(listener_, 4) != 0 || getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0
-        || pipe2(wake_, O_CLOEXEC) != 0) {
-        if (listener_ >= 0)
-            close(listener_);
-        listener_ = -1;
-        return;
-    }
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { run(); });
-}
-
-StallingRelay::~StallingRelay()
-{
-    if (thread_.joinable()) {
-        const char end = 0;
-        [[maybe_unused]] const ssize_t n = write(wake_[1], &end, 1);
-        thread_.join();
-    }
-    for (int fd : {listener_, wake_[0], wake_[1]})
-        if (fd >= 0)
-            close(fd);
+    server_.start([this] { run(); });
 }
 
 void StallingRelay::stallFor(std::chrono::milliseconds duration)
@@ -104,7 +79,7 @@ void StallingRelay::run()
     std::vector<Pair> pairs;
     for (;;) {
         const bool holding = stalled();
-        std::vector<pollfd> fds{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+        std::vector<pollfd> fds{{server_.wakeFd(), POLLIN, 0}, {server_.listener(), POLLIN, 0}};
         for (const Pair &p : pairs) {
             // While stalled, nothing is read, so data piles up in the sockets' buffers.
             fds.push_back({p.client, short(holding ? 0 : POLLIN), 0});
@@ -132,7 +107,7 @@ void StallingRelay::run()
             pairs.erase(pairs.begin() + std::ptrdiff_t(i));
         }
         if (fds[1].revents & POLLIN) {
-            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int client = accept4(server_.listener(), nullptr, nullptr, SOCK_CLOEXEC);
             const int camera = client >= 0 ? connectTo(targetPort_) : -1;
             if (camera >= 0)
                 pairs.push_back({client, camera});

@@ -2,22 +2,20 @@
 /** @brief A TCP relay on loopback that passes a camera's connection on and can stall it, like a network
  *  that stops carrying data for a while and then delivers what piled up at once. */
 
+#include "LoopbackServer.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <thread>
 
 class StallingRelay
 {
 public:
     // Relays connections to 127.0.0.1:`targetPort`; false from listening() when it cannot listen.
     explicit StallingRelay(std::uint16_t targetPort);
-    ~StallingRelay();
-    StallingRelay(const StallingRelay &) = delete;
-    StallingRelay &operator=(const StallingRelay &) = delete;
 
-    bool listening() const { return listener_ >= 0; }
-    std::uint16_t port() const { return port_; }
+    bool listening() const { return server_.listening(); }
+    std::uint16_t port() const { return server_.port(); }
     // From now on, nothing is passed on in either direction for `duration`; then everything that piled
     // up goes on. The relay's own thread keeps the time, so a caller blocked in a read is let go.
     void stallFor(std::chrono::milliseconds duration);
@@ -27,9 +25,6 @@ private:
     bool stalled() const;
 
     std::uint16_t targetPort_;
-    std::uint16_t port_ = 0;
-    int listener_ = -1;
-    int wake_[2] = {-1, -1}; // a pipe that ends run()
     std::atomic<std::int64_t> stalledUntilNs_{0};
-    std::thread thread_;
+    LoopbackServer server_; // last: its thread ends before the rest goes
 };
