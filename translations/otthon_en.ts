@@ -256,7 +256,7 @@
         <translation>Living room centre</translation>
     </message>
     <message>
-        <source>Napplali Spot</source>
+        <source>Nappali Spot</source>
         <translation>Living room spot</translation>
     </message>
     <message>
@@ -301,7 +301,7 @@
 <context>
     <name>irrigation::OntozoOsszefoglalas</name>
     <message>
-        <source>Ütközés a beállított öntözőzónák időponjaiban:</source>
+        <source>Ütközés a beállított öntözőzónák időpontjaiban:</source>
         <translation>Overlapping times in the irrigation schedule:</translation>
     </message>
 </context>
@@ -357,7 +357,7 @@
 <context>
     <name>net::JsonHttp</name>
     <message>
-        <source>Sikertelen %1 beállitas!</source>
+        <source>Sikertelen %1 beállítás!</source>
         <translation>Setting %1 failed!</translation>
     </message>
 </context>
@@ -410,7 +410,7 @@
         <translation> Temperature %@ °C </translation>
     </message>
     <message>
-        <source> Légnyomas %@ %s </source>
+        <source> Légnyomás %@ %s </source>
         <translation> Air pressure %@ %s </translation>
     </message>
     <message>

@@ -27,7 +27,7 @@ static const char *const zoneNames[] = {
     QT_TRANSLATE_NOOP("core::AppState", "Zóna 5"), QT_TRANSLATE_NOOP("core::AppState", "Zóna 6")};
 static const char *const lampNames[] = {
     QT_TRANSLATE_NOOP("core::AppState", "Nappali Sáv"), QT_TRANSLATE_NOOP("core::AppState", "Nappali Közép"),
-    QT_TRANSLATE_NOOP("core::AppState", "Napplali Spot"), QT_TRANSLATE_NOOP("core::AppState", "Előszoba"),
+    QT_TRANSLATE_NOOP("core::AppState", "Nappali Spot"), QT_TRANSLATE_NOOP("core::AppState", "Előszoba"),
     QT_TRANSLATE_NOOP("core::AppState", "Terasz"), QT_TRANSLATE_NOOP("core::AppState", "Háló"),
     QT_TRANSLATE_NOOP("core::AppState", "Vendég")};
 

@@ -31,7 +31,7 @@ void OntozoOsszefoglalas::viewDidLoad()
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("Aqua-Water-Drops.png");
     setBackground(ui::Image::named(Hatterkep), Background::Scaled);
-    _Utkozesduma->setText(tr("Ütközés a beállított öntözőzónák időponjaiban:"));
+    _Utkozesduma->setText(tr("Ütközés a beállított öntözőzónák időpontjaiban:"));
     for (int k = 1; k <= namedZoneCount; ++k) {
         nev(k)->setText(QStringLiteral("  ") + state.zoneNameList.value(k - 1));
         ido(k)->setText(QStringLiteral("0"));

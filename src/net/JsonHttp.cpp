@@ -176,7 +176,7 @@ static void reportFailedSetting()
     const QString nameText = name ? core::valueText(*name).value_or(QString()) : QString();
     // Cut the name, not the message, so that an absurdly long one still leaves the sentence whole.
     ui::AlertCenter::shared().show(
-        QCoreApplication::translate("net::JsonHttp", "Sikertelen %1 beállitas!").arg(ui::screenText(nameText, maxSettingNameLength)));
+        QCoreApplication::translate("net::JsonHttp", "Sikertelen %1 beállítás!").arg(ui::screenText(nameText, maxSettingNameLength)));
 }
 
 void JsonHttp::Feltoltes()

@@ -64,7 +64,7 @@ void Kulso::INIT()
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("Kulso.png");
     _KulsoTmpLabel->setText(withValue(tr(" Hőmérséklet %@ °C "), state.outdoorTemperature));
-    const QString pressure = tr(" Légnyomas %@ %s ").replace(QLatin1String("%s"), QLatin1String("hPa "));
+    const QString pressure = tr(" Légnyomás %@ %s ").replace(QLatin1String("%s"), QLatin1String("hPa "));
     _KulsoLegnyomas->setText(withValue(pressure, state.airPressure));
     _Kapu1->setPicture(devicePicture(state.gateLocked, Lakat1Be, Lakat1Ki));
     _Riaszto->setPicture(devicePicture(state.alarmArmed || state.alarmFault, state.alarmArmed ? RiasztoArmed : RiasztoFault,

@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(s.zoneNameList.at(0), QString("Öntöző 1"));
         QCOMPARE(s.zoneNameList.at(5), QString("Zóna 6"));
         QCOMPARE(s.lampNameList.size(), 7);
-        QCOMPARE(s.lampNameList.at(2), QString("Napplali Spot"));
+        QCOMPARE(s.lampNameList.at(2), QString("Nappali Spot"));
         QCOMPARE(s.lampNameList.at(5), QString("Háló"));
     }
 };

@@ -121,7 +121,7 @@ private slots:
             qobject_cast<irrigation::OntozoOsszefoglalas *>(ui::Layout::shared().instantiate("OntozoOsszefoglalas")));
         QVERIFY(screen);
         screen->loadViewIfNeeded();
-        QCOMPARE(screen->Utkozesduma()->text(), QString("Ütközés a beállított öntözőzónák időponjaiban:"));
+        QCOMPARE(screen->Utkozesduma()->text(), QString("Ütközés a beállított öntözőzónák időpontjaiban:"));
         QCOMPARE(screen->Ontozoutkozes()->text(), report);
         const QStringList names{"  Öntöző 1", "  Öntöző 2", "  Öntöző 3", "  Öntöző 4", "  Zóna 5", "  Zóna 6"};
         for (int k = 1; k <= 6; ++k) {

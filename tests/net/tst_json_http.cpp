@@ -222,7 +222,7 @@ private slots:
         lookUp();
         sim->control("hiba=Lampa");
         QVERIFY(exchange());
-        QCOMPARE(ui::AlertCenter::shared().messages(), QStringList{"Sikertelen Lampa beállitas!"});
+        QCOMPARE(ui::AlertCenter::shared().messages(), QStringList{"Sikertelen Lampa beállítás!"});
         QTRY_VERIFY_WITH_TIMEOUT(ui::AlertCenter::shared().messages().isEmpty(), 10000);
     }
 

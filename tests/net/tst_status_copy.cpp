@@ -125,7 +125,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         net::JsonHttp::Feltoltes();
-        QCOMPARE(alerts.messages(), QStringList{"Sikertelen Ontozo beállitas!"});
+        QCOMPARE(alerts.messages(), QStringList{"Sikertelen Ontozo beállítás!"});
         net::JsonHttp::Feltoltes(); // every copy that reports it raises a new alert
         QCOMPARE(alerts.messages().size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().isEmpty(), 10000);

@@ -91,14 +91,14 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::newRow("0") << 0 << "Nappali Sáv" << "?dt=light:D4";
         QTest::newRow("1") << 1 << "Nappali Közép" << "?dt=light:D3";
-        QTest::newRow("2") << 2 << "Napplali Spot" << "?dt=light:D2";
+        QTest::newRow("2") << 2 << "Nappali Spot" << "?dt=light:D2";
         QTest::newRow("3") << 3 << "Előszoba" << "?dt=light:D6";
         QTest::newRow("4") << 4 << "Terasz" << "?dt=light:D7";
         QTest::newRow("5") << 5 << "Háló" << "?dt=light:D1";
         QTest::newRow("6") << 6 << "Vendég" << "?dt=light:D5";
         QTest::newRow("7 starts over") << 7 << "Nappali Sáv" << "?dt=light:D4";
         QTest::newRow("600 (opening row)") << 600 << "Háló" << "?dt=light:D1";
-        QTest::newRow("1199 (last row)") << 1199 << "Napplali Spot" << "?dt=light:D2";
+        QTest::newRow("1199 (last row)") << 1199 << "Nappali Spot" << "?dt=light:D2";
     }
     void wheelRow_namesTheLampAndChoosesTheCommand()
     {

@@ -58,7 +58,7 @@ private slots:
         auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
         QVERIFY(page);
         QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet – °C "));
-        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomas – hPa  "));
+        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás – hPa  "));
         QCOMPARE(page->Kapu1()->picture().name(), QStringLiteral("ismeretlen.png"));
         QCOMPARE(page->Riaszto()->picture().name(), QStringLiteral("ismeretlen.png"));
         QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("Kapcsolódás a házhoz…"));
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(page->Kapu1()->picture().name(), gatePicture);
         QCOMPARE(page->Riaszto()->picture().name(), alarmPicture);
         QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet -3.5 °C "));
-        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomas 1013.25 hPa  "));
+        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás 1013.25 hPa  "));
         QVERIFY(page->ConnectionImage()->isHidden());
         QVERIFY(page->KulsoHumLabel()->isHidden());
         checkButtonsEnabled(*page, true);

@@ -99,7 +99,7 @@ class PagesWindowTest : public QObject
     // The controller's alert, shown on the current page, covers none of its controls.
     void checkAlertCoversNoControl()
     {
-        ui::AlertCenter::shared().show(QStringLiteral("Sikertelen Zuhany beállitas!"));
+        ui::AlertCenter::shared().show(QStringLiteral("Sikertelen Zuhany beállítás!"));
         QQuickItem *banner = itemNamed(app->window()->contentItem(), QStringLiteral("alertBanner"));
         QVERIFY(banner);
         QTRY_VERIFY(banner->isVisible());
@@ -124,8 +124,10 @@ private slots:
     {
         auto *page = qobject_cast<pages::Kulso *>(pager()->currentPage());
         QVERIFY(page);
-        // Once the house answers, the page's next refresh shows it as reachable.
-        QTRY_VERIFY_WITH_TIMEOUT(page->ConnectionImage()->isHidden() && page->Kapu1()->isEnabled(), 10000);
+        // Once the house answers, the page's next refresh shows it as reachable, and the gate's state.
+        QTRY_VERIFY_WITH_TIMEOUT(page->ConnectionImage()->isHidden() && page->Kapu1()->isEnabled()
+                                     && page->Kapu1()->picture().name() != QLatin1String("ismeretlen.png"),
+                                 10000);
         const bool wasLocked = AppState::shared().gateLocked;
         const QString before = wasLocked ? QStringLiteral("lakatbe2.png") : QStringLiteral("lakat2ki.png");
         const QString after = wasLocked ? QStringLiteral("lakat2ki.png") : QStringLiteral("lakatbe2.png");

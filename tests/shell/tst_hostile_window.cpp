@@ -159,7 +159,7 @@ private slots:
 
     void markupIsDrawnAsWrittenAndFetchesNothing()
     {
-        const QString alert = QStringLiteral("Sikertelen %1 beállitas!").arg(markup);
+        const QString alert = QStringLiteral("Sikertelen %1 beállítás!").arg(markup);
         QTRY_VERIFY_WITH_TIMEOUT(ui::AlertCenter::shared().messages().contains(alert), deadlineMs);
         for (const QString page : {"Kulso", "Kozos", "Ontozo", "Medence"}) {
             QCOMPARE(pager()->currentPage()->identifier(), page);
@@ -207,7 +207,7 @@ private slots:
         QVERIFY2(meter.longestMs() < longestStallMs, qPrintable(QString::number(meter.longestMs())));
         const QString shown = ui::AlertCenter::shared().current();
         QVERIFY(shown.size() <= ui::maxScreenTextLength);
-        QVERIFY(shown.endsWith(QStringLiteral("\u2026 beállitas!")));
+        QVERIFY(shown.endsWith(QStringLiteral("\u2026 beállítás!")));
     }
 
     void aFiftyMegabyteAnswerKeepsTheWindowFreeAndMemoryBounded()

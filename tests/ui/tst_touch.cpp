@@ -337,7 +337,7 @@ private slots:
     void alert_drawnOverEverything()
     {
         QImage before = view->grabWindow();
-        ui::AlertCenter::shared().show("Sikertelen Zuhany beállitas!");
+        ui::AlertCenter::shared().show("Sikertelen Zuhany beállítás!");
         QImage during = view->grabWindow();
         QVERIFY(before != during);
         ui::AlertCenter::shared().clear();
