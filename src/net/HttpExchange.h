@@ -48,7 +48,6 @@ public:
 
     Outcome outcome() const { return m_outcome; }
     QString reason() const { return m_reason; } // what went wrong, for the log
-    int status() const { return m_response ? m_response->status() : 0; }
     QByteArray body() const { return m_response ? m_response->body() : QByteArray(); }
 
 signals:

@@ -79,14 +79,10 @@ void JsonHttp::AsyncTavrel(const QString &query)
         buildCameraUrls();
     }
 
-    const QUrl url = QUrl::fromEncoded((base + query).toUtf8(), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("http")) {
-        didFailWithError(QStringLiteral("the request does not form a valid URL"));
-        return;
-    }
+    // A query that forms no http URL is refused by the exchange, before any request.
     auto *exchange = new HttpExchange(maxAnswerBytes, this);
     connect(exchange, &HttpExchange::finished, this, [this, exchange] { finished(*exchange); });
-    exchange->get(url);
+    exchange->get(QUrl::fromEncoded((base + query).toUtf8(), QUrl::StrictMode));
 }
 
 void JsonHttp::finished(const HttpExchange &exchange)

@@ -99,6 +99,16 @@ void TourRunner::nextPage()
     QTimer::singleShot(settleMs, this, &TourRunner::tourPage);
 }
 
+// A file of the tour is whole or not there: a full disk fails the tour instead of leaving half a file.
+static bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    core::WriteError error;
+    if (core::writeWholeFile(path, bytes, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, &error))
+        return true;
+    qCWarning(lcShell).noquote() << "tour:" << path << ":" << error.detail;
+    return false;
+}
+
 bool TourRunner::save(const QString &name)
 {
     const QString path = m_dir.absoluteFilePath(QStringLiteral("%1-%2.png").arg(++m_saved, 2, 10, QLatin1Char('0')).arg(name));
@@ -147,15 +157,6 @@ bool TourRunner::saveTexts(const QString &path)
     return writeFile(path, lines.join(u'\n').toUtf8() + '\n');
 }
 
-// A file of the tour is whole or not there: a full disk fails the tour instead of leaving half a file.
-bool TourRunner::writeFile(const QString &path, const QByteArray &bytes)
-{
-    core::WriteError error;
-    if (core::writeWholeFile(path, bytes, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, &error))
-        return true;
-    qCWarning(lcShell).noquote() << "tour:" << path << ":" << error.detail;
-    return false;
-}
 
 void TourRunner::waitUntil(std::function<bool()> ready, int timeoutMs, std::function<void(bool)> then)
 {

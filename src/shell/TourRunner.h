@@ -40,7 +40,6 @@ private:
     bool save(const QString &name);
     // Writes the texts on screen beside the picture, so a run can be checked for language and cut-offs.
     bool saveTexts(const QString &path);
-    static bool writeFile(const QString &path, const QByteArray &bytes);
     void waitUntil(std::function<bool()> ready, int timeoutMs, std::function<void(bool)> then);
     void closeOpened();
     void finish(int code, const QString &failure = {});
