@@ -196,6 +196,7 @@ private slots:
     void reset_dropsTheEnqueuedBuffers();
     void stampedSound_waitsForItsTime_data();
     void stampedSound_waitsForItsTime();
+    void lateSound_isDroppedUntilItIsOnTime();
     void undecodablePackets_areLoggedOnce_andTheirBuffersComeBack();
     void wrongCalls_giveTheirStatus();
     void descriptionsItCannotDecode_makeNoQueue_data();
@@ -371,6 +372,20 @@ void AudioOutputQueueTest::stampedSound_waitsForItsTime()
     if (!waits)
         QVERIFY(PresentationClock::now() < due - 1.0);
     QTRY_VERIFY_WITH_TIMEOUT(feeder.done(), kDeadlineMs);
+}
+
+// Sound stamped for a picture shown a quarter of a second ago would be heard late: the late part of it is
+// dropped (at most its buffer, 0.375 s here), once, and the rest plays on time.
+void AudioOutputQueueTest::lateSound_isDroppedUntilItIsOnTime()
+{
+    PcmRecorder recorder;
+    Feeder feeder(mulaw_.packets);
+    feeder.firstPlayAt = PresentationClock::now() - 0.25;
+    auto queue = playingQueue(descriptionOf(mulaw_), feeder, nullptr);
+    QVERIFY(queue);
+    QTRY_VERIFY_WITH_TIMEOUT(feeder.done(), kDeadlineMs);
+    const double dropped = 2.0 - recorder.seconds(); // the clip holds two seconds
+    QVERIFY2(dropped >= 0.2 && dropped <= 0.385, qPrintable(QString::number(dropped)));
 }
 
 // Dropped buffers are the caller's again: they do not come back, and may be enqueued anew.

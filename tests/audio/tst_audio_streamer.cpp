@@ -75,7 +75,7 @@ private slots:
     void initTestCase();
     void codecTable_data();
     void codecTable();
-    void firstStart_fillsBufferZero_andParksTheLastBuffer_thenBuffersPackEveryQueuedPacket();
+    void firstStart_fillsBufferZero_andParksTheOthers_thenBuffersPackEveryQueuedPacket();
     void oversizedPacket_isNeverTaken_andStopsTheOutput();
     void stopAudio_onANeverStartedPlayer_doesNothing();
     void stateFollowsStartsStopsPausesAndTheQueue();
@@ -168,9 +168,10 @@ void AudioStreamerTest::codecTable()
     QCOMPARE(capture.cameraLines(), log);
 }
 
-// At the first start one packet is queued: buffer 0 takes it, buffer 1 is parked and replaced by 2,
-// which takes the next packet. Five more wait until buffer 0 comes back and takes them all.
-void AudioStreamerTest::firstStart_fillsBufferZero_andParksTheLastBuffer_thenBuffersPackEveryQueuedPacket()
+// At the first start one packet is queued: buffer 0 takes it, buffer 1 is parked in the reader and
+// buffer 2 waits behind it; the next two packets go out in 1 and 2, one each (none of the three is
+// forgotten while it waits). Four more wait until buffer 0 comes back and takes them all.
+void AudioStreamerTest::firstStart_fillsBufferZero_andParksTheOthers_thenBuffersPackEveryQueuedPacket()
 {
     const AudioTrack track = readAudioTrack(clip("mulaw7.nut"));
     QCOMPARE(track.packets.size(), std::size_t(7));
@@ -178,11 +179,11 @@ void AudioStreamerTest::firstStart_fillsBufferZero_andParksTheLastBuffer_thenBuf
     RecordedPlayers players(queues);
     const auto reader = RTSPPlayer::initWithVideo(clip("mulaw7.nut"), true);
     QVERIFY(reader && playerOf(*reader));
-    QVERIFY(stepUntil(*reader, [&] { return reader->audioPacketQueueCount() == 5; }));
+    QVERIFY(stepUntil(*reader, [&] { return reader->audioPacketQueueCount() == 4; }));
 
-    QCOMPARE(queues.calls, kCreated + QStringList({"start", "enqueue 0", "enqueue 2"}));
-    QCOMPARE(queues.sent.size(), std::size_t(2));
-    for (int i = 0; i < 2; ++i) {
+    QCOMPARE(queues.calls, kCreated + QStringList({"start", "enqueue 0", "enqueue 1", "enqueue 2"}));
+    QCOMPARE(queues.sent.size(), std::size_t(3));
+    for (int i = 0; i < 3; ++i) {
         QCOMPARE(queues.sent[i].packets, (std::vector<AudioStreamPacketDescription>{{0, 0, 100}}));
         QCOMPARE(queues.sent[i].data, track.packets[i]);
     }
@@ -191,18 +192,17 @@ void AudioStreamerTest::firstStart_fillsBufferZero_andParksTheLastBuffer_thenBuf
 
     queues.last->giveBack(0);
     QCOMPARE(queues.calls.last(), "enqueue 0");
-    const RecordingQueue::Sent &five = queues.sent.at(2);
-    QCOMPARE(five.packets, (std::vector<AudioStreamPacketDescription>{
-                               {0, 0, 100}, {100, 0, 100}, {200, 0, 100}, {300, 0, 100}, {400, 0, 100}}));
-    QCOMPARE(five.data, track.packets[2] + track.packets[3] + track.packets[4] + track.packets[5] + track.packets[6]);
+    const RecordingQueue::Sent &four = queues.sent.at(3);
+    QCOMPARE(four.packets, (std::vector<AudioStreamPacketDescription>{{0, 0, 100}, {100, 0, 100}, {200, 0, 100},
+                                                                       {300, 0, 100}}));
+    QCOMPARE(four.data, track.packets[3] + track.packets[4] + track.packets[5] + track.packets[6]);
     QCOMPARE(reader->audioPacketQueueCount(), 0);
 
-    // Nothing left: a returning buffer is parked, and the next one takes its place.
-    queues.last->giveBack(2);
-    QCOMPARE(reader->emptyAudioBuffer(), queues.last->buffer(2));
-    queues.last->giveBack(0);
-    QCOMPARE(reader->emptyAudioBuffer(), queues.last->buffer(0));
-    QCOMPARE(queues.sent.size(), std::size_t(3));
+    // Nothing left: the buffers coming back wait, the first in the reader, the others behind it.
+    for (int buffer : {1, 2, 0})
+        queues.last->giveBack(buffer);
+    QCOMPARE(reader->emptyAudioBuffer(), queues.last->buffer(1));
+    QCOMPARE(queues.sent.size(), std::size_t(4));
 }
 
 void AudioStreamerTest::oversizedPacket_isNeverTaken_andStopsTheOutput()

@@ -216,6 +216,7 @@ void AudioStreamer::removeAudioQueue()
 // Frees the buffers and disposes of the queue; a buffer still parked in the reader is forgotten there.
 void AudioStreamer::releaseQueue()
 {
+    spare_.clear();
     for (AudioOutputBuffer *&buffer : audioQueueBuffer_) {
         if (buffer && _streamer.emptyAudioBuffer() == buffer)
             _streamer.setEmptyAudioBuffer(nullptr);
@@ -253,10 +254,10 @@ int AudioStreamer::enqueueBuffer(AudioOutputBuffer *buffer)
     buffer->packetDescriptionCount = 0;
     buffer->playAt = std::numeric_limits<double>::quiet_NaN();
     if (_streamer.audioPacketQueueCount() == 0) {
-        _streamer.setEmptyAudioBuffer(buffer);
+        park(buffer);
         return 0;
     }
-    _streamer.setEmptyAudioBuffer(nullptr);
+    unpark(buffer);
     packPackets(*buffer);
     if (buffer->packetDescriptionCount > 0) {
         const QueueStatus status = audioQueue_->enqueueBuffer(buffer);
@@ -266,6 +267,28 @@ int AudioStreamer::enqueueBuffer(AudioOutputBuffer *buffer)
     }
     audioQueue_->stop(false); // nothing fitted
     return 0;
+}
+
+// The reader holds one empty buffer, which it hands back as soon as a packet comes; more buffers that
+// came back empty wait here, each for a later packet. (All of them parked in the reader's one place, all
+// but the last would be lost, and the sound would go on with fewer buffers than it needs.)
+void AudioStreamer::park(AudioOutputBuffer *buffer)
+{
+    AudioOutputBuffer *parked = _streamer.emptyAudioBuffer();
+    if (!parked)
+        _streamer.setEmptyAudioBuffer(buffer);
+    else if (parked != buffer && std::find(spare_.begin(), spare_.end(), buffer) == spare_.end())
+        spare_.push_back(buffer);
+}
+
+void AudioStreamer::unpark(AudioOutputBuffer *buffer)
+{
+    std::erase(spare_, buffer);
+    if (_streamer.emptyAudioBuffer() != buffer)
+        return;
+    _streamer.setEmptyAudioBuffer(spare_.empty() ? nullptr : spare_.front());
+    if (!spare_.empty())
+        spare_.erase(spare_.begin());
 }
 
 // A packet that does not fit stays the reader's current packet, for the next fill.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct AVCodecContext;
 
@@ -19,9 +20,9 @@ namespace camera {
 
 class RTSPPlayer;
 
-// Runs on the UI thread, except the output callback and the is-running listener, which run on the
-// output queue's thread. decodeLock_ keeps buffer fills apart; inside a fill the reader's queue lock
-// comes second.
+// Runs on its reader's thread (the camera stream's), except the output callback and the is-running
+// listener, which run on the output queue's thread. decodeLock_ keeps buffer fills apart; inside a fill
+// the reader's queue lock comes second.
 class AudioStreamer final : public AudioPlayer
 {
 public:
@@ -67,6 +68,8 @@ public:
 private:
     AudioStreamer(RTSPPlayer &streamer, AudioQueueFactory queues);
     void allocateBuffers();
+    void park(AudioOutputBuffer *buffer);
+    void unpark(AudioOutputBuffer *buffer);
     void packPackets(AudioOutputBuffer &buffer);
     void releaseQueue();
 
@@ -76,6 +79,7 @@ private:
     AudioStreamBasicDescription audioStreamBasicDesc_;
     std::unique_ptr<AudioOutputQueue> audioQueue_;
     std::array<AudioOutputBuffer *, kBufferCount> audioQueueBuffer_{};
+    std::vector<AudioOutputBuffer *> spare_; // empty, waiting for packets behind the reader's parked one
     bool started_ = false;
     std::atomic<std::int64_t> state_ = kSetUp;
     std::mutex decodeLock_;

@@ -291,6 +291,11 @@ void DecodingOutputQueue::decodePending()
 void DecodingOutputQueue::feedDevice()
 {
     while (pcmRead_ < pcm_.size()) {
+        if (const qint64 late = std::min(lateBytes(), pcm_.size() - pcmRead_); late > 0) {
+            pcmRead_ += late; // dropped as if heard, so the sound after it is heard on time
+            handed_ += late;
+            continue;
+        }
         const qint64 size = std::min({output_->bytesFree(), pcm_.size() - pcmRead_, dueBytes()});
         const qint64 taken = size > 0 ? output_->write(pcm_.constData() + pcmRead_, size) : 0;
         if (taken <= 0)
@@ -307,27 +312,55 @@ void DecodingOutputQueue::feedDevice()
     }
 }
 
-// How much of the sound from handed_ on may go to the device now: the rest of its buffer once the buffer's
-// time has come (or when it has none), else nothing, so that sound stamped for a picture not yet shown
-// waits for it; the device plays silence meanwhile. Sound that is late goes at once (its queue in the
-// reader drops what trails too far). A wait beyond kMaxWaitSeconds means stamps that do not compare
-// (a camera that restamped one track): the sound then plays at once rather than not at all.
-qint64 DecodingOutputQueue::dueBytes() const
+// The buffer the sound from handed_ on belongs to; none when all decoded sound is with the device.
+const DecodingOutputQueue::Playing *DecodingOutputQueue::current() const
 {
-    const auto current = std::find_if(playing_.begin(), playing_.end(),
-                                      [this](const Playing &playing) { return playing.soundEnd > handed_; });
-    if (current == playing_.end())
-        return 0;
-    const qint64 rest = current->soundEnd - handed_;
-    if (std::isnan(current->playAt))
-        return rest;
+    const auto found = std::find_if(playing_.begin(), playing_.end(),
+                                    [this](const Playing &playing) { return playing.soundEnd > handed_; });
+    return found == playing_.end() ? nullptr : &*found;
+}
+
+// How much earlier than its time the sound from handed_ on would be heard if it went to the device now
+// (negative: late); NaN when it has no time (see Playing::playAt).
+double DecodingOutputQueue::earlySeconds(const Playing &playing) const
+{
+    if (std::isnan(playing.playAt))
+        return playing.playAt;
     const QAudioFormat &format = output_->format();
     const qint64 held = std::max<qint64>(0, output_->bufferBytes() - output_->bytesFree());
     const double heardAt = PresentationClock::now() + format.durationForBytes(qint32(held)) / 1e6;
-    const double due =
-        current->playAt + format.durationForBytes(qint32(handed_ - current->soundStart)) / 1e6;
-    const double early = due - heardAt;
-    return early > kSyncSlackSeconds && early < kMaxWaitSeconds ? 0 : rest;
+    const double due = playing.playAt + format.durationForBytes(qint32(handed_ - playing.soundStart)) / 1e6;
+    return due - heardAt;
+}
+
+// How much of the sound from handed_ on may go to the device now: the rest of its buffer once the buffer's
+// time has come (or when it has none), else nothing, so that sound stamped for a picture not yet shown
+// waits for it; the device plays silence meanwhile. A wait beyond kMaxWaitSeconds means stamps that do not
+// compare (a camera that restamped one track): the sound then plays at once rather than not at all.
+qint64 DecodingOutputQueue::dueBytes() const
+{
+    const Playing *playing = current();
+    if (!playing)
+        return 0;
+    const double early = earlySeconds(*playing);
+    return early > kSyncSlackSeconds && early < kMaxWaitSeconds ? 0 : playing->soundEnd - handed_;
+}
+
+// Sound that would be heard more than kSyncSlackSeconds after its picture is dropped, up to the point that
+// is heard on time (within its buffer): a burst the camera sent late, or a device that started slowly,
+// costs one skip instead of trailing the picture for as long as the sound plays. Sound late beyond
+// kMaxWaitSeconds has stamps that do not compare, and plays.
+qint64 DecodingOutputQueue::lateBytes() const
+{
+    const Playing *playing = current();
+    if (!playing)
+        return 0;
+    const double late = -earlySeconds(*playing);
+    if (!(late > kSyncSlackSeconds) || late > kMaxWaitSeconds)
+        return 0;
+    const qint64 bytes = output_->format().bytesForDuration(qint64(late * 1e6));
+    const int frame = std::max(1, output_->format().bytesPerFrame());
+    return std::min(playing->soundEnd - handed_, bytes / frame * frame);
 }
 
 // The callback may enqueue the buffer again at once; that only adds to pending_.

@@ -71,7 +71,10 @@ private:
     void pump();
     void decodePending();
     void feedDevice();
+    const Playing *current() const;
+    double earlySeconds(const Playing &playing) const;
     qint64 dueBytes() const;
+    qint64 lateBytes() const;
     void returnHandedBuffers();
     void finishStopWhenPlayed();
     void replaceLostDevice();
