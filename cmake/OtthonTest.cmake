@@ -1,8 +1,9 @@
 # otthon_add_test(NAME name SOURCES ... LIBS ... [ENV k=v ...] [TIMEOUT s] [LABELS ...] [NETNS]
 #                 [WRAPPER command ...])
 # WRAPPER runs the test through that command (which sets up what the test needs and runs it).
-# NETNS runs the test in a network namespace of its own with loopback up, so it may bind
-# the controller and camera ports (670 to 674) without clashing with other tests.
+# NETNS runs the test in network and mount namespaces of its own with loopback up, so it may bind
+# the controller and camera ports (670 to 674) and a name server's, and mount over system files
+# (/etc/resolv.conf), without touching other tests or the machine.
 # Builds one QtTest executable under build/tests and registers it with ctest.
 # Tests run offscreen, with the build tree's tools on reach through OTTHON_BUILD_DIR, and away from
 # any desktop session (its keyring stays untouched; the keyring test brings a session of its own).
@@ -14,7 +15,7 @@ function(otthon_add_test)
   target_compile_definitions(${T_NAME} PRIVATE
     OTTHON_BUILD_DIR="${CMAKE_BINARY_DIR}" OTTHON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(T_NETNS)
-    add_test(NAME ${T_NAME} COMMAND unshare --user --map-root-user --net
+    add_test(NAME ${T_NAME} COMMAND unshare --user --map-root-user --net --mount
              sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:${T_NAME}>)
   elseif(T_WRAPPER)
     add_test(NAME ${T_NAME} COMMAND ${T_WRAPPER} $<TARGET_FILE:${T_NAME}>)

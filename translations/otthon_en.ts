@@ -199,11 +199,11 @@
     </message>
     <message>
         <source>A kamera képe nem jeleníthető meg</source>
-        <translation>The camera's picture cannot be shown</translation>
+        <translation>The camera&apos;s picture cannot be shown</translation>
     </message>
     <message>
         <source>A kamera adása megszakadt</source>
-        <translation>The camera's stream ended</translation>
+        <translation>The camera&apos;s stream ended</translation>
     </message>
     <message>
         <source>Újrapróbálás %1 másodperc múlva</source>
@@ -211,7 +211,47 @@
     </message>
     <message>
         <source>A kamera képe túl nagy</source>
-        <translation>The camera's picture is too large</translation>
+        <translation>The camera&apos;s picture is too large</translation>
+    </message>
+    <message>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Nincs megadva a kamerák jelszava</source>
+        <translation>No password is set for the cameras</translation>
+    </message>
+    <message>
+        <source>A kép %1 másodperce nem frissült</source>
+        <translation>The picture has not changed for %1 s</translation>
+    </message>
+    <message>
+        <source>Koppintson ide az újrakapcsolódáshoz</source>
+        <translation>Tap here to connect again</translation>
+    </message>
+    <message>
+        <source>A kamera nem küld képet</source>
+        <translation>The camera sends no picture</translation>
+    </message>
+    <message>
+        <source>A kép %1 másodperce készült</source>
+        <translation>This picture is %1 s old</translation>
+    </message>
+    <message>
+        <source>A kép %1 perce készült</source>
+        <translation>This picture is %1 min old</translation>
+    </message>
+    <message>
+        <source>Koppintson ide, hogy most próbálja</source>
+        <translation>Tap here to try now</translation>
+    </message>
+    <message>
+        <source>A kamera címe nem található</source>
+        <translation>The camera's address cannot be found</translation>
+    </message>
+    <message>
+        <source>A névkiszolgáló nem válaszol</source>
+        <translation>The name server does not answer</translation>
     </message>
 </context>
 <context>
@@ -457,7 +497,7 @@
     </message>
     <message>
         <source>Üdvözöljük! A ház eléréséhez adja meg a címtár-kiszolgálót, a telepítés azonosítóját és a kamerák belépési adatait, próbálja ki, majd mentse.</source>
-        <translation>Welcome! To reach the house, enter the directory server, the installation identifier and the cameras' login, try them, then save.</translation>
+        <translation>Welcome! To reach the house, enter the directory server, the installation identifier and the cameras&apos; login, try them, then save.</translation>
     </message>
     <message>
         <source>gépnév vagy cím, például otthon.example:8670</source>
@@ -489,7 +529,7 @@
     </message>
     <message>
         <source>A címtár-kiszolgáló címe nem jó: gépnév vagy IP-cím kell, utána kettősponttal a port is állhat (például otthon.example:8670).</source>
-        <translation>The directory server's address is wrong: a host name or IP address, optionally followed by a colon and the port (e.g. otthon.example:8670).</translation>
+        <translation>The directory server&apos;s address is wrong: a host name or IP address, optionally followed by a colon and the port (e.g. otthon.example:8670).</translation>
     </message>
     <message>
         <source>Adja meg a telepítés azonosítóját.</source>
@@ -497,11 +537,11 @@
     </message>
     <message>
         <source>Adja meg a kamerák felhasználónevét.</source>
-        <translation>Enter the cameras' user name.</translation>
+        <translation>Enter the cameras&apos; user name.</translation>
     </message>
     <message>
         <source>Adja meg a kamerák jelszavát.</source>
-        <translation>Enter the cameras' password.</translation>
+        <translation>Enter the cameras&apos; password.</translation>
     </message>
     <message>
         <source>Próba folyamatban…</source>
@@ -517,7 +557,7 @@
     </message>
     <message>
         <source>Sikerült: a címtár megadta a ház címét (%1), és a vezérlő elküldte az állapotát.</source>
-        <translation>It works: the directory gave the house's address (%1) and the controller sent its status.</translation>
+        <translation>It works: the directory gave the house&apos;s address (%1) and the controller sent its status.</translation>
     </message>
     <message>
         <source>Nincs ilyen nevű gép: %1.</source>
@@ -545,7 +585,7 @@
     </message>
     <message>
         <source>%1 a ház címe helyett használhatatlan szöveget adott.</source>
-        <translation>%1 gave unusable text instead of the house's address.</translation>
+        <translation>%1 gave unusable text instead of the house&apos;s address.</translation>
     </message>
     <message>
         <source>%1 nem címtárként válaszolt.</source>

@@ -1,4 +1,4 @@
-// The camera benchmark: five figures on one camsim stream (1280 x 720, 25 pictures a second, a moving
+// The camera benchmark: how fast a camera opens, then five figures on one camsim stream (1280 x 720, 25 pictures a second, a moving
 // picture) in a window under Xvfb, each next to its reference run in the same command. Run by
 // bench/run.sh (`make bench`); not a test.
 #include "Measures.h"
@@ -33,6 +33,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -47,6 +48,7 @@ constexpr int kWindowHeight = 736;
 constexpr int kSettleMs = 3000; // opening reads ahead; figures start once the stream has settled
 constexpr int kDeadlineMs = 20000;
 constexpr int kStallMs = 2000;
+constexpr int kOpens = 10;
 // Camera 1 flashes and beeps (mu-law sound); camera 2 has the same picture without sound.
 constexpr int kSoundCamera = 1;
 constexpr int kSilentCamera = 2;
@@ -126,11 +128,12 @@ Shown measureShown(Window &window, ui::ImageView &picture, int ms, FlashesAndBee
 
 // The camera's URL carries its password, so it goes to ffplay in an owner-only file (a one-entry
 // concat list), never on a command line that every user of the machine can read.
-QString privateInputList(const QTemporaryDir &dir, int camera)
+QString privateInputList(const QTemporaryDir &dir, int camera, const QByteArray &moreOptions = {})
 {
     const QString path = dir.filePath(QStringLiteral("camera.ffconcat"));
     QFile list(path);
-    const QByteArray text = "ffconcat version 1.0\nfile '" + CamsimProcess::url(camera).toUtf8() + "'\noption rtsp_transport tcp\n";
+    const QByteArray text = "ffconcat version 1.0\nfile '" + CamsimProcess::url(camera).toUtf8()
+                            + "'\noption rtsp_transport tcp\n" + moreOptions;
     if (!list.open(QIODevice::WriteOnly) || !list.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || list.write(text) != text.size() || !list.flush())
         return {};
@@ -162,6 +165,73 @@ std::optional<double> ffplayCpuPerSecond(int camera, QSize size, int ms)
     if (!before || !after)
         return std::nullopt;
     return (*after - *before) / (clock.elapsed() / 1000.0);
+}
+
+// ffmpeg's own time from its start to its first picture of camera `camera` decoded (the process ends
+// there), with its default stream analysis or with the least; none on failure.
+std::optional<double> ffmpegFirstPictureMs(int camera, bool minimalProbing)
+{
+    const QTemporaryDir dir;
+    const QByteArray probing = minimalProbing ? "option probesize 32\noption analyzeduration 0\n" : "";
+    const QString input = dir.isValid() ? privateInputList(dir, camera, probing) : QString();
+    if (input.isEmpty())
+        return std::nullopt;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    ffmpeg.start("ffmpeg", {"-loglevel", "error", "-f", "concat", "-safe", "0", "-protocol_whitelist",
+                            "file,rtsp,rtp,tcp,udp", "-i", input, "-frames:v", "1", "-f", "null", "-"});
+    if (!ffmpeg.waitForFinished(kDeadlineMs) || ffmpeg.exitCode() != 0)
+        return std::nullopt;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// From making the camera page (as the outdoor page's button does) to its first live picture drawn in the
+// window, `opens` times, each after the last one's camera session has ended; empty on failure.
+QList<double> tapToLivePictureMs(Window &window, int camera, int opens)
+{
+    QList<double> times;
+    for (int i = 0; i < opens; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        auto page = cameraPage(camera);
+        window.host(page.get());
+        bool fresh = false;
+        bool drawn = false;
+        const auto a = QObject::connect(page->VideoImage1(), &ui::ImageView::imageChanged,
+                                        [&] { fresh = page->showsLivePicture(); });
+        const auto b = QObject::connect(&window.view(), &QQuickWindow::frameSwapped, [&] { drawn = drawn || fresh; });
+        const bool shown = waitFor([&] { return drawn; });
+        times << clock.nsecsElapsed() / 1e6;
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+        window.host(nullptr);
+        page.reset();
+        if (!shown || !waitFor([] { return camera::LiveStream::endingThreads() == 0; }))
+            return {};
+    }
+    return times;
+}
+
+void printOpens(const char *what, const QList<double> &times)
+{
+    if (times.isEmpty()) {
+        std::printf("%-44s failed\n", what);
+        return;
+    }
+    const double median = percentile(times, 0.5);
+    const double most = *std::max_element(times.begin(), times.end());
+    std::printf("%-44s median %4.0f ms, max %4.0f ms (%lld opens)   (target median at most 400, max 600: %s)\n", what,
+                median, most, static_cast<long long>(times.size()), median <= 400 && most <= 600 ? "met" : "NOT met");
+}
+
+void printFirstPicture(const char *what, std::optional<double> ms)
+{
+    if (ms)
+        std::printf("%-44s %4.0f ms (its process start included)\n", what, *ms);
+    else
+        std::printf("%-44s failed\n", what);
 }
 
 void printCpu(const char *what, double ours, std::optional<double> reference)
@@ -272,7 +342,8 @@ int main(int argc, char **argv)
     camera::installAudioPlayer();
 
     CamsimProcess camsim;
-    if (!camsim.start({"--size", kSize, "--rate", QString::number(kRate), "--flash", "--audio", "mulaw,none,none,none"})) {
+    if (!camsim.start({"--size", kSize, "--rate", QString::number(kRate), "--flash", "--audio", "mulaw,none,none,none",
+                       "--shared"})) {
         std::fprintf(stderr, "bench: camsim did not start\n");
         return 1;
     }
@@ -280,8 +351,20 @@ int main(int argc, char **argv)
                 kRate, qPrintable(QGuiApplication::platformName()), seconds);
     const int ms = seconds * 1000;
 
-    const QList<double> alone = readerAloneLags(ms);
     Window window;
+    printFirstPicture("ffmpeg's first picture, default analysis", ffmpegFirstPictureMs(kSilentCamera, false));
+    printFirstPicture("ffmpeg's first picture, least analysis", ffmpegFirstPictureMs(kSilentCamera, true));
+    printOpens("tap to first live picture, camera idle", tapToLivePictureMs(window, kSilentCamera, kOpens));
+    {
+        // Another viewer keeps the camera sending: the page joins within a group of pictures.
+        camera::LiveStream other(CamsimProcess::url(kSilentCamera), true, {});
+        if (!waitFor([&] { return other.status().state == camera::StreamState::Live; }))
+            return 1;
+        printOpens("tap to first live picture, camera sending", tapToLivePictureMs(window, kSilentCamera, kOpens));
+    }
+    std::printf("\n");
+
+    const QList<double> alone = readerAloneLags(ms);
     Shown pageShown;
     Shown fullShown;
     {

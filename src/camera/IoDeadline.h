@@ -15,10 +15,8 @@ public:
     void arm(Clock::duration limit) { until_ = Clock::now() + limit; }
     // Blocking calls also give up as soon as `flag` is set (none: only the deadline counts).
     void abortWhen(const std::atomic<bool> *flag) { abort_ = flag; }
-    bool passed() const
-    {
-        return (abort_ && abort_->load(std::memory_order_acquire)) || Clock::now() >= until_;
-    }
+    bool passed() const { return aborted() || Clock::now() >= until_; }
+    bool aborted() const { return abort_ && abort_->load(std::memory_order_acquire); }
 
     // FFmpeg's interrupt callback; `deadline` is the IoDeadline. Non-zero aborts the blocked call.
     static int interrupt(void *deadline) { return static_cast<const IoDeadline *>(deadline)->passed() ? 1 : 0; }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -25,17 +26,17 @@ struct LiveStream::Shared
     Shared(const QString &url, bool usesTcp, QSize box, bool turned)
         : url(url)
         , usesTcp(usesTcp)
-        , turned(turned)
         , firstBox(box)
+        , turned(turned)
         , box(box)
     {
     }
 
     const QString url;
     const bool usesTcp;
-    const bool turned;
     const QSize firstBox;
     std::atomic<bool> stopping = false;
+    std::atomic<bool> cut = false; // the reader gives up: stopping, or a retry asked for
     std::atomic<bool> wanted = true;
     std::atomic<bool> finished = false;
     std::atomic<int> opens = 0;
@@ -43,8 +44,13 @@ struct LiveStream::Shared
 
     mutable std::mutex lock;
     std::condition_variable wake;
+    bool turned;
     QSize box;
+    std::set<const void *> wanters;
+    bool retryAsked = false;
     QImage newest;
+    bool newestTurned = false;
+    Clock::time_point publishedAt;
     double newestTime = 0; // its time stamp, for the clock its reader's sound follows
     std::shared_ptr<PresentationClock> newestClock;
     bool fresh = false;
@@ -58,27 +64,42 @@ struct LiveStream::Shared
     }
     // The reader's latest picture as the screen draws it; null when there is none. Turned here, the
     // window draws it without turning it: a turned draw costs the window several times more.
-    QImage draw(RTSPPlayer &reader)
+    QImage draw(RTSPPlayer &reader, bool &madeTurned)
     {
         const QSize source(reader.sourceWidth(), reader.sourceHeight());
         QSize size;
         {
             const std::lock_guard guard(lock);
+            madeTurned = turned;
             size = turned ? pictureSize(source, box.transposed(), firstBox.transposed())
                           : pictureSize(source, box, firstBox);
         }
         QImage picture = pool.take(size);
         if (!reader.drawPicture(picture))
             return {};
-        return turned ? picture.transformed(QTransform().rotate(90)) : picture;
+        return madeTurned ? picture.transformed(QTransform().rotate(90)) : picture;
     }
-    void publish(QImage picture, const RTSPPlayer &reader)
+    void publish(QImage picture, bool madeTurned, const RTSPPlayer &reader)
     {
         const std::lock_guard guard(lock);
         newest = std::move(picture);
+        newestTurned = madeTurned;
         newestTime = reader.pictureTime();
         newestClock = reader.presentationClock();
+        publishedAt = Clock::now();
         fresh = true;
+    }
+    // A new attempt begins: a retry asked for until now is done with it.
+    void beginAttempt()
+    {
+        const std::lock_guard guard(lock);
+        retryAsked = false;
+        cut.store(stopping.load());
+    }
+    bool takeRetry()
+    {
+        const std::lock_guard guard(lock);
+        return std::exchange(retryAsked, false);
     }
     // A file is shown at the screen's pace: the next picture is read once this one has been taken.
     void waitTaken()
@@ -87,12 +108,15 @@ struct LiveStream::Shared
         wake.wait(guard, [this] { return stopping.load() || (wanted.load() && !fresh); });
     }
     // Shows `failed` until the next attempt, or returns at once when the stream is being dropped.
+    // A retry asked for cuts the wait short, unless `failed` is a refused login.
     void waitRetry(StreamState failed, Clock::duration wait)
     {
         std::unique_lock guard(lock);
         state = failed;
         retryAt = Clock::now() + wait;
-        wake.wait_until(guard, retryAt, [this] { return stopping.load(); });
+        const bool retryCuts = failed != StreamState::Refused;
+        wake.wait_until(guard, retryAt, [this, retryCuts] { return stopping.load() || (retryCuts && retryAsked); });
+        retryAsked = false;
     }
 };
 
@@ -170,6 +194,12 @@ StreamState failureState(RTSPPlayer::OpenFailure failure)
         return StreamState::Unsupported;
     case RTSPPlayer::OpenFailure::TooLarge:
         return StreamState::TooLarge;
+    case RTSPPlayer::OpenFailure::NoPicture:
+        return StreamState::NoPicture;
+    case RTSPPlayer::OpenFailure::NameNotFound:
+        return StreamState::NameNotFound;
+    case RTSPPlayer::OpenFailure::NoNameAnswer:
+        return StreamState::NoNameAnswer;
     default:
         return StreamState::Unreachable;
     }
@@ -184,8 +214,9 @@ bool LiveStream::play(RTSPPlayer &reader, Shared &shared)
         if (!showed)
             shared.setState(StreamState::Live);
         showed = true;
-        if (QImage picture = shared.draw(reader); !picture.isNull())
-            shared.publish(std::move(picture), reader);
+        bool turned = false;
+        if (QImage picture = shared.draw(reader, turned); !picture.isNull())
+            shared.publish(std::move(picture), turned, reader);
         if (!reader.isLive())
             shared.waitTaken();
     }
@@ -200,9 +231,12 @@ LiveStream::LiveStream(const QString &url, bool usesTcp, QSize box, bool turned)
 
 LiveStream::~LiveStream()
 {
-    shared_->stopping.store(true);
     {
-        const std::lock_guard guard(shared_->lock); // a waiting thread sees the flag or the wake-up
+        // Under the lock: a waiting thread sees the flags or the wake-up, and an attempt that begins
+        // meanwhile does not clear the cut.
+        const std::lock_guard guard(shared_->lock);
+        shared_->stopping.store(true);
+        shared_->cut.store(true);
     }
     shared_->wake.notify_all();
     // The finished flag lives as long as the shared state, which the thread holds until its end.
@@ -219,10 +253,11 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
             continue;
         }
         shared->setState(StreamState::Connecting);
+        shared->beginAttempt();
         shared->opens.fetch_add(1);
         RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
         std::unique_ptr<RTSPPlayer> reader = RTSPPlayer::initWithVideo(shared->url, shared->usesTcp,
-                                                                        &shared->stopping, &why);
+                                                                        &shared->cut, &why);
         StreamState failed = failureState(why);
         if (failed == StreamState::Refused)
             RefusalMemory::shared().refused(shared->url);
@@ -239,9 +274,18 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
             break;
         qCInfo(lcCamera, "camera stream %s; trying again",
                failed == StreamState::Ended ? "ended" : "did not open");
+        if (shared->takeRetry() && failed != StreamState::Refused) {
+            schedule.reset(); // asked for: at once, and the waits start afresh
+            continue;
+        }
         shared->waitRetry(failed, schedule.next(failed == StreamState::Refused));
     }
     shared->finished.store(true);
+}
+
+const QString &LiveStream::url() const
+{
+    return shared_->url;
 }
 
 QImage LiveStream::takePicture()
@@ -251,6 +295,8 @@ QImage LiveStream::takePicture()
         return {};
     shared_->fresh = false;
     shared_->wake.notify_all();
+    if (shared_->newestTurned != shared_->turned)
+        return {}; // made for the other screen's view: the next one is made for this one
     // Taken now is drawn now: the window draws what it was given before its next frame.
     if (shared_->newestClock)
         shared_->newestClock->pictureShown(shared_->newestTime, PresentationClock::now());
@@ -260,20 +306,43 @@ QImage LiveStream::takePicture()
 StreamStatus LiveStream::status() const
 {
     const std::lock_guard guard(shared_->lock);
-    StreamStatus status{shared_->state, 0};
+    StreamStatus status{shared_->state, 0, 0};
+    const Clock::time_point now = Clock::now();
     if (status.state != StreamState::Connecting && status.state != StreamState::Live) {
-        const auto left = std::chrono::ceil<std::chrono::seconds>(shared_->retryAt - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::seconds>(shared_->retryAt - now);
         status.retryInSeconds = std::max(0, int(left.count()));
     }
+    // A stream in the background gets a key picture now and then: it is not frozen for that.
+    const auto still = std::chrono::floor<std::chrono::seconds>(now - shared_->publishedAt);
+    if (status.state == StreamState::Live && shared_->wanted.load() && still >= frozenAfter)
+        status.frozenSeconds = int(still.count());
     return status;
 }
 
-void LiveStream::setWanted(bool wanted)
+void LiveStream::setWanted(const void *holder, bool wanted)
 {
-    if (shared_->wanted.exchange(wanted) == wanted)
-        return;
+    bool changed = false;
     {
         const std::lock_guard guard(shared_->lock);
+        if (wanted)
+            shared_->wanters.insert(holder);
+        else
+            shared_->wanters.erase(holder);
+        const bool now = !shared_->wanters.empty();
+        changed = shared_->wanted.exchange(now) != now;
+        if (changed && now)
+            shared_->publishedAt = Clock::now(); // back in front: frozen counts from here
+    }
+    if (changed)
+        shared_->wake.notify_all();
+}
+
+void LiveStream::retry()
+{
+    {
+        const std::lock_guard guard(shared_->lock);
+        shared_->retryAsked = true;
+        shared_->cut.store(true);
     }
     shared_->wake.notify_all();
 }
@@ -282,6 +351,13 @@ void LiveStream::setBox(QSize box)
 {
     const std::lock_guard guard(shared_->lock);
     shared_->box = box;
+}
+
+void LiveStream::setView(QSize box, bool turned)
+{
+    const std::lock_guard guard(shared_->lock);
+    shared_->box = box;
+    shared_->turned = turned;
 }
 
 int LiveStream::opens() const

@@ -22,6 +22,9 @@ enum class StreamState {
     Unreachable,
     Unsupported, // the camera sends nothing this program can show
     TooLarge, // the camera's pictures are larger than any this program takes
+    NoPicture, // the camera answers but sends no picture
+    NameNotFound, // its host name is unknown to the name servers
+    NoNameAnswer, // no name server answers
     Ended, // the stream stopped after it had shown pictures
 };
 
@@ -30,6 +33,8 @@ struct StreamStatus
     StreamState state = StreamState::Connecting;
     // Whole seconds until the next attempt while failed or ended (rounded up), else 0.
     int retryInSeconds = 0;
+    // Live, but no new picture for this many whole seconds (at least frozenAfter), else 0.
+    int frozenSeconds = 0;
 };
 
 // The screen's thread only takes what the stream's thread published; nothing here waits on the
@@ -39,10 +44,14 @@ struct StreamStatus
 class LiveStream
 {
 public:
+    // A live stream whose newest picture is this old is frozen (see StreamStatus::frozenSeconds).
+    static constexpr std::chrono::seconds frozenAfter{1};
+
     // Opens `url` from now on (`usesTcp`: RTSP interleaved over TCP). Pictures are scaled to fit `box`
     // with the camera's aspect; an empty box keeps the camera's own size. `turned`: pictures come a
     // quarter turn clockwise, and `box` is the turned picture's.
     LiveStream(const QString &url, bool usesTcp, QSize box, bool turned = false);
+    const QString &url() const;
     ~LiveStream();
     LiveStream(const LiveStream &) = delete;
     LiveStream &operator=(const LiveStream &) = delete;
@@ -53,9 +62,16 @@ public:
     // Pictures from now on fit `box` (see the constructor), no larger than the camera's own size or the
     // first box, whichever is larger: a zoom may ask for more than the camera sends.
     void setBox(QSize box);
-    // While not wanted (its screen is covered), a live stream decodes key pictures only and drops its
-    // sound (see RTSPPlayer::setInBackground); the newest key picture is ready when it is wanted again.
-    void setWanted(bool wanted);
+    // Pictures from now on as the constructor's `box` and `turned` say: the screen in front sets its own
+    // (one stream serves the camera page and the full view). A picture made the other way is not taken.
+    void setView(QSize box, bool turned);
+    // Whether `holder` (a screen) wants the stream now. While no holder does (their screens are covered),
+    // a live stream decodes key pictures only and drops its sound (see RTSPPlayer::setInBackground); the
+    // newest key picture is ready when one wants it again. Wanted by its creator at first.
+    void setWanted(const void *holder, bool wanted);
+    // Tries again now: a failed or ended stream does not wait for its next attempt, and a connecting or
+    // frozen one starts over. A refused login still waits (see RefusalMemory).
+    void retry();
     // Attempts to open the camera so far.
     int opens() const;
 

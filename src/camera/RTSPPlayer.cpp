@@ -2,6 +2,7 @@
 
 #include "AudioPacketQueue.h"
 #include "Log.h"
+#include "NameLookup.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -127,29 +128,67 @@ bool RTSPPlayer::open(const QString &url, bool usesTcp, OpenFailure &failure)
     }
     if (!openVideoDecoder())
         return false;
+    pFrame = ff::makeFrame();
+    decoded_ = ff::makeFrame();
+    if (!pFrame || !decoded_ || !packet || !_currentPacket)
+        return false;
+    audioLayerUnknown_ = awaitsMpegAudioLayer();
+    if (audioStream_ >= 0 && !audioLayerUnknown_) {
+        qCInfo(lcCamera, "set up audiodecoder");
+        setupAudioDecoder();
+    }
+    if (live_ && !decodeFirstPicture(failure))
+        return false;
     // A probe cut short (the stream was dropped while opening, or no picture came in time) leaves the
     // picture's format unknown; the scaler cannot be built for that (FFmpeg aborts the program).
     if (pCodecCtx->pix_fmt == AV_PIX_FMT_NONE || pCodecCtx->width < 1 || pCodecCtx->height < 1) {
         av_log(nullptr, AV_LOG_ERROR, "Unknown picture format\n");
         return false;
     }
-    if (audioStream_ >= 0) {
-        qCInfo(lcCamera, "set up audiodecoder");
-        setupAudioDecoder();
-    }
-    pFrame = ff::makeFrame();
-    decoded_ = ff::makeFrame();
     outputWidth_ = pCodecCtx->width;
     setOutputHeight(pCodecCtx->height); // the stored height is still 0, so this builds the scaler
-    if (!pFrame || !decoded_ || !packet || !_currentPacket)
-        return false;
     failure = OpenFailure::None;
     return true;
 }
 
-bool RTSPPlayer::openInput(const QString &url, bool usesTcp, OpenFailure &failure)
+// Reads until the first picture decodes, within the open's time limit. No packet at all: the camera
+// sends no picture; packets that decode to none: it sends nothing this program can show.
+bool RTSPPlayer::decodeFirstPicture(OpenFailure &failure)
 {
+    int packets = 0;
+    while (!receivePicture()) {
+        if (!readNextPacket()) {
+            failure = packets == 0 ? OpenFailure::NoPicture : OpenFailure::Unsupported;
+            av_log(nullptr, AV_LOG_ERROR, "No picture came\n");
+            return false;
+        }
+        packets += packet->stream_index == videoStream_ ? 1 : 0;
+        routePacket();
+    }
+    if (!isPictureSizeTaken(pFrame->width, pFrame->height)) {
+        av_log(nullptr, AV_LOG_ERROR, "Picture too large: %d x %d\n", pFrame->width, pFrame->height);
+        failure = OpenFailure::TooLarge;
+        return false;
+    }
+    firstPictureWaiting_ = true;
+    return true;
+}
+
+// The camera's host name is looked up first, within the open's time limit: FFmpeg's own lookup cannot
+// be interrupted, and a name server that never answers would hold the stream's thread for as long as
+// the C library's resolver waits.
+bool RTSPPlayer::openInput(const QString &cameraUrl, bool usesTcp, OpenFailure &failure)
+{
+    LookupResult lookup = LookupResult::Found;
+    const QString url = lookUpHost(cameraUrl, deadline_, lookup);
+    if (lookup == LookupResult::NotFound || lookup == LookupResult::NoAnswer) {
+        av_log(nullptr, AV_LOG_ERROR, "Camera host name %s\n", lookup == LookupResult::NotFound ? "not found" : "not answered");
+        failure = lookup == LookupResult::NotFound ? OpenFailure::NameNotFound : OpenFailure::NoNameAnswer;
+        return false;
+    }
     failure = OpenFailure::Unreachable;
+    if (lookup == LookupResult::Aborted)
+        return false;
     AVDictionary *options = nullptr;
     if (usesTcp)
         av_dict_set(&options, "rtsp_transport", "tcp", 0);
@@ -169,6 +208,10 @@ bool RTSPPlayer::openInput(const QString &url, bool usesTcp, OpenFailure &failur
     }
     pFormatCtx.reset(input);
     lag_.streamStarted(LiveLag::clockNow()); // a live input has just been told to play
+    // A camera's session description names its codecs and their set-up; analysing its stream would
+    // cost a second or more of pictures before the first is shown.
+    if (isLiveInput(*pFormatCtx))
+        return true;
     if (!findStreamInfo()) {
         av_log(nullptr, AV_LOG_ERROR, "Couldn't find stream information\n");
         return false;
@@ -261,6 +304,26 @@ void RTSPPlayer::setupAudioDecoder()
     }
     if (const AudioPlayerFactory factory = audioPlayerFactory())
         audioController_ = factory(*this);
+}
+
+// A camera's session description says "MPEG audio" without the layer (RTP payload type 14), which
+// FFmpeg takes for layer II; cameras send layer III (MP3). Without the stream analysis, the layer is read
+// from the first audio frame's header before the decoder is chosen.
+bool RTSPPlayer::awaitsMpegAudioLayer() const
+{
+    return live_ && audioStream_ >= 0 && pFormatCtx->streams[audioStream_]->codecpar->codec_id == AV_CODEC_ID_MP2;
+}
+
+void RTSPPlayer::identifyMpegAudio(const AVPacket &first)
+{
+    audioLayerUnknown_ = false;
+    // The frame header: 11 sync bits, 2 version bits, then the layer (3: I, 2: II, 1: III).
+    const bool header = first.size >= 4 && first.data[0] == 0xff && (first.data[1] & 0xe0) == 0xe0;
+    const int layer = header ? (first.data[1] >> 1) & 3 : 0;
+    AVCodecParameters &codec = *pFormatCtx->streams[audioStream_]->codecpar;
+    codec.codec_id = layer == 1 ? AV_CODEC_ID_MP3 : layer == 3 ? AV_CODEC_ID_MP1 : AV_CODEC_ID_MP2;
+    qCInfo(lcCamera, "set up audiodecoder");
+    setupAudioDecoder();
 }
 
 // The order matters: the player reads the audio decoder context until it is gone, and a connection

@@ -1,5 +1,6 @@
 #pragma once
-/** @brief Reads one camera stream: decodes its video into RGB24 pictures and queues its audio packets. */
+/** @brief Reads one camera stream: decodes its pictures, scales them for the screens and queues its audio
+ *  packets for the audio player. */
 
 #include "AudioPlayer.h"
 #include "FFmpeg.h"
@@ -21,25 +22,28 @@ namespace camera {
 
 class AudioPacketQueue;
 
-// The reader has no thread and no timer: the camera screens step it from their frame timers on the UI
-// thread. Audio packets travel to the audio player (which runs fills on the output's thread) through
-// the packet queue, guarded by its own lock.
+// The reader has no thread and no timer of its own: its stream's thread (LiveStream) opens and steps
+// it, and every call but the audio player's comes from there. Audio packets travel to the audio player
+// (which runs fills on the output's thread) through the packet queue, guarded by its own lock.
 class RTSPPlayer
 {
 public:
     // An unreachable or silent camera may hold the calling thread this long at most: opening as a
     // whole, and each step, give up then.
     static constexpr std::chrono::seconds ioTimeLimit{5};
-    // Closing sends the camera a last request; a dead connection must not hold teardown longer.
-    static constexpr std::chrono::seconds closeTimeLimit{1};
+    // Closing sends the camera a last request; a dead connection must not hold teardown (or the program's
+    // end) longer. A camera in the house answers in milliseconds.
+    static constexpr std::chrono::milliseconds closeTimeLimit{300};
     // A live picture further behind the newest one received is stale and not shown...
     static constexpr double maxLagSeconds = 0.3;
     // ...and once one was stale, pictures are dropped until one is this close, so the view jumps to
     // the present instead of dropping a picture now and then to hover at the limit.
     static constexpr double catchUpLagSeconds = 0.1;
-    // A live stream's sound trails its picture no more than a picture may trail the camera: older
-    // sound waiting for the player is dropped, so a player that fell behind plays the present again.
-    static constexpr double maxAudioTrailSeconds = maxLagSeconds;
+    // A live stream's sound waiting for a player that does not take it (its device stalled) is kept this
+    // long at most: older is dropped, so such a player plays the present again. In play, sound that
+    // would be heard late is dropped where it is heard (see DecodingOutputQueue): dropped here, while
+    // buffers are on their way to the device, it would leave gaps and stay late.
+    static constexpr double maxAudioTrailSeconds = 1.0;
 
     // Why an open gave no reader.
     enum class OpenFailure {
@@ -48,6 +52,9 @@ public:
         Unreachable, // no connection, no answer in time, or no stream information
         Unsupported, // no usable video stream or decoder
         TooLarge, // the pictures are larger than any camera of a house sends (see maxPictureSide)
+        NoPicture, // connected, but no picture came in time
+        NameNotFound, // the name servers know no such camera host
+        NoNameAnswer, // no name server answered in time
     };
 
     // Largest picture taken: a side of 8192 and 4096 x 4096 pixels in all. A larger one is refused
@@ -56,7 +63,9 @@ public:
     static constexpr qint64 maxPicturePixels = 4096LL * 4096;
     static bool isPictureSizeTaken(int width, int height);
 
-    // An open reader, or none when the stream cannot be opened. Blocks while connecting.
+    // An open reader, or none when the stream cannot be opened. Blocks while connecting. A live stream is
+    // not analysed: what its pictures and sound are comes from the session description and its first
+    // picture, which the open decodes (the first step returns it at once).
     static std::unique_ptr<RTSPPlayer> initWithVideo(const QString &url, bool usesTcp);
     // The same; every blocking call of the reader (opening, stepping) also gives up as soon as `abort` is
     // set, and `failure` (when given) tells why no reader came.
@@ -132,10 +141,15 @@ private:
     bool open(const QString &url, bool usesTcp, OpenFailure &failure);
     bool openInput(const QString &url, bool usesTcp, OpenFailure &failure);
     bool findStreamInfo();
+    bool decodeFirstPicture(OpenFailure &failure);
     QSize declaredTooLarge_; // a video stream's declared size over the limit, if any
+    bool firstPictureWaiting_ = false; // decoded by the open, not yet returned by a step
+    bool audioLayerUnknown_ = false; // MPEG audio whose layer the first audio packet tells
     bool findStreams();
     bool openVideoDecoder();
     void setupAudioDecoder();
+    bool awaitsMpegAudioLayer() const;
+    void identifyMpegAudio(const AVPacket &first);
     void setupScaler();
     bool convertFrameToRGB();
     static QImage imageFromAVPicture(const Picture &picture, int width, int height);

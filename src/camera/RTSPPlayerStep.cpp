@@ -8,11 +8,15 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <utility>
+
 namespace camera {
 
 bool RTSPPlayer::stepFrame()
 {
     deadline_.arm(ioTimeLimit);
+    if (std::exchange(firstPictureWaiting_, false))
+        return true;
     for (;;) {
         // One packet can complete more than one picture: those come before the next read.
         if (receivePicture())
@@ -39,6 +43,8 @@ bool RTSPPlayer::readNextPacket()
 
 void RTSPPlayer::routePacket()
 {
+    if (audioLayerUnknown_ && packet->stream_index == audioStream_)
+        identifyMpegAudio(*packet);
     if (packet->stream_index == videoStream_) {
         // A packet that does not decode is skipped; its error does not end the stream.
         avcodec_send_packet(pCodecCtx.get(), packet.get());

@@ -26,4 +26,12 @@ void ImageView::setDrawnSize(QSize size)
     emit drawnSizeChanged();
 }
 
+void ImageView::setDimmed(bool dimmed)
+{
+    if (dimmed == m_dimmed)
+        return;
+    m_dimmed = dimmed;
+    emit dimmedChanged();
+}
+
 } // namespace ui

@@ -14,6 +14,7 @@ class ImageView : public View
     Q_PROPERTY(QUrl source READ source NOTIFY imageChanged)
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY imageChanged)
     Q_PROPERTY(QSize drawnSize READ drawnSize NOTIFY drawnSizeChanged)
+    Q_PROPERTY(bool dimmed READ isDimmed NOTIFY dimmedChanged)
 
 public:
     using View::View;
@@ -30,6 +31,10 @@ public:
     QSize drawnSize() const { return m_drawnSize; }
     void setDrawnSize(QSize size);
 
+    // Drawn dimmed: a picture older than the one it stands for (a camera's frozen or earlier picture).
+    bool isDimmed() const { return m_dimmed; }
+    void setDimmed(bool dimmed);
+
     // The items that draw this view on screen say so; each marks the frame it has taken into the scene.
     // A frame set while one is drawing it waits for its draw until then (a camera need not replace a
     // picture the window has not shown yet). Without a drawing item nothing waits.
@@ -42,10 +47,12 @@ public:
 signals:
     void imageChanged();
     void drawnSizeChanged();
+    void dimmedChanged();
 
 private:
     Image m_image;
     QSize m_drawnSize;
+    bool m_dimmed = false;
     int m_drawers = 0;
     std::atomic<bool> m_awaitsDraw = false;
 };

@@ -253,3 +253,22 @@ double loudSeconds(const std::vector<float> &samples, int rate, double loud)
         count += rms(samples, at, at + window) > loud ? 1 : 0;
     return double(count) / kWindowsPerSecond;
 }
+
+Gap longestGap(const std::vector<float> &samples, int rate, double loud, double quiet)
+{
+    constexpr double kWindowSeconds = 0.01;
+    const std::size_t window = std::size_t(rate * kWindowSeconds);
+    std::vector<double> levels;
+    for (std::size_t at = 0; window > 0 && at + window <= samples.size(); at += window)
+        levels.push_back(rms(samples, at, at + window));
+    const auto first = std::find_if(levels.begin(), levels.end(), [loud](double l) { return l > loud; });
+    const auto last = std::find_if(levels.rbegin(), levels.rend(), [loud](double l) { return l > loud; }).base();
+    Gap longest;
+    int run = 0;
+    for (auto it = first; it < last; ++it) {
+        run = *it < quiet ? run + 1 : 0;
+        if (run * kWindowSeconds > longest.seconds)
+            longest = {run * kWindowSeconds, double(it - first + 1 - run) * kWindowSeconds};
+    }
+    return longest;
+}

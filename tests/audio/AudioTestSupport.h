@@ -116,5 +116,14 @@ double rms(const std::vector<float> &samples, std::size_t from = 0, std::size_t 
 double toneShare(const std::vector<float> &samples, int rate, double frequency, double loud);
 // Seconds of windows louder than `loud`.
 double loudSeconds(const std::vector<float> &samples, int rate, double loud);
+// The longest span quieter than `quiet` between the first and the last window louder than `loud` (a gap
+// in sound that should be whole): its length and where it starts after the first loud window, in seconds
+// to 10 ms.
+struct Gap
+{
+    double seconds = 0;
+    double at = 0;
+};
+Gap longestGap(const std::vector<float> &samples, int rate, double loud, double quiet);
 
 Q_DECLARE_METATYPE(camera::AudioStreamBasicDescription)

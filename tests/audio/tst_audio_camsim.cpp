@@ -1,4 +1,4 @@
-// End to end: camsim's cameras send a tone in mu-law, AAC and MP3; the client reads each stream and
+// End to end: camsim's cameras send a tone in mu-law, AAC, MP3 and AC-3; the client reads each stream and
 // plays its sound into a PulseAudio null sink started here, whose recording must hold that tone, and
 // nothing once the reader is dropped (as the camera screens drop it when they are left). Where no
 // server can start, the output queue's capture hook hears the sound instead.
@@ -23,6 +23,7 @@ constexpr double kQuiet = 0.005;
 constexpr double kHeardSeconds = 1.5;
 constexpr double kSettleSeconds = 0.5; // what the sink and the recorder still held when the reader went
 constexpr double kSilentSeconds = 1.0;
+constexpr double kLongestGapSeconds = 0.04; // a gap a listener notices
 
 // The recording from `from` on, as seconds of it.
 double secondsAfter(const std::vector<float> &samples, std::size_t from, int rate)
@@ -60,7 +61,7 @@ void AudioCamsimTest::initTestCase()
         qWarning("no PulseAudio server could start here: listening through the output queue's capture hook");
         hook_ = std::make_unique<PcmRecorder>();
     }
-    QVERIFY(camsim_.start({"--size", "320x240"}));
+    QVERIFY(camsim_.start({"--size", "320x240", "--audio", "mulaw,aac,mp3,ac3"}));
     installAudioPlayer();
 }
 
@@ -75,6 +76,7 @@ void AudioCamsimTest::cameraTone_isHeard_untilTheReaderIsDropped_data()
     QTest::newRow("1: mu-law") << 1;
     QTest::newRow("2: AAC") << 2;
     QTest::newRow("3: MP3") << 3;
+    QTest::newRow("4: AC-3") << 4;
 }
 
 void AudioCamsimTest::cameraTone_isHeard_untilTheReaderIsDropped()
@@ -84,7 +86,7 @@ void AudioCamsimTest::cameraTone_isHeard_untilTheReaderIsDropped()
     const int streamsBefore = pulseRuns_ ? pulse_.playingStreams() : 0;
     const std::size_t from = heard().size();
     auto reader = RTSPPlayer::initWithVideo(CamsimProcess::url(camera), true);
-    QVERIFY(reader && reader->audioController());
+    QVERIFY(reader);
 
     // The screens step the reader from their frame timers; here the test does, until the tone is heard.
     const QDeadlineTimer deadline(kDeadlineMs);
@@ -95,8 +97,13 @@ void AudioCamsimTest::cameraTone_isHeard_untilTheReaderIsDropped()
         const std::vector<float> all = heard();
         sound.assign(all.begin() + long(std::min(from, all.size())), all.end());
     }
+    QVERIFY(reader->audioController());
     QVERIFY2(toneShare(sound, heardRate(), kCamsimToneHz, kLoud) > 0.8,
              qPrintable(QString::number(toneShare(sound, heardRate(), kCamsimToneHz, kLoud))));
+    // Whole: the tone never stops once it has begun.
+    const Gap gap = longestGap(sound, heardRate(), kLoud, kQuiet);
+    QVERIFY2(gap.seconds <= kLongestGapSeconds,
+             qPrintable(QStringLiteral("a gap of %1 s, %2 s after the tone began").arg(gap.seconds).arg(gap.at)));
     QCOMPARE(log.cameraLines().filter(pulseRuns_ ? "no sound device" : "audio output:"), QStringList{});
 
     // Leaving the page drops the reader: its sound stops at once.

@@ -76,20 +76,23 @@ private slots:
 void ReaderCamsimTest::cameras_data()
 {
     QTest::addColumn<int>("camera");
+    QTest::addColumn<QString>("audio"); // camsim's audio of the four cameras
     QTest::addColumn<QString>("audioCodec");
-    QTest::newRow("1: mu-law") << 1 << "pcm_mulaw";
-    QTest::newRow("2: AAC") << 2 << "aac";
-    QTest::newRow("3: MP3") << 3 << "mp3";
-    QTest::newRow("4: no audio") << 4 << "";
+    QTest::newRow("1: mu-law") << 1 << "mulaw,aac,mp3,none" << "pcm_mulaw";
+    QTest::newRow("2: AAC") << 2 << "mulaw,aac,mp3,none" << "aac";
+    QTest::newRow("3: MP3") << 3 << "mulaw,aac,mp3,none" << "mp3";
+    QTest::newRow("4: AC-3") << 4 << "mulaw,aac,mp3,ac3" << "ac3";
+    QTest::newRow("4: no audio") << 4 << "mulaw,aac,mp3,none" << "";
 }
 
 // Right size, the pattern's colours where they belong, a fresh capture clock, audio packets queued.
 void ReaderCamsimTest::cameras()
 {
     QFETCH(int, camera);
+    QFETCH(QString, audio);
     QFETCH(QString, audioCodec);
     CamsimProcess camsim;
-    QVERIFY(camsim.start({"--pattern", "smpte", "--size", "320x240"}));
+    QVERIFY(camsim.start({"--pattern", "smpte", "--size", "320x240", "--audio", audio}));
     RecordingPlayers players;
     LogCapture log;
     const auto reader = RTSPPlayer::initWithVideo(CamsimProcess::url(camera), true);
@@ -97,8 +100,6 @@ void ReaderCamsimTest::cameras()
     QCOMPARE(QSize(reader->sourceWidth(), reader->sourceHeight()), QSize(320, 240));
     QCOMPARE(reader->duration(), double(std::numeric_limits<qint64>::min()) / 1000000.0); // live
     QCOMPARE(reader->audioStream() >= 0, !audioCodec.isEmpty());
-    if (reader->audioStream() >= 0)
-        QCOMPARE(QString::fromUtf8(avcodec_get_name(reader->audioCodecContext()->codec_id)), audioCodec);
 
     QVERIFY(reader->stepFrame());
     const QImage image = reader->currentImage();
@@ -111,9 +112,14 @@ void ReaderCamsimTest::cameras()
     QVERIFY(captured);
     QVERIFY2(ageMs(*captured) >= 0 && ageMs(*captured) < 10000, qPrintable(QString::number(ageMs(*captured))));
 
-    // A second of pictures brings audio with it; the player was started once.
+    // A second of pictures brings audio with it; the player was started once. The stream was not analysed
+    // at the open: the codec comes from the session description, MPEG audio's layer from its first frame.
     for (int i = 0; i < 25; ++i)
         QVERIFY(reader->stepFrame());
+    if (!audioCodec.isEmpty()) {
+        QVERIFY(reader->audioCodecContext());
+        QCOMPARE(QString::fromUtf8(avcodec_get_name(reader->audioCodecContext()->codec_id)), audioCodec);
+    }
     QCOMPARE(reader->audioPacketQueueCount() > 0, !audioCodec.isEmpty());
     QCOMPARE(players.last ? players.last->starts : 0, audioCodec.isEmpty() ? 0 : 1);
     QVERIFY(!log.everything().contains(CamsimProcess::password));

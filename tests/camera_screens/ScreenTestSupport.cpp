@@ -30,6 +30,7 @@ private:
 std::unique_ptr<camera::Kamerak> pageOn(const QString &source)
 {
     core::AppState::shared().cameraUrls[firstCamera] = source;
+    camera::Kamerak::setChoiceFile({}); // opens on the first camera, whatever a test chose before
     auto page = std::make_unique<camera::Kamerak>();
     page->loadViewIfNeeded();
     page->setInWindow(true);

@@ -42,7 +42,7 @@ StandInCameras::~StandInCameras()
 
 QString StandInCameras::url(int entry) const
 {
-    return QStringLiteral("rtsp://127.0.0.1:%1/kamera%2").arg(port_).arg(entry);
+    return QStringLiteral("rtsp://nuvra:pw@127.0.0.1:%1/kamera%2").arg(port_).arg(entry);
 }
 
 QStringList StandInCameras::requested() const

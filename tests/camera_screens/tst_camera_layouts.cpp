@@ -144,7 +144,7 @@ private slots:
         QVERIFY(page);
         page->loadViewIfNeeded();
         host(page.get());
-        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
         const QPoint picture = centreOf(page->VideoImage1());
         QCOMPARE(picture, QPoint(207, 181)); // 414 x 362 at the top, unscaled
         QVERIFY2(near(colourAt({100, 181}), kRed), qPrintable(colourAt({100, 181}).name()));
@@ -173,7 +173,7 @@ private slots:
         page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
         page->loadViewIfNeeded();
         host(page.get());
-        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(page->VideoImage1()));
         QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
         QVERIFY(full);
@@ -220,7 +220,7 @@ private slots:
         page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
         page->loadViewIfNeeded();
         host(page.get());
-        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
         QImage shot = view->grabWindow().copy(0, 0, 414, Kamerak::pictureHeight);
         QVERIFY2(boxMismatch(shot, onPage, kGreen).isEmpty(), qPrintable(boxMismatch(shot, onPage, kGreen)));
 

@@ -9,6 +9,7 @@
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
 #include "camera/LiveStream.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/Presenter.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -74,7 +76,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
-    QString url() const { return QString("rtsp://127.0.0.1:%1/kamera").arg(port_); }
+    QString url() const { return QString("rtsp://nuvra:pw@127.0.0.1:%1/kamera").arg(port_); }
     bool isListening() const { return port_ > 0; }
 
 private:
@@ -139,6 +141,7 @@ private slots:
         for (int entry = 0; entry < 4; ++entry)
             state.cameraUrls[entry] = cameras->url(entry);
         state.selectedCameraUrl.clear();
+        Kamerak::setChoiceFile({}); // each case starts as a first run
     }
 
     void cleanup()
@@ -224,9 +227,11 @@ private slots:
         QTest::addColumn<QList<bool>>("on");
         QTest::newRow("SW1: port 671") << 1 << 0 << QList<bool>{true, false, false, false};
         QTest::newRow("SW2: port 673") << 2 << 2 << QList<bool>{false, true, false, false};
-        QTest::newRow("SW3: port 674") << 3 << 3 << QList<bool>{false, false, true, false};
+        QTest::newRow("SW3 again: port 674") << 3 << 3 << QList<bool>{false, false, true, false};
         QTest::newRow("SW4: port 672") << 4 << 1 << QList<bool>{false, false, false, true};
     }
+
+    // SW3 is chosen at first: choosing it again keeps its stream.
 
     void switchingOn_selectsItsCamera_andTurnsTheOthersOff()
     {
@@ -243,29 +248,77 @@ private slots:
         switchOf(*page, k)->toggleByUser();
         QCOMPARE(switchesOn(*page), on);
         QCOMPARE(page->CamSel, cameras->url(entry));
+        if (k == Kamerak::firstSwitch) {
+            QCOMPARE(page->video.get(), before);
+            QCOMPARE(camerasOpened(*cameras), QStringList{"kamera3"});
+            return;
+        }
         QVERIFY(page->Video1Indicator()->isAnimating());
         QVERIFY(page->STimer && page->STimer->isValid());
-        QVERIFY(started(*page) && page->video.get() != before); // a stream of its own, also for SW3 again
+        QVERIFY(started(*page) && page->video.get() != before); // a stream of its own
         QCOMPARE(camerasOpened(*cameras).last(), QString("kamera%1").arg(entry));
     }
 
-    void turningTheSelectedSwitchOff_changesNothingElse()
+    // The four switches are one choice: the chosen one turned off turns on again, and nothing else
+    // changes (its stream goes on).
+    void turningTheChosenSwitchOff_keepsItChosen()
     {
         const auto page = loadPage(true);
         QVERIFY(started(*page));
         page->SW2()->toggleByUser();
         QVERIFY(started(*page));
-        QImage shown(8, 8, QImage::Format_RGB888);
-        shown.fill(Qt::green);
-        page->VideoImage1()->setImage(ui::Image(shown));
+        const camera::LiveStream *stream = page->video.get();
 
         page->SW2()->toggleByUser();
-        QCOMPARE(switchesOn(*page), (QList<bool>{false, false, false, false}));
+        QCOMPARE(switchesOn(*page), (QList<bool>{false, true, false, false}));
         QCOMPARE(page->CamSel, cameras->url(2));
+        QCOMPARE(page->video.get(), stream);
         QVERIFY(!page->Video1Indicator()->isAnimating());
-        QVERIFY(!page->STimer || !page->STimer->isValid()); // so nothing will open
-        QCOMPARE(page->VideoImage1()->image().image(), shown);
         QCOMPARE(camerasOpened(*cameras), (QStringList{"kamera3", "kamera2"}));
+    }
+
+    // The page opens on the camera chosen last, in this run and the next (kept beside the settings).
+    void theChosenCamera_isRemembered()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("kamera");
+        Kamerak::setChoiceFile(file);
+        {
+            const auto page = loadPage(true);
+            QVERIFY(started(*page));
+            page->SW4()->toggleByUser();
+            QVERIFY(started(*page));
+        }
+        QCOMPARE(switchesOn(*loadPage(false)), (QList<bool>{false, false, false, true}));
+        Kamerak::setChoiceFile(file); // the next run
+        const auto page = loadPage(true);
+        QCOMPARE(switchesOn(*page), (QList<bool>{false, false, false, true}));
+        QVERIFY(started(*page));
+        QCOMPARE(camerasOpened(*cameras).last(), QString("kamera1"));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("4\n"));
+    }
+
+    // No password is set: the page says so and offers the settings screen, and sends the camera nothing;
+    // once a password is set, the camera opens.
+    void withoutAPassword_nothingIsSent_andTheSettingsAreOffered()
+    {
+        const QString withPassword = cameras->url(3);
+        core::AppState::shared().cameraUrls[3] = QString(withPassword).replace("nuvra:pw@", "nuvra@");
+        const auto page = loadPage(true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->Video1Status()->text(), Kamerak::noPasswordText(), kDeadlineMs);
+        QVERIFY(!page->settingsButton()->isHidden());
+        QVERIFY(!page->video);
+        QSignalSpy ticks(page->STimer.data(), &ui::Timer::fired); // it keeps looking, sending nothing
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, kDeadlineMs);
+        QVERIFY(cameras->requested().isEmpty());
+
+        core::AppState::shared().cameraUrls[3] = withPassword;
+        QVERIFY(QTest::qWaitFor([&] { return page->video != nullptr; }, kDeadlineMs));
+        QVERIFY(started(*page));
+        QVERIFY(page->settingsButton()->isHidden());
+        QCOMPARE(camerasOpened(*cameras), QStringList{"kamera3"});
     }
 
     void twoQuickSwitches_openOnlyTheSecondCamera_once()
@@ -279,17 +332,14 @@ private slots:
         QVERIFY(!page->STimer || !page->STimer->isValid());
     }
 
-    // A URL rebuilt after selection (a new home address) is used from the next selection on.
-    void theUrlIsReadWhenTheCameraIsSelected()
+    // The URL is read when the stream starts: one rebuilt meanwhile (a new home address) is used.
+    void theUrlIsReadWhenTheStreamStarts()
     {
         const auto page = loadPage(false);
         core::AppState::shared().cameraUrls[3] = cameras->url(7);
         page->setInWindow(true);
         QVERIFY(started(*page));
-        page->SW1()->toggleByUser();
-        page->SW3()->toggleByUser();
-        QVERIFY(started(*page));
-        QCOMPARE(camerasOpened(*cameras), (QStringList{"kamera3", "kamera7"}));
+        QCOMPARE(camerasOpened(*cameras), (QStringList{"kamera7"}));
     }
 
     // Even with the picture empty, a tap presents the full-screen view for the selected camera.

@@ -68,7 +68,9 @@ private slots:
 
     void cleanup() { ui::Presenter::shared().dismissAll(); }
 
-    void pageAndFullView_showTheCamera_andDropTheirReadersWhenLeft()
+    // The page and the full view of a camera share one session with it; switching cameras ends the old
+    // camera's session; leaving ends them all.
+    void pageAndFullView_showTheCamera_inOneSession_andEndItWhenLeft()
     {
         CountingPlayers players;
         ui::NavigationStack stack(new ui::Screen);
@@ -81,10 +83,14 @@ private slots:
                  qPrintable(barsMismatch(page->VideoImage1()->image().image())));
         QCOMPARE(players.alive.load(), 0); // port 674 has no sound
 
+        QCOMPARE(camsim->sessions(4), 1);
+
         page->SW1()->toggleByUser(); // port 671, with sound
         QVERIFY(!page->showsPicture());
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
         QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 1, kDeadlineMs); // the old stream's thread ends
+        QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(4), 0, kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(1), 1, kDeadlineMs);
 
         tap(page->VideoImage1());
         QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
@@ -96,16 +102,22 @@ private slots:
         const QImage upright = full->VideoImage()->image().image().transformed(QTransform().rotate(-90));
         QCOMPARE(upright.size(), QSize(640, 480));
         QVERIFY2(barsMismatch(upright).isEmpty(), qPrintable(barsMismatch(upright)));
-        QCOMPARE(players.alive.load(), 2);
-        QCOMPARE(page->video->status().state, camera::StreamState::Live); // the covered page's goes on
+        QCOMPARE(players.alive.load(), 1);
+        QCOMPARE(full->video, page->video);
+        QCOMPARE(page->video->status().state, camera::StreamState::Live);
 
         full->Close();
         QVERIFY(full && !full->video);
-        QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 1, kDeadlineMs);
+        QVERIFY(page->video);
+        QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 5, kDeadlineMs);
+        QCOMPARE(page->VideoImage1()->image().size(), QSize(414, 310)); // the page's size again, upright
+        QCOMPARE(camsim->mostSessions(1), 1);
 
         stack.pop();
         QVERIFY(page && !page->video);
         QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 0, kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(1), 0, kDeadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(camera::LiveStream::endingThreads(), 0, kDeadlineMs);
     }
 
@@ -126,7 +138,8 @@ private slots:
     void aRestartedCamera_comesBackWithoutInput()
     {
         const auto page = pageOn(CamsimProcess::url(firstCamera + 1));
-        QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
+        // Seen before in this run: its last picture may show first, dimmed, until the live one comes.
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
         QVERIFY(page->Video1Status()->isHidden());
 
         camsim.reset();

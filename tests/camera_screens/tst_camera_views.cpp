@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(view.ScrollView()->zoomedView(), view.VideoImage());
         QVERIFY(view.Video1Indicator()->isAnimating());
         QVERIFY(view.STimer && view.STimer->repeats());
-        QCOMPARE(view.STimer->interval(), 0.1);
+        QCOMPARE(view.STimer->interval(), camera::CameraScreen::startInterval);
     }
 
     void zoomStaysWithinItsLimits_data()
@@ -114,15 +114,17 @@ private slots:
         const QString clip = dir.filePath(QString("%1x%2.mkv").arg(source.width()).arg(source.height()));
         QVERIFY(makeClip(clip, clipArguments(source, 2, false)));
         core::AppState::shared().selectedCameraUrl = clip;
-        Kamera view;
-        view.loadViewIfNeeded();
-        view.setInWindow(true);
-        QVERIFY(QTest::qWaitFor([&] { return view.showsPicture(); }, kDeadlineMs));
-        QCOMPARE(view.VideoImage()->image().size(), source.transposed());
-        QCOMPARE(view.VideoImage()->image().image().format(), QImage::Format_RGB32);
-        QCOMPARE(view.ScrollView()->contentSize(), QSizeF(source.transposed()));
-        QCOMPARE(view.nextFrameTimer->interval(), 0.04);
-        QVERIFY(!view.Video1Indicator()->isAnimating());
+        {
+            Kamera view;
+            view.loadViewIfNeeded();
+            view.setInWindow(true);
+            QVERIFY(QTest::qWaitFor([&] { return view.showsPicture(); }, kDeadlineMs));
+            QCOMPARE(view.VideoImage()->image().size(), source.transposed());
+            QCOMPARE(view.VideoImage()->image().image().format(), QImage::Format_RGB32);
+            QCOMPARE(view.ScrollView()->contentSize(), QSizeF(source.transposed()));
+            QCOMPARE(view.nextFrameTimer->interval(), 0.04);
+            QVERIFY(!view.Video1Indicator()->isAnimating());
+        }
 
         const auto page = pageOn(clip);
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
@@ -137,12 +139,15 @@ private slots:
         CountingPlayers players;
         const auto page = pageOn(shortClip);
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
-        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().startsWith("A kamera adása megszakadt\nÚjrapróbálás"),
+        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().startsWith("A kamera adása megszakadt\nA kép "),
                                  kDeadlineMs);
+        QVERIFY(page->Video1Status()->text().contains("másodperce készült\nÚjrapróbálás"));
         QVERIFY(page->showsPicture());
+        QVERIFY(page->pictureDimmed()); // older than the camera's present
         QVERIFY(players.stops >= 1);
         QTRY_VERIFY_WITH_TIMEOUT(page->video->opens() >= 2, kDeadlineMs);
         QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->isHidden(), kDeadlineMs); // pictures again
+        QVERIFY(!page->pictureDimmed());
         QVERIFY(page->nextFrameTimer && page->nextFrameTimer->isValid());
         QVERIFY(players.made >= 2);
     }
@@ -172,9 +177,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 0, kDeadlineMs);
     }
 
-    // The page's stream goes on under the full-screen view (unseen, so it is not scaled or shown);
-    // closing the view drops only the view's stream, and the page shows pictures again.
-    void closingTheFullView_dropsItsReader_andThePageGoesOn()
+    // The full-screen view shows the page's stream (the camera is read once); closing the view leaves
+    // the stream to the page, which shows pictures again.
+    void closingTheFullView_leavesTheStreamToThePage()
     {
         CountingPlayers players;
         const auto page = pageOn(longClip);
@@ -185,14 +190,16 @@ private slots:
         QVERIFY(view);
         view->setInWindow(true);
         QVERIFY(QTest::qWaitFor([&] { return view->showsPicture(); }, kDeadlineMs));
-        QCOMPARE(players.alive.load(), 2); // the camera is read twice
+        QCOMPARE(players.alive.load(), 1); // the camera is read once
+        QCOMPARE(view->video, page->video);
         QCOMPARE(page->video->status().state, camera::StreamState::Live);
 
         view->Close();
         QVERIFY(ui::Presenter::shared().screens().isEmpty());
         QVERIFY(!page->presentedScreen());
         QVERIFY(view && !view->video);
-        QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 1, kDeadlineMs);
+        QCOMPARE(page->video.use_count(), 1);
+        QCOMPARE(players.alive.load(), 1);
         QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
         QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
         QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 5, kDeadlineMs);

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -32,6 +35,26 @@ QString CamsimProcess::url(int camera, const QString &withPassword)
     return QStringLiteral("rtsp://%1:%2@127.0.0.1:%3/Streaming/Channels/2")
         .arg(user, withPassword)
         .arg(kBasePort + camera - 1);
+}
+
+QList<int> CamsimProcess::sessionCounts(int camera)
+{
+    const QRegularExpression told(QStringLiteral("camsim: camera %1: (\\d+) session").arg(camera));
+    QList<int> counts{0};
+    for (auto it = told.globalMatch(process_.output()); it.hasNext();)
+        counts.append(it.next().captured(1).toInt());
+    return counts;
+}
+
+int CamsimProcess::sessions(int camera)
+{
+    return sessionCounts(camera).last();
+}
+
+int CamsimProcess::mostSessions(int camera)
+{
+    const QList<int> counts = sessionCounts(camera);
+    return *std::max_element(counts.begin(), counts.end());
 }
 
 void CamsimProcess::pause()

@@ -22,11 +22,16 @@ public:
     bool start(const QStringList &options);
     // The URL of camera 1 to 4 with the given password.
     static QString url(int camera, const QString &withPassword = password);
+    // The sessions camera 1 to 4 serves now, and the most it has served at once so far (as camsim tells).
+    int sessions(int camera);
+    int mostSessions(int camera);
     // Freezes the process, so its connections stay open but carry nothing; resume() lets it go on.
     void pause();
     void resume();
 
 private:
+    QList<int> sessionCounts(int camera);
+
     QTemporaryDir dir_;
     SimulatorProcess process_;
     bool paused_ = false;

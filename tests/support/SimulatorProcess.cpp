@@ -32,8 +32,16 @@ std::optional<QString> SimulatorProcess::start(const QString &program, const QSt
     while (!deadline.hasExpired() && running()) {
         process_.waitForReadyRead(int(deadline.remainingTime()));
         out += QString::fromUtf8(process_.readAllStandardOutput());
-        if (ready.match(out).hasMatch())
+        if (ready.match(out).hasMatch()) {
+            output_ = out;
             return out;
+        }
     }
     return std::nullopt;
+}
+
+QString SimulatorProcess::output()
+{
+    output_ += QString::fromUtf8(process_.readAllStandardOutput());
+    return output_;
 }

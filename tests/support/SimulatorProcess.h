@@ -21,8 +21,11 @@ public:
     // including the first text matching `ready`, or none when it ended or said nothing of the kind in time.
     std::optional<QString> start(const QString &program, const QStringList &arguments, const QRegularExpression &ready);
     qint64 processId() const { return process_.processId(); }
+    // All the simulator has written on its standard output so far.
+    QString output();
     bool running() const { return process_.state() != QProcess::NotRunning; }
 
 private:
     QProcess process_;
+    QString output_;
 };

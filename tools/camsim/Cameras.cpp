@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace camsim {
@@ -28,8 +29,10 @@ std::string audioBranch(Audio audio, bool flash)
     if (audio == Audio::None)
         return "";
     const std::string source = flash ? "audiotestsrc is-live=true wave=silence" : "audiotestsrc is-live=true";
+    // Each at a rate its codec takes: telephone sound for mu-law, AC-3 knows only 32 kHz and up.
+    const char *rate = audio == Audio::Mulaw ? "8000" : audio == Audio::Ac3 ? "48000" : "16000";
     const std::string raw = source + " ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate="
-                            + std::string(audio == Audio::Mulaw ? "8000" : "16000") + ",channels=1 ! identity name=beep ! audioconvert";
+                            + std::string(rate) + ",channels=1 ! identity name=beep ! audioconvert";
     switch (audio) {
     case Audio::Mulaw:
         return raw + " ! mulawenc ! rtppcmupay name=pay1 pt=0";
@@ -37,6 +40,8 @@ std::string audioBranch(Audio audio, bool flash)
         return raw + " ! avenc_aac ! rtpmp4gpay name=pay1 pt=97";
     case Audio::Mp3:
         return raw + " ! lamemp3enc target=bitrate bitrate=32 ! rtpmpapay name=pay1 pt=14";
+    case Audio::Ac3:
+        return raw + " ! avenc_ac3 bitrate=96000 ! rtpac3pay name=pay1 pt=98";
     case Audio::None:
         break;
     }
@@ -121,7 +126,7 @@ GstPadProbeReturn stampPicture(GstPad *, GstPadProbeInfo *probe, gpointer data)
 
 void deleteStampState(gpointer data) { delete static_cast<StampState *>(data); }
 
-// Each client gets its own media; its pictures are stamped as they leave the test source.
+// Each client gets its own media (unless shared); its pictures are stamped as they leave the test source.
 void onMediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer data)
 {
     const auto *options = static_cast<const Options *>(data);
@@ -159,6 +164,7 @@ GstRTSPMediaFactory *makeFactory(const Options &options, Audio audio)
 {
     GstRTSPMediaFactory *factory = gst_rtsp_media_factory_new();
     gst_rtsp_media_factory_set_launch(factory, mediaDescription(options, audio).c_str());
+    gst_rtsp_media_factory_set_shared(factory, options.shared ? TRUE : FALSE);
     gst_rtsp_media_factory_add_role(factory, kRole, GST_RTSP_PERM_MEDIA_FACTORY_ACCESS, G_TYPE_BOOLEAN, TRUE,
                                     GST_RTSP_PERM_MEDIA_FACTORY_CONSTRUCT, G_TYPE_BOOLEAN, TRUE, nullptr);
     // The options outlive the main loop, so the handler may keep a pointer to them.
@@ -166,9 +172,53 @@ GstRTSPMediaFactory *makeFactory(const Options &options, Audio audio)
     return factory;
 }
 
+// Sessions each camera serves, told on standard output as they change ("camsim: camera 2: 1 session"), so
+// that a test can see how many sessions a client keeps; a camera in a house allows only a few.
+struct SessionCount
+{
+    int camera = 0;
+    int sessions = 0;
+};
+
+void tellSessions(const SessionCount &count)
+{
+    std::printf("camsim: camera %d: %d session%s\n", count.camera, count.sessions, count.sessions == 1 ? "" : "s");
+    std::fflush(stdout);
+}
+
+constexpr const char *kClientSessions = "camsim-sessions"; // on a client: the sessions it opened
+
+void onNewSession(GstRTSPClient *client, GstRTSPSession *, gpointer data)
+{
+    auto *count = static_cast<SessionCount *>(data);
+    const int opened = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(client), kClientSessions)) + 1;
+    g_object_set_data(G_OBJECT(client), kClientSessions, GINT_TO_POINTER(opened));
+    ++count->sessions;
+    tellSessions(*count);
+}
+
+void onClientClosed(GstRTSPClient *client, gpointer data)
+{
+    auto *count = static_cast<SessionCount *>(data);
+    const int opened = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(client), kClientSessions));
+    if (opened == 0)
+        return;
+    count->sessions -= opened;
+    tellSessions(*count);
+}
+
+void onClientConnected(GstRTSPServer *, GstRTSPClient *client, gpointer data)
+{
+    g_signal_connect(client, "new-session", G_CALLBACK(onNewSession), data);
+    g_signal_connect(client, "closed", G_CALLBACK(onClientClosed), data);
+}
+
 bool startCamera(const Options &options, int index, GstRTSPAuth *auth)
 {
+    static SessionCount counts[kCameras]; // for as long as the process runs
+    counts[index].camera = index + 1;
     GstRTSPServer *server = gst_rtsp_server_new();
+    g_signal_connect(server, "client-connected", G_CALLBACK(onClientConnected), &counts[index]);
     const std::string port = std::to_string(options.basePort + index);
     gst_rtsp_server_set_address(server, kAddress);
     gst_rtsp_server_set_service(server, port.c_str());

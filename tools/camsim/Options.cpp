@@ -22,6 +22,7 @@ struct Raw
     gchar *audio = nullptr;
     gint basePort = 671;
     gboolean flash = FALSE;
+    gboolean shared = FALSE;
 
     ~Raw()
     {
@@ -51,7 +52,7 @@ bool parseSize(const std::string &text, Options &options)
 
 std::optional<Audio> audioByName(const std::string &name)
 {
-    for (Audio a : {Audio::Mulaw, Audio::Aac, Audio::Mp3, Audio::None})
+    for (Audio a : {Audio::Mulaw, Audio::Aac, Audio::Mp3, Audio::Ac3, Audio::None})
         if (name == audioName(a))
             return a;
     return std::nullopt;
@@ -103,7 +104,7 @@ bool apply(const Raw &raw, Options &options, std::string &error)
     else if (raw.rate < 1 || raw.rate > kMaxRate)
         error = "--rate must be 1 to 120";
     else if (raw.audio && !parseAudio(raw.audio, options))
-        error = "--audio must list four of mulaw, aac, mp3, none, separated by commas";
+        error = "--audio must list four of mulaw, aac, mp3, ac3, none, separated by commas";
     else if (raw.basePort < 1 || raw.basePort > kMaxPort)
         error = "--base-port must leave room for four ports below 65536";
     else if (raw.pattern && !knownPattern(raw.pattern))
@@ -113,6 +114,7 @@ bool apply(const Raw &raw, Options &options, std::string &error)
     options.rate = raw.rate;
     options.basePort = raw.basePort;
     options.flash = raw.flash != FALSE;
+    options.shared = raw.shared != FALSE;
     if (raw.pattern)
         options.pattern = raw.pattern;
     return true;
@@ -126,6 +128,7 @@ const char *audioName(Audio audio)
     case Audio::Mulaw: return "mulaw";
     case Audio::Aac: return "aac";
     case Audio::Mp3: return "mp3";
+    case Audio::Ac3: return "ac3";
     case Audio::None: return "none";
     }
     return "none";
@@ -142,10 +145,12 @@ std::optional<Options> parseOptions(int argc, char **argv, std::string &error)
         {"rate", 0, 0, G_OPTION_ARG_INT, &raw.rate, "pictures a second (25)", "N"},
         {"pattern", 0, 0, G_OPTION_ARG_STRING, &raw.pattern, "videotestsrc pattern, e.g. smpte (ball)", "NAME"},
         {"audio", 0, 0, G_OPTION_ARG_STRING, &raw.audio,
-         "audio of cameras 1 to 4: mulaw, aac, mp3 or none (mulaw,aac,mp3,none)", "A,B,C,D"},
+         "audio of cameras 1 to 4: mulaw, aac, mp3, ac3 or none (mulaw,aac,mp3,none)", "A,B,C,D"},
         {"base-port", 0, 0, G_OPTION_ARG_INT, &raw.basePort, "port of camera 1; the others follow (671)", "PORT"},
         {"flash", 0, 0, G_OPTION_ARG_NONE, &raw.flash,
          "once a second a white picture and a beep at the same instant (sound and picture offset)", nullptr},
+        {"shared", 0, 0, G_OPTION_ARG_NONE, &raw.shared,
+         "a camera's viewers share one stream: a later viewer joins it where it is, as with a real camera", nullptr},
         {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr},
     };
     GOptionContext *context = g_option_context_new("- four RTSP test cameras on 127.0.0.1");

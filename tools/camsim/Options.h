@@ -7,7 +7,7 @@
 
 namespace camsim {
 
-enum class Audio { Mulaw, Aac, Mp3, None };
+enum class Audio { Mulaw, Aac, Mp3, Ac3, None };
 
 constexpr int kCameras = 4;
 
@@ -24,6 +24,9 @@ struct Options
     // Once a second, from the stream's start on: one white picture and a short beep at the same instant,
     // so that a client's offset between sound and picture can be measured.
     bool flash = false;
+    // All viewers of a camera share one stream, which runs on from the first viewer on: a later viewer
+    // joins it wherever its pictures are (up to a second from the next key picture).
+    bool shared = false;
 };
 
 // Parses the command line (after gst_init, which the pattern check needs). On an error, none and a

@@ -1,6 +1,6 @@
 #pragma once
-/** @brief What the camera page and the full-screen view share: one live stream, its start and frame timers,
- *  and the status line over the picture. */
+/** @brief What the camera page and the full-screen view share: one live stream a camera, its start and
+ *  frame timers, and the status line over the picture. */
 
 #include "camera/LiveStream.h"
 #include "ui/Screen.h"
@@ -9,20 +9,28 @@
 #include <QPointer>
 #include <QSize>
 
+#include <chrono>
 #include <memory>
 
 namespace ui {
+class Button;
 class ImageView;
 class Label;
 class Spinner;
+class TapRecognizer;
 } // namespace ui
 
 namespace camera {
 
 // Starts its stream from a start timer once it is on screen; the stream's own thread connects, reads,
 // decodes, scales and reconnects, and each frame tick takes the newest picture it published (if any) and
-// shows the stream's status. Leaving the screen (popped or dismissed, not merely covered) stops both
-// timers and drops the stream with its connection and sound; dropping it never waits on the camera.
+// shows the stream's status. A camera has one stream: a screen opened on a camera another screen shows
+// (the full view over the page) shares its stream, and sets the pictures' size and turn while it is in
+// front. Leaving the screen (popped or dismissed, not merely covered) stops both timers and lets go of
+// the stream; the last screen to let go drops it with its connection and sound, never waiting on the
+// camera. The last picture of each camera is kept: the next screen on that camera shows it, dimmed and
+// with its age, until the live picture comes. A picture that stops changing is dimmed after a second,
+// and a tap on the status line tries again at once.
 class CameraScreen : public ui::Screen
 {
     Q_OBJECT
@@ -30,14 +38,15 @@ class CameraScreen : public ui::Screen
     Q_PROPERTY(QSize frameSize READ frameSize NOTIFY frameSizeChanged)
 
 public:
-    // How often the start timer looks whether the screen is on screen yet.
-    static constexpr double startInterval = 0.1;
+    // How often the start timer looks whether the screen is on screen yet: the wait is part of the time
+    // from a tap to the first picture, and the look costs nothing.
+    static constexpr double startInterval = 0.02;
     // Cameras are always read with RTSP interleaved over TCP.
     static constexpr bool usesTcp = true;
 
     ~CameraScreen() override;
 
-    std::unique_ptr<LiveStream> video;
+    std::shared_ptr<LiveStream> video;
     QPointer<ui::Timer> STimer;
     QPointer<ui::Timer> nextFrameTimer;
 
@@ -45,12 +54,20 @@ public:
     void playButtonAction();
     void displayNextFrame(ui::Timer *timer);
     bool isVisible() const { return isInWindow(); }
-    // A picture from the camera is on show.
+    // A picture from the camera is on show: the live one, or an older one dimmed.
     bool showsPicture() const;
+    bool showsLivePicture() const { return showsPicture() && !pictureDimmed(); }
     QSize frameSize() const { return frameSize_; }
 
-    // The line shown over the picture for `status`; empty while pictures come.
-    static QString statusText(const StreamStatus &status);
+    // The line shown over the picture for `status`; empty while pictures come. `pictureAgeSeconds`: the age
+    // of an older picture shown meanwhile (none: -1).
+    static QString statusText(const StreamStatus &status, int pictureAgeSeconds = -1);
+    // The line shown when no password is set for the cameras: nothing is sent to them then.
+    static QString noPasswordText();
+    // The status line's tap: the stream tries again now.
+    void retryNow();
+    // Whether the picture on show is dimmed (older than the live picture: frozen, or from before).
+    bool pictureDimmed() const;
 
     void viewWillDisappear() override;
 
@@ -61,8 +78,11 @@ protected:
     // `frameInterval`: seconds between frame ticks, the most pictures a second the screen shows.
     explicit CameraScreen(double frameInterval, QObject *parent = nullptr);
 
-    // The layout's picture, spinner and status line (made in loadView).
-    void showIn(ui::ImageView *picture, ui::Spinner *spinner, ui::Label *status);
+    // The layout's picture, spinner, status line and settings button (made in loadView); the button shows
+    // while no password is set and opens the settings screen.
+    void showIn(ui::ImageView *picture, ui::Spinner *spinner, ui::Label *status, ui::Button *settings);
+    // The transition to the settings screen.
+    static inline const QString settingsTransition = QStringLiteral("Beallitasok");
     // STimer = a new repeating start timer.
     void scheduleStart();
     // The URL to open, read when the start timer starts the stream.
@@ -76,10 +96,19 @@ protected:
     void showConnecting();
 
 private:
-    // The image view lets go of the old stream's picture before the stream goes.
-    void replaceStream(std::unique_ptr<LiveStream> stream);
+    using Clock = std::chrono::steady_clock;
+
+    // The image view lets go of the old stream's picture before the stream goes; the camera's last
+    // picture is kept for the next screen on it.
+    void replaceStream(std::shared_ptr<LiveStream> stream);
+    // The stream `url` already has (a screen shows it), or a new one.
+    std::shared_ptr<LiveStream> streamFor(const QString &url, QSize box);
+    QSize viewBox() const;
     void showStatus(const StreamStatus &status);
-    void showPicture(const QImage &picture);
+    void showNoPassword();
+    void showPicture(const QImage &picture, Clock::time_point takenAt);
+    void showLastPicture(const QString &url);
+    void setDimmed(bool dimmed);
     void clearPicture();
     bool isLeaving() const;
 
@@ -87,7 +116,11 @@ private:
     QPointer<ui::ImageView> picture_;
     QPointer<ui::Spinner> spinner_;
     QPointer<ui::Label> status_;
+    QPointer<ui::Button> settings_;
     QSize frameSize_;
+    Clock::time_point pictureTakenAt_; // when the picture on show came from the camera
+    bool dimmed_ = false;
+    bool turned_ = false; // picturesTurned(), which the destructor cannot ask
 };
 
 } // namespace camera

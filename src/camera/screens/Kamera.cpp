@@ -30,7 +30,8 @@ void Kamera::loadView()
     _Video1Indicator = new ui::Spinner(this);
     _Video1Indicator->startAnimating(); // until the camera is connected
     _VideoStatus = new ui::Label(this);
-    showIn(_VideoImage, _Video1Indicator, _VideoStatus);
+    settingsButton_ = new ui::Button(this);
+    showIn(_VideoImage, _Video1Indicator, _VideoStatus, settingsButton_);
 }
 
 void Kamera::viewDidLoad()

@@ -27,6 +27,7 @@ class Kamera : public CameraScreen, public ui::ScrollViewDelegate
     Q_PROPERTY(ui::Button *Bezar READ Bezar CONSTANT)
     Q_PROPERTY(ui::Spinner *Video1Indicator READ Video1Indicator CONSTANT)
     Q_PROPERTY(ui::Label *VideoStatus READ VideoStatus CONSTANT)
+    Q_PROPERTY(ui::Button *settingsButton READ settingsButton CONSTANT)
 
 public:
     // At most 25 pictures a second.
@@ -45,6 +46,7 @@ public:
     ui::Button *Bezar() const { return _Bezar; }
     ui::Spinner *Video1Indicator() const { return _Video1Indicator; }
     ui::Label *VideoStatus() const { return _VideoStatus; }
+    ui::Button *settingsButton() const { return settingsButton_; }
 
     void Close();
     ui::View *viewForZooming(ui::ScrollView *scrollView) override;
@@ -64,6 +66,7 @@ private:
     ui::Button *_Bezar = nullptr;
     ui::Spinner *_Video1Indicator = nullptr;
     ui::Label *_VideoStatus = nullptr;
+    ui::Button *settingsButton_ = nullptr;
 };
 
 } // namespace camera

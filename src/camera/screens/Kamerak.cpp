@@ -1,13 +1,67 @@
 #include "Kamerak.h"
 
 #include "core/AppState.h"
+#include "core/WholeFile.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/Spinner.h"
 #include "ui/Switch.h"
 #include "ui/TapRecognizer.h"
 
+#include <QFile>
+
+#include <utility>
+
 namespace camera {
+namespace {
+
+QString &choiceFile()
+{
+    static QString path;
+    return path;
+}
+
+int &choiceThisRun()
+{
+    static int k = 0; // none yet
+    return k;
+}
+
+int readChoice()
+{
+    QFile file(choiceFile());
+    if (choiceFile().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const int k = file.read(8).trimmed().toInt(&ok);
+    return ok && k >= 1 && k <= 4 ? k : 0;
+}
+
+} // namespace
+
+void Kamerak::setChoiceFile(const QString &path)
+{
+    choiceFile() = path;
+    choiceThisRun() = 0;
+}
+
+int Kamerak::lastChoice()
+{
+    if (choiceThisRun() == 0)
+        choiceThisRun() = readChoice();
+    return choiceThisRun() == 0 ? firstSwitch : choiceThisRun();
+}
+
+// A choice that cannot be written is kept for this run; the page works on without it.
+void Kamerak::keepChoice(int k)
+{
+    if (std::exchange(choiceThisRun(), k) == k || choiceFile().isEmpty())
+        return;
+    core::WriteError error;
+    if (!core::writeWholeFile(choiceFile(), QByteArray::number(k) + '\n', 0600, &error))
+        qWarning("cannot keep the chosen camera in %s: %s", qUtf8Printable(choiceFile()), qUtf8Printable(error.detail));
+}
 
 Kamerak::Kamerak(QObject *parent)
     : CameraScreen(frameInterval, parent)
@@ -24,33 +78,44 @@ void Kamerak::loadView()
         _SW[k - 1] = new ui::Switch(this);
         connect(_SW[k - 1], &ui::Switch::valueChanged, this, [this, k] { selectCamera(k); });
     }
-    showIn(_VideoImage1, _Video1Indicator, _Video1Status);
+    settingsButton_ = new ui::Button(this);
+    showIn(_VideoImage1, _Video1Indicator, _Video1Status, settingsButton_);
 }
 
 void Kamerak::viewDidLoad()
 {
     Video1Click = new ui::TapRecognizer(this, [this](ui::GestureRecognizer *r) { Kamera1Set(r); });
     _VideoImage1->addGestureRecognizer(Video1Click);
-    _SW[firstSwitch - 1]->setOn(true);
-    CamSel = urlOfSwitch(firstSwitch);
+    chosen_ = lastChoice();
+    _SW[chosen_ - 1]->setOn(true);
+    CamSel = urlOfSwitch(chosen_);
     scheduleStart();
 }
 
-// Turning the selected camera's switch off leaves its stream running and no switch on.
 void Kamerak::selectCamera(int k)
 {
-    if (!_SW[k - 1]->isOn())
+    if (!_SW[k - 1]->isOn()) {
+        if (k == chosen_)
+            _SW[k - 1]->setOn(true); // the chosen camera stays chosen
         return;
-    CamSel = urlOfSwitch(k);
-    kameraswitch();
+    }
+    if (k != chosen_)
+        choose(k);
     for (ui::Switch *other : _SW) {
         if (other != _SW[k - 1])
             other->setOn(false);
     }
 }
 
-// The old stream stays until the start timer replaces it (a tenth of a second on screen), so the sound
-// it has queued plays out.
+void Kamerak::choose(int k)
+{
+    chosen_ = k;
+    keepChoice(k);
+    CamSel = urlOfSwitch(k);
+    kameraswitch();
+}
+
+// The old camera's stream ends at once: the camera has its session back.
 void Kamerak::kameraswitch()
 {
     if (nextFrameTimer)
@@ -63,11 +128,10 @@ void Kamerak::Kamera1Set(ui::GestureRecognizer *recognizer)
 {
     if (recognizer->state() != ui::GestureRecognizer::Ended)
         return;
-    core::AppState::shared().selectedCameraUrl = CamSel;
+    core::AppState::shared().selectedCameraUrl = cameraUrl();
     performTransition(fullVideoTransition);
 }
 
-// Read at the moment of selection: a URL rebuilt later is picked up at the next selection.
 QString Kamerak::urlOfSwitch(int k)
 {
     return core::AppState::shared().cameraUrls[cameraOfSwitch[k - 1]];

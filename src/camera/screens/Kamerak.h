@@ -1,5 +1,6 @@
 #pragma once
-/** @brief The camera page ("Kamerak"): one of the four cameras at 414 x 362, chosen with four switches. */
+/** @brief The camera page ("Kamerak"): one of the four cameras at 414 x 362, chosen with four switches
+ *  that act as one choice, remembered across runs. */
 
 #include "CameraScreen.h"
 
@@ -9,6 +10,7 @@
 
 namespace ui {
 class GestureRecognizer;
+class Button;
 class ImageView;
 class Label;
 class Spinner;
@@ -21,6 +23,7 @@ namespace camera {
 class Kamerak : public CameraScreen
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/Spinner.h")
@@ -28,6 +31,7 @@ class Kamerak : public CameraScreen
     Q_PROPERTY(ui::ImageView *VideoImage1 READ VideoImage1 CONSTANT)
     Q_PROPERTY(ui::Spinner *Video1Indicator READ Video1Indicator CONSTANT)
     Q_PROPERTY(ui::Label *Video1Status READ Video1Status CONSTANT)
+    Q_PROPERTY(ui::Button *settingsButton READ settingsButton CONSTANT)
     Q_PROPERTY(ui::Switch *SW1 READ SW1 CONSTANT)
     Q_PROPERTY(ui::Switch *SW2 READ SW2 CONSTANT)
     Q_PROPERTY(ui::Switch *SW3 READ SW3 CONSTANT)
@@ -46,8 +50,13 @@ public:
     static inline const QString fullVideoTransition = QStringLiteral("FullVideo");
     // Which entry of cameraUrls each switch selects (SW1..SW4): the switches are not in port order.
     static constexpr std::array<int, 4> cameraOfSwitch = {0, 2, 3, 1};
-    // The switch that is on when the page opens.
+    // The switch that is on when the page first opens; later it opens on the camera chosen last.
     static constexpr int firstSwitch = 3;
+
+    // The file the chosen switch is kept in across runs (beside the settings); none: for this run only.
+    static void setChoiceFile(const QString &path);
+    // The switch chosen last (1 to 4): from this run, else from the file, else firstSwitch.
+    static int lastChoice();
 
     explicit Kamerak(QObject *parent = nullptr);
 
@@ -57,6 +66,7 @@ public:
     ui::ImageView *VideoImage1() const { return _VideoImage1; }
     ui::Spinner *Video1Indicator() const { return _Video1Indicator; }
     ui::Label *Video1Status() const { return _Video1Status; }
+    ui::Button *settingsButton() const { return settingsButton_; }
     ui::Switch *SW1() const { return _SW[0]; }
     ui::Switch *SW2() const { return _SW[1]; }
     ui::Switch *SW3() const { return _SW[2]; }
@@ -73,13 +83,19 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
-    QString cameraUrl() const override { return CamSel; }
+    // Read when the stream starts: a password set meanwhile is in it.
+    QString cameraUrl() const override { return urlOfSwitch(chosen_); }
     QSize pictureBox() const override { return pictureSize(); }
 
 private:
-    // Z1: .. Z4: for switch `k` (1 to 4).
+    // Z1: .. Z4: for switch `k` (1 to 4). The chosen switch stays on: turned off, it turns on again.
     void selectCamera(int k);
+    void choose(int k);
     static QString urlOfSwitch(int k);
+    static void keepChoice(int k);
+
+    int chosen_ = firstSwitch;
+    ui::Button *settingsButton_ = nullptr;
 
     ui::ImageView *_VideoImage1 = nullptr;
     ui::Spinner *_Video1Indicator = nullptr;

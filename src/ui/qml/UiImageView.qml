@@ -19,5 +19,7 @@ UiView {
         anchors.fill: parent
         view: imageView.model
         visible: imageView.model ? imageView.model.hasFrame : false
+        // Over the black behind every camera picture: an older picture shows darker.
+        opacity: imageView.model && imageView.model.dimmed ? 0.4 : 1
     }
 }

@@ -7,7 +7,8 @@ import "qrc:/ui/qml"
 Column {
     id: status
     property var spinner: null // a spinner model
-    property var label: null // a label model
+    property var label: null // a label model; a tap on it tries again
+    property var settings: null // a button model: shown while no password is set
     property real maxWidth: 360
     spacing: Theme.spacing
 
@@ -37,5 +38,13 @@ Column {
             color: Theme.text
             font.pixelSize: Theme.fontSize
         }
+        UiTouchArea { view: status.label }
+    }
+    UiButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 200
+        height: Theme.touchTarget
+        visible: status.settings ? !status.settings.hidden : false
+        model: status.settings
     }
 }

@@ -26,6 +26,7 @@ Item {
         maxWidth: view.height - 4 * Theme.spacing
         spinner: view.screen.Video1Indicator
         label: view.screen.VideoStatus
+        settings: view.screen.settingsButton
     }
     // Placed by the corner its turned outline touches: top right of the screen.
     UiButton {

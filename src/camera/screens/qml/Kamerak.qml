@@ -31,6 +31,7 @@ Item {
             maxWidth: pictureArea.width - 2 * Theme.spacing
             spinner: page.screen.Video1Indicator
             label: page.screen.Video1Status
+            settings: page.screen.settingsButton
         }
     }
 
