@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 #include <memory>
 
 using camera::Kamera;
@@ -110,6 +112,19 @@ class CameraLayoutsTest : public QObject
     QPoint centreOf(QObject *model) const { return centreOf(view->rootObject(), model); }
 
     QColor colourAt(QPoint point) const { return view->grabWindow().pixelColor(point); }
+    // Where red meets blue down the window's middle column (the first blue below red); -1 when nowhere.
+    int meetingLine() const
+    {
+        const QImage window = view->grabWindow();
+        bool red = false;
+        for (int y = 0; y < window.height(); ++y) {
+            const QColor seen = window.pixelColor(window.width() / 2, y);
+            red = red || near(seen, kRed);
+            if (red && near(seen, kBlue))
+                return y;
+        }
+        return -1;
+    }
 
 private slots:
     void initTestCase()
@@ -192,6 +207,42 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return near(colourAt({207, 360}), kRed) && near(colourAt({207, 376}), kBlue); },
                                 kDeadlineMs));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
+    }
+
+    // Wheel notches zoom around the pointer: once the picture is larger than the view, the picture point
+    // under it stays there. Zoomed to 2 around y 300 (the meeting line of red and blue at 436), four
+    // notches up at y 500 (1.1 each) move the line to 500 - 1.1^4 * 64 = 406; four down bring it back.
+    void wheelZoom_keepsThePointUnderThePointer()
+    {
+        page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
+        page->loadViewIfNeeded();
+        host(page.get());
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(page->VideoImage1()));
+        QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
+        QVERIFY(full);
+        QVERIFY(QTest::qWaitFor([&] { return near(colourAt({207, 360}), kRed) && near(colourAt({207, 376}), kBlue); },
+                                kDeadlineMs));
+        const auto notches = [this](int count, int direction) {
+            for (int i = 0; i < count; ++i) {
+                const QPointF at(207, 500);
+                QWheelEvent wheel(at, view->mapToGlobal(at), {}, {0, 120 * direction}, Qt::NoButton, {},
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(view.get(), &wheel);
+            }
+        };
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {207, 300});
+        QTRY_COMPARE_WITH_TIMEOUT(full->ScrollView()->zoomScale(), 2.0, kDeadlineMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(meetingLine() - 436) <= 4, qPrintable(QString::number(meetingLine())),
+                                  kDeadlineMs);
+        notches(4, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(full->ScrollView()->zoomScale() - 2 * std::pow(1.1, 4)) < 0.01, kDeadlineMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(meetingLine() - 406) <= 4, qPrintable(QString::number(meetingLine())),
+                                  kDeadlineMs);
+        notches(4, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(full->ScrollView()->zoomScale() - 2) < 0.01, kDeadlineMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(meetingLine() - 436) <= 4, qPrintable(QString::number(meetingLine())),
+                                  kDeadlineMs);
     }
 
     // A one-colour camera: on the page its colour fills a box of the camera's aspect in the middle of

@@ -3,22 +3,45 @@ import "qrc:/ui/qml"
 
 // The full-screen view: the picture lies along the screen's long side (its model turns it a quarter
 // turn) and fits it whole at zoom 1; the status and the close button turn with it. The close button
-// sits in a corner, clear of the picture's middle. The pictures come turned already, so the zoomable
-// piece itself stays upright: the window draws them as they are.
+// keeps off the picture where there is room beside it (the corners are where cameras draw their clock);
+// else it lies over the corner, small and translucent, and fades out after 3 s without a touch, coming
+// back with the next. The pictures come turned already, so the zoomable piece itself stays upright: the
+// window draws them as they are.
 Item {
     id: view
     property var screen
+
+    // The band above the picture at zoom 1 (the picture is centred); none once zoomed in.
+    readonly property real band: zoomed.zoom > 1.01 ? 0 : Math.max(0, (view.height - zoomed.shownHeight) / 2)
+    // Turned, the button's width runs down the screen.
+    readonly property bool roomBeside: band >= 132 + 2 * Theme.spacing
+    property bool idle: false
+
+    function touched() {
+        view.idle = false
+        fade.restart()
+    }
 
     Rectangle {
         anchors.fill: parent
         color: "black"
     }
     ZoomedPicture {
+        id: zoomed
         anchors.fill: parent
         rotation: 0
         model: view.screen.ScrollView
         picture: view.screen.VideoImage
         pictureSize: view.screen.frameSize
+    }
+    PointHandler {
+        onActiveChanged: if (active) view.touched()
+    }
+    Timer {
+        id: fade
+        interval: 3000
+        running: !view.roomBeside
+        onTriggered: view.idle = true
     }
     CameraStatus {
         anchors.centerIn: parent
@@ -28,14 +51,18 @@ Item {
         label: view.screen.VideoStatus
         settings: view.screen.settingsButton
     }
-    // Placed by the corner its turned outline touches: top right of the screen.
+    // Placed by the corner its turned outline touches: top right of the screen, in the band above the
+    // picture when it fits there.
     UiButton {
-        width: 132
-        height: 56
+        width: view.roomBeside ? 132 : 104
+        height: view.roomBeside ? 56 : 44
         x: view.width - Theme.spacing - height / 2 - width / 2
-        y: Theme.spacing + width / 2 - height / 2
-        font.pixelSize: Theme.titleFontSize
+        y: (view.roomBeside ? (view.band - width) / 2 : Theme.spacing) + width / 2 - height / 2
+        font.pixelSize: view.roomBeside ? Theme.titleFontSize : Theme.fontSize
         font.bold: true
         model: view.screen.Bezar
+        opacity: view.roomBeside ? 1 : view.idle ? 0 : 0.75
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
     }
 }

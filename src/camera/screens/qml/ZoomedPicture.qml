@@ -56,13 +56,19 @@ UiView {
                 last = activeScale
             }
         }
-        WheelHandler {
-            target: null
-            onWheel: (event) => scroller.zoomAt(Qt.point(event.x, event.y), Math.pow(1.1, event.angleDelta.y / 120))
-        }
         TapHandler {
             onDoubleTapped: (eventPoint) => scroller.zoomAt(eventPoint.position,
                                                             (scroller.zoom > 1.01 ? 1 : 2) / scroller.zoom)
+        }
+    }
+    // The wheel zooms and is taken here: passed on, the Flickable would also scroll by it, and the point
+    // under the pointer would drift a little with every notch.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: (wheel) => {
+            scroller.zoomAt(Qt.point(wheel.x, wheel.y), Math.pow(1.1, wheel.angleDelta.y / 120))
+            wheel.accepted = true
         }
     }
 }
