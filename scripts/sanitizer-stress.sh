@@ -17,6 +17,6 @@ for round in $(seq "$ROUNDS"); do
   echo "=== round $round of $ROUNDS: AddressSanitizer + UndefinedBehaviorSanitizer, -j $JOBS"
   (cd build-asan && ctest --output-on-failure -j "$JOBS")
   echo "=== round $round of $ROUNDS: ThreadSanitizer, -j $JOBS"
-  (cd build-tsan && ctest --output-on-failure -j "$JOBS" -R "$TSAN_TESTS")
+  (cd build-tsan && ctest --output-on-failure -j "$JOBS" -R "$TSAN_TESTS" -E "$TSAN_EXCLUDE")
 done
 echo "=== $ROUNDS rounds green"

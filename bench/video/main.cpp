@@ -22,6 +22,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
@@ -49,6 +50,7 @@ constexpr int kSettleMs = 3000; // opening reads ahead; figures start once the s
 constexpr int kDeadlineMs = 20000;
 constexpr int kStallMs = 2000;
 constexpr int kOpens = 10;
+constexpr int kFullViewCycles = 90;
 // Camera 1 flashes and beeps (mu-law sound); camera 2 has the same picture without sound.
 constexpr int kSoundCamera = 1;
 constexpr int kSilentCamera = 2;
@@ -214,6 +216,35 @@ QList<double> tapToLivePictureMs(Window &window, int camera, int opens)
     return times;
 }
 
+// The camera page's resident memory once settled, and after `cycles` openings and closings of the full
+// view (each until its picture is on screen); none on failure.
+std::optional<std::pair<double, double>> memoryOverFullViews(Window &window, int camera, int cycles)
+{
+    auto page = cameraPage(camera);
+    window.host(page.get());
+    if (!waitFor([&] { return page->showsLivePicture(); }))
+        return std::nullopt;
+    QTest::qWait(kSettleMs);
+    const auto before = residentMegabytes();
+    const QPointF centre(camera::Kamerak::pictureWidth / 2.0, camera::Kamerak::pictureHeight / 2.0);
+    for (int i = 0; i < cycles; ++i) {
+        page->VideoImage1()->touchBegan(centre);
+        page->VideoImage1()->touchEnded(centre, true);
+        QPointer<camera::Kamera> full = qobject_cast<camera::Kamera *>(page->presentedScreen());
+        if (!full || !waitFor([&] { return full->showsLivePicture(); }))
+            return std::nullopt;
+        full->Close();
+        if (!waitFor([&] { return !full; }))
+            return std::nullopt;
+    }
+    QTest::qWait(kSettleMs);
+    const auto after = residentMegabytes();
+    window.host(nullptr);
+    if (!before || !after)
+        return std::nullopt;
+    return std::pair{*before, *after};
+}
+
 void printOpens(const char *what, const QList<double> &times)
 {
     if (times.isEmpty()) {
@@ -362,6 +393,12 @@ int main(int argc, char **argv)
             return 1;
         printOpens("tap to first live picture, camera sending", tapToLivePictureMs(window, kSilentCamera, kOpens));
     }
+    if (const auto memory = memoryOverFullViews(window, kSilentCamera, kFullViewCycles))
+        std::printf("%-44s %5.0f MB, after %d full views %5.0f MB   (target at most 200 MB, +10 MB: %s)\n",
+                    "resident memory, camera page", memory->first, kFullViewCycles, memory->second,
+                    memory->first <= 200 && memory->second - memory->first <= 10 ? "met" : "NOT met");
+    else
+        std::printf("%-44s failed\n", "resident memory, camera page");
     std::printf("\n");
 
     const QList<double> alone = readerAloneLags(ms);

@@ -61,6 +61,8 @@ struct LiveStream::Shared
     {
         const std::lock_guard guard(lock);
         state = to;
+        if (to == StreamState::Live)
+            publishedAt = Clock::now(); // the first picture is on its way: not frozen
     }
     // The reader's latest picture as the screen draws it; null when there is none. Turned here, the
     // window draws it without turning it: a turned draw costs the window several times more.

@@ -265,10 +265,13 @@ Gap longestGap(const std::vector<float> &samples, int rate, double loud, double 
     const auto last = std::find_if(levels.rbegin(), levels.rend(), [loud](double l) { return l > loud; }).base();
     Gap longest;
     int run = 0;
+    int longGaps = 0;
     for (auto it = first; it < last; ++it) {
         run = *it < quiet ? run + 1 : 0;
+        longGaps += run == 5 ? 1 : 0; // just past 40 ms
         if (run * kWindowSeconds > longest.seconds)
             longest = {run * kWindowSeconds, double(it - first + 1 - run) * kWindowSeconds};
     }
+    longest.longerThan40ms = longGaps;
     return longest;
 }

@@ -123,6 +123,7 @@ struct Gap
 {
     double seconds = 0;
     double at = 0;
+    int longerThan40ms = 0; // how many gaps in all were longer than 40 ms
 };
 Gap longestGap(const std::vector<float> &samples, int rate, double loud, double quiet);
 

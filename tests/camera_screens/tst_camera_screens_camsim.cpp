@@ -134,6 +134,23 @@ private slots:
         core::AppState::shared().cameraUrls[firstCamera] = CamsimProcess::url(firstCamera + 1);
     }
 
+    // A camera that stops sending: after a second the picture dims and the status says for how long. A
+    // tap on the status opens the camera again at once (left alone, the stream would wait out its 5 s
+    // read limit first).
+    void aFrozenPicture_isDimmedAndSaysSo_andATapRetries()
+    {
+        const auto page = pageOn(CamsimProcess::url(firstCamera + 1));
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
+        camsim->pause();
+        QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().contains("másodperce nem frissült"), kDeadlineMs);
+        QVERIFY(page->pictureDimmed());
+        const int opens = page->video->opens();
+        tap(page->Video1Status());
+        QTRY_VERIFY_WITH_TIMEOUT(page->video->opens() > opens, 2500);
+        camsim->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(page->showsLivePicture() && page->Video1Status()->isHidden(), kDeadlineMs);
+    }
+
     // The camera goes away (a power cut) and comes back: the page shows its pictures again by itself.
     void aRestartedCamera_comesBackWithoutInput()
     {

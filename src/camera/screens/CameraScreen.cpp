@@ -159,9 +159,10 @@ void CameraScreen::displayNextFrame(ui::Timer *timer)
     showStatus(video->status());
 }
 
+// A refused login waits its time whatever the user taps (see RefusalMemory).
 void CameraScreen::retryNow()
 {
-    if (!video)
+    if (!video || video->status().state == StreamState::Refused)
         return;
     video->retry();
     showStatus({StreamState::Connecting, 0, 0}); // at once, before the stream's thread has begun
