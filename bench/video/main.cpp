@@ -86,6 +86,7 @@ private:
 
 std::unique_ptr<camera::Kamerak> cameraPage(int camera)
 {
+    camera::Kamerak::setChoiceFile({}); // opens on its first switch, whatever was chosen before
     core::AppState::shared().cameraUrls[camera::Kamerak::cameraOfSwitch[camera::Kamerak::firstSwitch - 1]] =
         CamsimProcess::url(camera);
     std::unique_ptr<camera::Kamerak> page(qobject_cast<camera::Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
@@ -222,8 +223,10 @@ std::optional<std::pair<double, double>> memoryOverFullViews(Window &window, int
 {
     auto page = cameraPage(camera);
     window.host(page.get());
-    if (!waitFor([&] { return page->showsLivePicture(); }))
+    if (!waitFor([&] { return page->showsLivePicture(); })) {
+        std::fprintf(stderr, "bench: the camera page showed no live picture\n");
         return std::nullopt;
+    }
     QTest::qWait(kSettleMs);
     const auto before = residentMegabytes();
     const QPointF centre(camera::Kamerak::pictureWidth / 2.0, camera::Kamerak::pictureHeight / 2.0);
@@ -231,11 +234,15 @@ std::optional<std::pair<double, double>> memoryOverFullViews(Window &window, int
         page->VideoImage1()->touchBegan(centre);
         page->VideoImage1()->touchEnded(centre, true);
         QPointer<camera::Kamera> full = qobject_cast<camera::Kamera *>(page->presentedScreen());
-        if (!full || !waitFor([&] { return full->showsLivePicture(); }))
+        if (!full || !waitFor([&] { return full->showsLivePicture(); })) {
+            std::fprintf(stderr, "bench: full view %d showed no live picture\n", i + 1);
             return std::nullopt;
+        }
         full->Close();
-        if (!waitFor([&] { return !full; }))
+        if (!waitFor([&] { return !full; })) {
+            std::fprintf(stderr, "bench: full view %d did not end\n", i + 1);
             return std::nullopt;
+        }
     }
     QTest::qWait(kSettleMs);
     const auto after = residentMegabytes();
@@ -340,7 +347,7 @@ void windowBusy(Window &window, CamsimProcess &camsim, int seconds)
 
     SilentCamera silent;
     core::AppState::shared().cameraUrls[camera::Kamerak::cameraOfSwitch[0]] =
-        QString("rtsp://127.0.0.1:%1/Streaming/Channels/2").arg(silent.port);
+        QString("rtsp://nuvra:pw@127.0.0.1:%1/Streaming/Channels/2").arg(silent.port);
     gaps.restart();
     page->SW1()->toggleByUser();
     waitFor([&] { return page->video && page->video->status().state == camera::StreamState::Unreachable; });
@@ -422,20 +429,22 @@ int main(int argc, char **argv)
             return 1;
         QTest::qWait(kSettleMs);
         fullShown = measureShown(window, *full->VideoImage(), ms);
-        printCpu("whole-process CPU, full view (page reading)", fullShown.cpuPerSecond,
+        printCpu("whole-process CPU, full view", fullShown.cpuPerSecond,
                  ffplayCpuPerSecond(kSilentCamera, {736, 414}, ms));
         window.host(nullptr);
     }
     windowBusy(window, camsim, 3);
     printLag("capture to display, page", pageShown.lagsMs, alone);
-    printLag("capture to display, full view (both reading)", fullShown.lagsMs, alone);
+    printLag("capture to display, full view", fullShown.lagsMs, alone);
 
     {
         FlashesAndBeeps flashes;
         auto page = cameraPage(kSoundCamera);
         window.host(page.get());
-        if (!waitFor([&] { return page->showsPicture(); }))
+        if (!waitFor([&] { return page->showsLivePicture(); })) {
+            std::fprintf(stderr, "bench: the sound camera showed no picture\n");
             return 1;
+        }
         QTest::qWait(kSettleMs);
         measureShown(window, *page->VideoImage1(), ms, &flashes);
         window.host(nullptr);

@@ -183,8 +183,10 @@ void CameraScreen::showPicture(const QImage &picture, Clock::time_point takenAt)
 void CameraScreen::showLastPicture(const QString &url)
 {
     const auto kept = keptPictures().constFind(url);
-    if (kept != keptPictures().constEnd() && kept->turned == picturesTurned())
-        showPicture(kept->picture, kept->takenAt);
+    if (kept == keptPictures().constEnd() || kept->turned != picturesTurned())
+        return;
+    setDimmed(true); // before it shows: it is never drawn as the live picture
+    showPicture(kept->picture, kept->takenAt);
 }
 
 void CameraScreen::clearPicture()
