@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>A kamera címe nem található</source>
-        <translation>The camera's address cannot be found</translation>
+        <translation>The camera&apos;s address cannot be found</translation>
     </message>
     <message>
         <source>A névkiszolgáló nem válaszol</source>
@@ -343,6 +343,10 @@
     <message>
         <source>Ütközés a beállított öntözőzónák időpontjaiban:</source>
         <translation>Overlapping times in the irrigation schedule:</translation>
+    </message>
+    <message>
+        <source>%1 perc</source>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>

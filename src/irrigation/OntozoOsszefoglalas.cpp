@@ -15,6 +15,11 @@ static constexpr int firstGreyedZone = 5;
 // some four hundred of them, far more than a controller keeps, and still cheap to lay out.
 static constexpr qsizetype maxReportLength = 8000;
 
+QString OntozoOsszefoglalas::minutesText(qint64 minutes)
+{
+    return tr("%1 perc").arg(minutes);
+}
+
 void OntozoOsszefoglalas::loadView()
 {
     _Utkozesduma = new ui::Label(this);
@@ -34,13 +39,13 @@ void OntozoOsszefoglalas::viewDidLoad()
     _Utkozesduma->setText(tr("Ütközés a beállított öntözőzónák időpontjaiban:"));
     for (int k = 1; k <= namedZoneCount; ++k) {
         nev(k)->setText(QStringLiteral("  ") + state.zoneNameList.value(k - 1));
-        ido(k)->setText(QStringLiteral("0"));
+        ido(k)->setText(minutesText(0));
         nev(k)->setEnabled(k < firstGreyedZone);
         ido(k)->setEnabled(k < firstGreyedZone);
     }
     const Summary summary = summarize(readSchedule(state.statusDocument));
     for (int k = 1; k <= namedZoneCount; ++k)
-        ido(k)->setText(QString::number(summary.totals.at(size_t(k - 1))));
+        ido(k)->setText(minutesText(summary.totals.at(size_t(k - 1))));
     _Ontozoutkozes->setText(summary.report());
 }
 

@@ -30,6 +30,8 @@ public:
     // Z1nev .. Z6nev and Z1ido .. Z6ido, zone k = 1 .. 6.
     ui::Label *nev(int k) const { return _nev.at(size_t(k - 1)); }
     ui::Label *ido(int k) const { return _ido.at(size_t(k - 1)); }
+    // A zone's watering a day as the summary shows it, with its unit ("25 perc").
+    static QString minutesText(qint64 minutes);
 
 protected:
     void loadView() override;

@@ -96,9 +96,9 @@ private slots:
         QTest::addColumn<QByteArray>("schedule");
         QTest::addColumn<QStringList>("totals");
         QTest::addColumn<QString>("report");
-        QTest::newRow("null") << QByteArray("null") << QStringList{"0", "0", "0", "0", "0", "0"} << "Nincsen";
+        QTest::newRow("null") << QByteArray("null") << QStringList{"0 perc", "0 perc", "0 perc", "0 perc", "0 perc", "0 perc"} << "Nincsen";
         QTest::newRow("overlap") << QByteArray(R"([["Z1","6:0","30"],["Z2","6:20","15"],["Z5","8:0",5]])")
-                                 << QStringList{"30", "15", "0", "0", "5", "0"} << "Időpont 2 Öntöző 2\n";
+                                 << QStringList{"30 perc", "15 perc", "0 perc", "0 perc", "5 perc", "0 perc"} << "Időpont 2 Öntöző 2\n";
         // Longer than a label's line: every conflict is still listed.
         QByteArray crowded = "[";
         QString everyConflict;
@@ -107,7 +107,7 @@ private slots:
             if (p > 1)
                 everyConflict += QStringLiteral("Időpont %1 Öntöző 1\n").arg(p);
         }
-        QTest::newRow("14 slots in one minute") << crowded + "]" << QStringList{"14", "0", "0", "0", "0", "0"}
+        QTest::newRow("14 slots in one minute") << crowded + "]" << QStringList{"14 perc", "0 perc", "0 perc", "0 perc", "0 perc", "0 perc"}
                                                 << everyConflict;
     }
 
