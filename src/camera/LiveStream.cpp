@@ -349,12 +349,6 @@ void LiveStream::retry()
     shared_->wake.notify_all();
 }
 
-void LiveStream::setBox(QSize box)
-{
-    const std::lock_guard guard(shared_->lock);
-    shared_->box = box;
-}
-
 void LiveStream::setView(QSize box, bool turned)
 {
     const std::lock_guard guard(shared_->lock);

@@ -59,15 +59,14 @@ public:
     // The newest picture not yet taken (QImage::Format_RGB32); null when none came since the last take.
     QImage takePicture();
     StreamStatus status() const;
-    // Pictures from now on fit `box` (see the constructor), no larger than the camera's own size or the
-    // first box, whichever is larger: a zoom may ask for more than the camera sends.
-    void setBox(QSize box);
-    // Pictures from now on as the constructor's `box` and `turned` say: the screen in front sets its own
-    // (one stream serves the camera page and the full view). A picture made the other way is not taken.
+    // Pictures from now on as the constructor's `box` and `turned` say, no larger than the camera's own
+    // size or the first box, whichever is larger (a zoom may ask for more than the camera sends). The
+    // screen in front sets its own: one stream serves the camera page and the full view. A picture made
+    // the other way round is not taken.
     void setView(QSize box, bool turned);
     // Whether `holder` (a screen) wants the stream now. While no holder does (their screens are covered),
     // a live stream decodes key pictures only and drops its sound (see RTSPPlayer::setInBackground); the
-    // newest key picture is ready when one wants it again. Wanted by its creator at first.
+    // newest key picture is ready when one wants it again. Wanted until a holder says otherwise.
     void setWanted(const void *holder, bool wanted);
     // Tries again now: a failed or ended stream does not wait for its next attempt, and a connecting or
     // frozen one starts over. A refused login still waits (see RefusalMemory).
@@ -81,7 +80,7 @@ public:
     // The largest size of `source`'s aspect inside `box` (at least 1 x 1), never larger than `source`
     // (the window scales a small picture up as well as the stream would); `source` when `box` is empty.
     static QSize fitted(QSize source, QSize box);
-    // The size of the pictures made from `source` for `box`, the first box being `firstBox` (see setBox).
+    // The size of the pictures made from `source` for `box`, the first box being `firstBox` (see setView).
     static QSize pictureSize(QSize source, QSize box, QSize firstBox);
 
 private:
