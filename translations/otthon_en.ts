@@ -423,6 +423,14 @@
         <source>%1 · régi értékek</source>
         <translation>%1 · old values</translation>
     </message>
+    <message>
+        <source>Beállítás</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>Nincs beállítva</source>
+        <translation>Not set up</translation>
+    </message>
 </context>
 <context>
     <name>pages::KozosViewController</name>

@@ -69,7 +69,8 @@ void JsonHttp::AsyncTavrel(const QString &query)
     AppState &state = AppState::shared();
     QString base;
     if (state.baseUrl.isEmpty()) {
-        if (!Settings::shared().canLookUp()) {
+        state.settingsMissing = !Settings::shared().canLookUp();
+        if (state.settingsMissing) {
             didFailWithError(QStringLiteral("no directory server or installation id is set"));
             return;
         }

@@ -6,6 +6,7 @@
 #include "assets/Pictures.h"
 
 #include "net/JsonHttp.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/LongPressRecognizer.h"
 #include "ui/Spinner.h"
@@ -22,6 +23,12 @@ static const QColor oldReading(0xa9, 0xb0, 0xb8);
 CommandPage::CommandPage()
 {
     _Kapcsolat = layout::freshnessLabel(this);
+    settingsButton_ = new ui::Button(this);
+    settingsButton_->setTitle(tr("Beállítás"));
+    settingsButton_->setBackgroundColor(layout::raisedSurface);
+    settingsButton_->setCornerRadius(layout::cornerRadius);
+    settingsButton_->setHidden(true);
+    connect(settingsButton_, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
 }
 
 void CommandPage::rtimer(ui::Timer *)
@@ -105,8 +112,13 @@ void CommandPage::showFreshness(std::initializer_list<ui::Label *> readings)
     for (ui::Label *reading : readings)
         reading->setTextColor(old ? oldReading : QColor());
     _Kapcsolat->setHidden(state.controllerOnline);
+    settingsButton_->setHidden(state.controllerOnline || !state.settingsMissing);
     if (state.controllerOnline)
         return;
+    if (state.settingsMissing) {
+        _Kapcsolat->setText(tr("Nincs beállítva"));
+        return;
+    }
     const QString since = state.offlineSince.isValid()
                               ? tr("%1 óta nincs kapcsolat").arg(state.offlineSince.toString(QStringLiteral("HH:mm")))
                               : tr("Kapcsolódás a házhoz…");

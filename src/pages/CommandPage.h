@@ -17,6 +17,7 @@ class JsonHttp;
 }
 
 namespace ui {
+class Button;
 class GestureRecognizer;
 class Label;
 class LongPressRecognizer;
@@ -29,8 +30,10 @@ namespace pages {
 class CommandPage : public ui::Screen
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_PROPERTY(ui::Label *Kapcsolat READ Kapcsolat CONSTANT)
+    Q_PROPERTY(ui::Button *settingsButton READ settingsButton CONSTANT)
 
 public:
     CommandPage();
@@ -38,6 +41,9 @@ public:
     // Under the header while the controller does not answer: since when, and that the readings
     // shown are old.
     ui::Label *Kapcsolat() const { return _Kapcsolat; }
+    // Beside it while nothing is set up yet ("Nincs beállítva"): opens the settings screen.
+    ui::Button *settingsButton() const { return settingsButton_; }
+    static inline const QString settingsTransition = QStringLiteral("Beallitasok");
 
     // Redraws the page from the shared state.
     virtual void INIT() = 0;
@@ -83,6 +89,7 @@ protected:
 
 private:
     ui::Label *_Kapcsolat = nullptr;
+    ui::Button *settingsButton_ = nullptr;
 };
 
 } // namespace pages

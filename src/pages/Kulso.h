@@ -41,7 +41,6 @@ public:
     // under this name (until it does, a tap opens nothing and logs one line).
     static inline const QString cameraTransition = QStringLiteral("Kamerak");
     // The transition a tap on the settings control performs (the shell registers the screen).
-    static inline const QString settingsTransition = QStringLiteral("Beallitasok");
 
     QString Hatterkep;
 

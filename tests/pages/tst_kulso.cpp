@@ -125,6 +125,26 @@ private slots:
         checkButtonsEnabled(*page, true);
     }
 
+    // Nothing set up yet (a first run): the page says so and offers the settings, not an offline time.
+    void withoutSettings_saysNotSetUp_andOffersTheSettings()
+    {
+        state.statusReceived = false;
+        state.settingsMissing = true;
+        state.offlineSince = QDateTime(QDate(2026, 12, 16), QTime(14, 2, 30));
+        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
+        page->INIT();
+        QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("Nincs beállítva"));
+        QVERIFY(!page->Kapcsolat()->isHidden());
+        QVERIFY(!page->settingsButton()->isHidden());
+        QCOMPARE(page->settingsButton()->title(), QStringLiteral("Beállítás"));
+
+        state.settingsMissing = false; // set up: the house is being looked for
+        page->INIT();
+        QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("14:02 óta nincs kapcsolat"));
+        QVERIFY(page->settingsButton()->isHidden());
+        state.offlineSince = QDateTime();
+    }
+
     // Silence after answers: the page says since when, and the readings it keeps are drawn as old.
     void offline_saysSinceWhen_andMarksTheReadingsOld()
     {

@@ -1,10 +1,26 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The connection line of a page: since when the controller is silent, and that the readings are old.
-UiLabel {
-    width: Math.min(implicitWidth + 2 * Theme.spacing, parent.width - 128)
-    height: 36
-    horizontalAlignment: Text.AlignHCenter
-    font.pixelSize: Theme.smallFontSize
+// The connection line of a page: since when the controller is silent, and that the readings are old;
+// before anything is set up, that nothing is, with the button that opens the settings screen.
+Row {
+    id: line
+    property var model: null // the line's label model
+    property var settings: null // the settings button model, shown while nothing is set up
+    spacing: Theme.spacing
+
+    UiLabel {
+        model: line.model
+        width: Math.min(implicitWidth + 2 * Theme.spacing,
+                        line.parent.width - 128 - (button.visible ? button.width + line.spacing : 0))
+        height: 36
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.smallFontSize
+    }
+    UiButton {
+        id: button
+        model: line.settings
+        height: 36
+        font.pixelSize: Theme.smallFontSize
+    }
 }

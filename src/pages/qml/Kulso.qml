@@ -30,6 +30,7 @@ Item {
     FreshnessLine {
         id: freshness
         model: page.screen.Kapcsolat
+        settings: page.screen.settingsButton
         anchors { top: parent.top; topMargin: 68; horizontalCenter: parent.horizontalCenter }
     }
 

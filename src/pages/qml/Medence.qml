@@ -16,6 +16,7 @@ Item {
 
     FreshnessLine {
         model: page.screen.Kapcsolat
+        settings: page.screen.settingsButton
         anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter }
     }
 
