@@ -107,10 +107,12 @@ void CameraScreen::StartTimer(ui::Timer *)
     if (STimer)
         STimer->invalidate();
     turned_ = picturesTurned(); // kept for the end, when this screen is a camera screen no more
+    const bool shown = !openStreams().value(url).expired(); // another screen shows this camera
     replaceStream(streamFor(url, viewBox()));
     if (!showsPicture())
         showLastPicture(url);
-    showStatus(video->status());
+    // A stream started now is connecting, whatever its thread has already found: the frame tick tells.
+    showStatus(shown ? video->status() : StreamStatus{StreamState::Connecting, 0, 0});
     playButtonAction();
 }
 
