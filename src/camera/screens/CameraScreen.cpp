@@ -82,7 +82,7 @@ bool CameraScreen::showsPicture() const
 
 bool CameraScreen::pictureDimmed() const
 {
-    return dimmed_;
+    return picture_ && picture_->isDimmed();
 }
 
 void CameraScreen::scheduleStart()
@@ -200,7 +200,6 @@ void CameraScreen::clearPicture()
 
 void CameraScreen::setDimmed(bool dimmed)
 {
-    dimmed_ = dimmed;
     if (picture_)
         picture_->setDimmed(dimmed);
 }

@@ -119,7 +119,6 @@ private:
     QPointer<ui::Button> settings_;
     QSize frameSize_;
     Clock::time_point pictureTakenAt_; // when the picture on show came from the camera
-    bool dimmed_ = false;
     bool turned_ = false; // picturesTurned(), which the destructor cannot ask
 };
 
