@@ -26,6 +26,14 @@
         <source>Kamera %1</source>
         <translation>Camera %1</translation>
     </message>
+    <message>
+        <source>Mind a négy</source>
+        <translation>All four</translation>
+    </message>
+    <message>
+        <source>Hang</source>
+        <translation>Sound</translation>
+    </message>
 </context>
 <context>
     <name>Kozos</name>
@@ -184,7 +192,7 @@
     </message>
 </context>
 <context>
-    <name>camera::CameraScreen</name>
+    <name>camera::CameraView</name>
     <message>
         <source>Kapcsolódás a kamerához…</source>
         <translation>Connecting to the camera…</translation>
@@ -259,6 +267,14 @@
     <message>
         <source>Bezár</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Némítás</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Hang be</source>
+        <translation>Sound on</translation>
     </message>
 </context>
 <context>

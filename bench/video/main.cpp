@@ -9,6 +9,7 @@
 #include "camera/Register.h"
 #include "camera/audio/AudioStreamer.h"
 #include "camera/screens/Kamera.h"
+#include "camera/screens/CameraChoices.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
 #include "shell/RendererChoice.h"
@@ -86,7 +87,7 @@ private:
 
 std::unique_ptr<camera::Kamerak> cameraPage(int camera)
 {
-    camera::Kamerak::setChoiceFile({}); // opens on its first switch, whatever was chosen before
+    camera::CameraChoices::setFile({}); // opens on its first switch, whatever was chosen before
     core::AppState::shared().cameraUrls[camera::Kamerak::cameraOfSwitch[camera::Kamerak::firstSwitch - 1]] =
         CamsimProcess::url(camera);
     std::unique_ptr<camera::Kamerak> page(qobject_cast<camera::Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
@@ -350,7 +351,7 @@ void windowBusy(Window &window, CamsimProcess &camsim, int seconds)
         QString("rtsp://nuvra:pw@127.0.0.1:%1/Streaming/Channels/2").arg(silent.port);
     gaps.restart();
     page->SW1()->toggleByUser();
-    waitFor([&] { return page->video && page->video->status().state == camera::StreamState::Unreachable; });
+    waitFor([&] { return page->video() && page->video()->status().state == camera::StreamState::Unreachable; });
     const double never = gaps.longestMs();
     window.host(nullptr);
     std::printf("%-44s open %4.0f ms, 2 s stall %4.0f ms, never answers %4.0f ms   idle window %4.0f ms"

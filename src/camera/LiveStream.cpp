@@ -38,6 +38,7 @@ struct LiveStream::Shared
     std::atomic<bool> stopping = false;
     std::atomic<bool> cut = false; // the reader gives up: stopping, or a retry asked for
     std::atomic<bool> wanted = true;
+    std::atomic<bool> sound = true;
     std::atomic<bool> finished = false;
     std::atomic<int> opens = 0;
     FramePool pool;
@@ -266,6 +267,7 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
         if (reader) {
             RefusalMemory::shared().accepted(shared->url);
             reader->followShown(&shared->wanted);
+            reader->followSound(&shared->sound);
             if (play(*reader, *shared))
                 schedule.reset();
             failed = StreamState::Ended;
@@ -319,6 +321,11 @@ StreamStatus LiveStream::status() const
     if (status.state == StreamState::Live && shared_->wanted.load() && still >= frozenAfter)
         status.frozenSeconds = int(still.count());
     return status;
+}
+
+void LiveStream::setSound(bool on)
+{
+    shared_->sound.store(on);
 }
 
 void LiveStream::setWanted(const void *holder, bool wanted)

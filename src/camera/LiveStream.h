@@ -68,6 +68,8 @@ public:
     // a live stream decodes key pictures only and drops its sound (see RTSPPlayer::setInBackground); the
     // newest key picture is ready when one wants it again. Wanted until a holder says otherwise.
     void setWanted(const void *holder, bool wanted);
+    // Whether its sound plays (while wanted); it does until told otherwise.
+    void setSound(bool on);
     // Tries again now: a failed or ended stream does not wait for its next attempt, and a connecting or
     // frozen one starts over. A refused login still waits (see RefusalMemory).
     void retry();

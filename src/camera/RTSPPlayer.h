@@ -128,6 +128,8 @@ public:
     bool inBackground() const { return background_; }
     // From now on the reader is in the background while `*shown` is false, checked at every packet.
     void followShown(const std::atomic<bool> *shown) { shown_ = shown; }
+    // From now on the reader drops its sound while `*sound` is false (the grid of cameras plays none).
+    void followSound(const std::atomic<bool> *sound) { sound_ = sound; }
 
     // Packets arrive as the camera sends them (RTSP, RTP); a file is read as fast as it is asked for.
     bool isLive() const { return live_; }
@@ -191,6 +193,7 @@ private:
     bool showedPicture_ = false; // a fresh picture has been decoded since opening
     bool background_ = false;
     const std::atomic<bool> *shown_ = nullptr;
+    const std::atomic<bool> *sound_ = nullptr;
     bool awaitingKey_ = false; // back from the background: pictures before the next key picture are not shown
 
     ff::CodecContextPtr _audioCodecContext;

@@ -49,7 +49,8 @@ void RTSPPlayer::routePacket()
         // A packet that does not decode is skipped; its error does not end the stream.
         avcodec_send_packet(pCodecCtx.get(), packet.get());
         av_packet_unref(packet.get());
-    } else if (packet->stream_index == audioStream_ && audioController_ && !holdsAudioBack() && !background_) {
+    } else if (packet->stream_index == audioStream_ && audioController_ && !holdsAudioBack() && !background_
+               && (!sound_ || sound_->load())) {
         queueAudioPacket();
     } else {
         av_packet_unref(packet.get()); // other streams, and audio while no player takes it

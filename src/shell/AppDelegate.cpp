@@ -7,7 +7,7 @@
 #include "TourRunner.h"
 #include "Translations.h"
 
-#include "camera/screens/Kamerak.h"
+#include "camera/screens/CameraChoices.h"
 #include "net/Keyring.h"
 #include "net/Settings.h"
 #include "ui/Layout.h"
@@ -69,7 +69,7 @@ bool AppDelegate::start()
         return false;
     }
     net::Settings::load(m_options.settingsFile);
-    camera::Kamerak::setChoiceFile(QFileInfo(net::Settings::path()).absolutePath() + QStringLiteral("/kamera"));
+    camera::CameraChoices::setFile(QFileInfo(net::Settings::path()).absolutePath() + QStringLiteral("/kamera"));
     installTranslations(m_options.language);
     registerScreens();
 

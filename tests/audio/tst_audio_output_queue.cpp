@@ -6,6 +6,7 @@
 
 #include "camera/audio/AudioStreamer.h"
 #include "camera/PresentationClock.h"
+#include "camera/SoundMute.h"
 #include "camera/audio/DecodingOutputQueue.h"
 
 #include <QTemporaryDir>
@@ -190,6 +191,7 @@ private slots:
     void initTestCase();
     void playsEachFormat_andGivesBuffersBackOnItsOwnThread_data();
     void playsEachFormat_andGivesBuffersBackOnItsOwnThread();
+    void muted_playsSilenceForAsLong();
     void stopAfterPlayed_reportsStoppedOnceEveryBufferHasPlayed();
     void stopAtOnce_endsTheSoundWhenItReturns();
     void pause_holdsTheSound_andStartGoesOn();
@@ -276,6 +278,28 @@ void AudioOutputQueueTest::playsEachFormat_andGivesBuffersBackOnItsOwnThread()
     QVERIFY(!feeder.onTestThread());
     QVERIFY(!recorder.onTestThread());
     QCOMPARE(running.values(), std::vector<std::uint32_t>{1});
+}
+
+// Muted, the three buffers of tone come out as as much silence: the sound keeps its time.
+void AudioOutputQueueTest::muted_playsSilenceForAsLong()
+{
+    camera::soundMuted().store(true);
+    const auto unmute = qScopeGuard([] { camera::soundMuted().store(false); });
+    PcmRecorder recorder;
+    Feeder feeder(mulaw_.packets);
+    feeder.refill = false;
+    RunningLog running(recorder, feeder);
+    auto queue = playingQueue(descriptionOf(mulaw_), feeder, &running);
+    QVERIFY(queue);
+    QCOMPARE(queue->stop(false), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(running.values(), (std::vector<std::uint32_t>{1, 0}), kDeadlineMs);
+
+    const std::vector<float> sound = recorder.samples();
+    QVERIFY(!sound.empty());
+    QCOMPARE(loudSeconds(sound, recorder.sampleRate(), kLoud), 0.0);
+    const qint64 threeBuffers = 3 * (kBufferBytes / 160) * 160; // whole packets of 160 samples
+    QVERIFY2(std::abs(running.framesAtLast() / double(recorder.sampleRate()) - threeBuffers / 8000.0) < 0.05,
+             qPrintable(QString::number(running.framesAtLast())));
 }
 
 void AudioOutputQueueTest::stopAfterPlayed_reportsStoppedOnceEveryBufferHasPlayed()

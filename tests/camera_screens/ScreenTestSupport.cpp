@@ -1,6 +1,7 @@
 #include "ScreenTestSupport.h"
 
 #include "camera/RTSPPlayer.h"
+#include "camera/screens/CameraChoices.h"
 #include "core/AppState.h"
 
 #include <QTest>
@@ -17,7 +18,7 @@ public:
         ++counts_.alive;
     }
     ~CountedPlayer() override { --counts_.alive; }
-    void _startAudio() override {}
+    void _startAudio() override { ++counts_.starts; }
     void _stopAudio() override { ++counts_.stops; }
     int enqueueBuffer(camera::AudioOutputBuffer *) override { return 0; }
 
@@ -30,7 +31,7 @@ private:
 std::unique_ptr<camera::Kamerak> pageOn(const QString &source)
 {
     core::AppState::shared().cameraUrls[firstCamera] = source;
-    camera::Kamerak::setChoiceFile({}); // opens on the first camera, whatever a test chose before
+    camera::CameraChoices::setFile({}); // opens on the first camera, whatever a test chose before
     auto page = std::make_unique<camera::Kamerak>();
     page->loadViewIfNeeded();
     page->setInWindow(true);

@@ -45,5 +45,6 @@ public:
 
     std::atomic<int> made = 0;
     std::atomic<int> alive = 0;
+    std::atomic<int> starts = 0; // sound began to be queued
     std::atomic<int> stops = 0;
 };

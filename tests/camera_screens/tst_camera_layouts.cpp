@@ -283,9 +283,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return full->ScrollView()->contentSize() == QSizeF(source.transposed()); },
                                 kDeadlineMs));
         shot = view->grabWindow();
-        // The close button (turned: 56 x 132) lies over a corner of the picture: count it as picture.
-        const QPoint button = centreOf(full->Bezar());
-        QPainter(&shot).fillRect(QRect(button - QPoint(30, 68), QSize(60, 136)) & inFullView, kGreen);
+        // The close and sound buttons (turned: 56 x 132) lie over corners of the picture: count them as picture.
+        for (QObject *button : {static_cast<QObject *>(full->Bezar()), static_cast<QObject *>(full->soundButton())})
+            QPainter(&shot).fillRect(QRect(centreOf(button) - QPoint(30, 68), QSize(60, 136)) & inFullView, kGreen);
         QVERIFY2(boxMismatch(shot, inFullView, kGreen).isEmpty(), qPrintable(boxMismatch(shot, inFullView, kGreen)));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
     }

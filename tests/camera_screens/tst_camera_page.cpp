@@ -5,6 +5,8 @@
 #include "StandInCameras.h"
 
 #include "camera/Register.h"
+#include "camera/SoundMute.h"
+#include "camera/screens/CameraChoices.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
@@ -141,7 +143,7 @@ private slots:
         for (int entry = 0; entry < 4; ++entry)
             state.cameraUrls[entry] = cameras->url(entry);
         state.selectedCameraUrl.clear();
-        Kamerak::setChoiceFile({}); // each case starts as a first run
+        camera::CameraChoices::setFile({}); // each case starts as a first run
     }
 
     void cleanup()
@@ -173,7 +175,7 @@ private slots:
     {
         const auto page = loadPage(true);
         page->StartTimer(page->STimer); // the start timer's tick, without waiting for it
-        QVERIFY(page->video);
+        QVERIFY(page->video());
         QVERIFY(!page->STimer->isValid());
         QVERIFY(page->Video1Indicator()->isAnimating());
         QCOMPARE(page->Video1Status()->text(), QString("Kapcsolódás a kamerához…"));
@@ -185,7 +187,7 @@ private slots:
         QVERIFY(!page->Video1Status()->isHidden());
         QVERIFY(!page->Video1Indicator()->isAnimating());
         QVERIFY(page->VideoImage1()->image().isNull());
-        QTRY_VERIFY_WITH_TIMEOUT(page->video->opens() >= 2, kDeadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->video()->opens() >= 2, kDeadlineMs);
         QCOMPARE(cameras->requested().mid(0, 2), (QStringList{"kamera3", "kamera3"}));
         QVERIFY(page->nextFrameTimer && page->nextFrameTimer->isValid());
     }
@@ -199,7 +201,7 @@ private slots:
         core::AppState::shared().cameraUrls[firstCamera] = silent.url();
         TickGaps gaps;
         const auto page = loadPage(true);
-        QVERIFY(QTest::qWaitFor([&] { return page->video != nullptr; }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return page->video() != nullptr; }, kDeadlineMs));
         QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().startsWith("A kamera nem érhető el"), kDeadlineMs);
         QVERIFY2(gaps.longestMs() < kWindowFreeMs, qPrintable(QString("%1 ms").arg(gaps.longestMs())));
     }
@@ -214,7 +216,7 @@ private slots:
         TickGaps gaps;
         auto page = loadPage(true);
         page->StartTimer(page->STimer);
-        QCOMPARE(page->video->status().state, camera::StreamState::Connecting);
+        QCOMPARE(page->video()->status().state, camera::StreamState::Connecting);
         page.reset();
         QTRY_COMPARE_WITH_TIMEOUT(camera::LiveStream::endingThreads(), 0, kDeadlineMs);
         QVERIFY2(gaps.longestMs() < kWindowFreeMs, qPrintable(QString("%1 ms").arg(gaps.longestMs())));
@@ -240,7 +242,7 @@ private slots:
         QFETCH(QList<bool>, on);
         const auto page = loadPage(true);
         QVERIFY(started(*page));
-        const camera::LiveStream *before = page->video.get();
+        const camera::LiveStream *before = page->video().get();
         // Every other switch on, as code may leave them; the user's switch then wins.
         for (int other = 1; other <= 4; ++other)
             switchOf(*page, other)->setOn(other != k);
@@ -249,13 +251,13 @@ private slots:
         QCOMPARE(switchesOn(*page), on);
         QCOMPARE(page->CamSel, cameras->url(entry));
         if (k == Kamerak::firstSwitch) {
-            QCOMPARE(page->video.get(), before);
+            QCOMPARE(page->video().get(), before);
             QCOMPARE(camerasOpened(*cameras), QStringList{"kamera3"});
             return;
         }
         QVERIFY(page->Video1Indicator()->isAnimating());
         QVERIFY(page->STimer && page->STimer->isValid());
-        QVERIFY(started(*page) && page->video.get() != before); // a stream of its own
+        QVERIFY(started(*page) && page->video().get() != before); // a stream of its own
         QCOMPARE(camerasOpened(*cameras).last(), QString("kamera%1").arg(entry));
     }
 
@@ -267,37 +269,46 @@ private slots:
         QVERIFY(started(*page));
         page->SW2()->toggleByUser();
         QVERIFY(started(*page));
-        const camera::LiveStream *stream = page->video.get();
+        const camera::LiveStream *stream = page->video().get();
 
         page->SW2()->toggleByUser();
         QCOMPARE(switchesOn(*page), (QList<bool>{false, true, false, false}));
         QCOMPARE(page->CamSel, cameras->url(2));
-        QCOMPARE(page->video.get(), stream);
+        QCOMPARE(page->video().get(), stream);
         QVERIFY(!page->Video1Indicator()->isAnimating());
         QCOMPARE(camerasOpened(*cameras), (QStringList{"kamera3", "kamera2"}));
     }
 
-    // The page opens on the camera chosen last, in this run and the next (kept beside the settings).
-    void theChosenCamera_isRemembered()
+    // The page opens on the camera chosen last, with the sound as it was left, in this run and the next
+    // (kept beside the settings).
+    void theChosenCameraAndTheSound_areRemembered()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("kamera");
-        Kamerak::setChoiceFile(file);
+        camera::CameraChoices::setFile(file);
         {
             const auto page = loadPage(true);
             QVERIFY(started(*page));
             page->SW4()->toggleByUser();
             QVERIFY(started(*page));
+            QVERIFY(page->soundSwitch()->isOn());
+            page->soundSwitch()->toggleByUser();
+            QVERIFY(camera::soundMuted().load());
         }
         QCOMPARE(switchesOn(*loadPage(false)), (QList<bool>{false, false, false, true}));
-        Kamerak::setChoiceFile(file); // the next run
+        camera::soundMuted().store(false);
+        camera::CameraChoices::setFile(file); // the next run
+        QVERIFY(camera::soundMuted().load());
         const auto page = loadPage(true);
         QCOMPARE(switchesOn(*page), (QList<bool>{false, false, false, true}));
+        QVERIFY(!page->soundSwitch()->isOn());
         QVERIFY(started(*page));
         QCOMPARE(camerasOpened(*cameras).last(), QString("kamera1"));
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("4\n"));
+        QCOMPARE(kept.readAll(), QByteArray("4\nmuted\n"));
+        page->soundSwitch()->toggleByUser();
+        QVERIFY(!camera::soundMuted().load());
     }
 
     // No password is set: the page says so and offers the settings screen, and sends the camera nothing;
@@ -307,15 +318,15 @@ private slots:
         const QString withPassword = cameras->url(3);
         core::AppState::shared().cameraUrls[3] = QString(withPassword).replace("nuvra:pw@", "nuvra@");
         const auto page = loadPage(true);
-        QTRY_COMPARE_WITH_TIMEOUT(page->Video1Status()->text(), Kamerak::noPasswordText(), kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->Video1Status()->text(), camera::CameraView::noPasswordText(), kDeadlineMs);
         QVERIFY(!page->settingsButton()->isHidden());
-        QVERIFY(!page->video);
+        QVERIFY(!page->video());
         QSignalSpy ticks(page->STimer.data(), &ui::Timer::fired); // it keeps looking, sending nothing
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, kDeadlineMs);
         QVERIFY(cameras->requested().isEmpty());
 
         core::AppState::shared().cameraUrls[3] = withPassword;
-        QVERIFY(QTest::qWaitFor([&] { return page->video != nullptr; }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return page->video() != nullptr; }, kDeadlineMs));
         QVERIFY(started(*page));
         QVERIFY(page->settingsButton()->isHidden());
         QCOMPARE(camerasOpened(*cameras), QStringList{"kamera3"});
@@ -356,7 +367,7 @@ private slots:
         QCOMPARE(ui::Presenter::shared().screens(), QList<ui::Screen *>{full});
         QCOMPARE(core::AppState::shared().selectedCameraUrl, cameras->url(1));
         full->setInWindow(true);
-        QVERIFY(QTest::qWaitFor([&] { return full->video && !full->Video1Indicator()->isAnimating(); }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return full->video() && !full->Video1Indicator()->isAnimating(); }, kDeadlineMs));
         QCOMPARE(camerasOpened(*cameras).last(), QString("kamera1"));
     }
 

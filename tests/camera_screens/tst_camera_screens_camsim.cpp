@@ -1,7 +1,7 @@
 // Both camera screens on camsim's cameras over loopback (in a network namespace of the test's own):
-// real pictures at each screen's size, two connections while the full-screen view shows, every stream
-// with its sound gone once its screen is left, a wrong password told to the user, and a camera that
-// comes back after a restart shown again without the user's doing.
+// real pictures at each screen's size, one session a camera whether the page, the full-screen view or
+// the grid shows it, every stream with its sound gone once its screen is left, a wrong password told to
+// the user, and a camera that comes back after a restart shown again without the user's doing.
 #include "ScreenTestSupport.h"
 
 #include "CamsimProcess.h"
@@ -103,22 +103,64 @@ private slots:
         QCOMPARE(upright.size(), QSize(640, 480));
         QVERIFY2(barsMismatch(upright).isEmpty(), qPrintable(barsMismatch(upright)));
         QCOMPARE(players.alive.load(), 1);
-        QCOMPARE(full->video, page->video);
-        QCOMPARE(page->video->status().state, camera::StreamState::Live);
+        QCOMPARE(full->video(), page->video());
+        QCOMPARE(page->video()->status().state, camera::StreamState::Live);
 
         full->Close();
-        QVERIFY(full && !full->video);
-        QVERIFY(page->video);
+        QVERIFY(full && !full->video());
+        QVERIFY(page->video());
         QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
         QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 5, kDeadlineMs);
         QCOMPARE(page->VideoImage1()->image().size(), QSize(414, 310)); // the page's size again, upright
         QCOMPARE(camsim->mostSessions(1), 1);
 
         stack.pop();
-        QVERIFY(page && !page->video);
+        QVERIFY(page && !page->video());
         QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 0, kDeadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(1), 0, kDeadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(camera::LiveStream::endingThreads(), 0, kDeadlineMs);
+    }
+
+    // The grid shows the four cameras live, one session each and silent; a tap on a tile shows its camera
+    // alone, with its sound, in the session the tile had, and the other cameras' sessions end.
+    void grid_showsAllFourSilently_andATapChoosesOne()
+    {
+        CountingPlayers players;
+        ui::NavigationStack stack(new ui::Screen);
+        QPointer<Kamerak> page = new Kamerak;
+        stack.push(page);
+        page->setInWindow(true);
+        page->gridSwitch()->toggleByUser();
+        QVERIFY(page->showsGrid());
+        const auto allShown = [&] {
+            for (int k = 1; k <= 4; ++k) {
+                if (!page->tile(k)->showsPicture())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(QTest::qWaitFor(allShown, kDeadlineMs));
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(page->tile(k)->picture()->image().size(), QSize(206, 154)); // 4:3 within 206 x 180
+            QVERIFY(barsMismatch(page->tile(k)->picture()->image().image()).isEmpty());
+            QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(k), 1, kDeadlineMs);
+        }
+        // Camera 1 sends sound with its pictures; the grid queues none of it.
+        QSignalSpy pictures(page->tile(1)->picture(), &ui::ImageView::imageChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 10, kDeadlineMs);
+        QCOMPARE(players.starts.load(), 0);
+
+        tap(page->tile(1)->picture()); // switch 1: camsim's camera 1, with sound
+        QVERIFY(!page->showsGrid());
+        QVERIFY(page->SW1()->isOn() && !page->gridSwitch()->isOn());
+        QVERIFY(QTest::qWaitFor([&] { return page->VideoImage1()->image().size() == QSize(414, 310); }, kDeadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(players.starts.load() >= 1, kDeadlineMs);
+        QCOMPARE(page->video()->opens(), 1); // the tile's stream goes on
+        for (int other = 2; other <= 4; ++other)
+            QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(other), 0, kDeadlineMs);
+        QCOMPARE(camsim->mostSessions(1), 1);
+        stack.pop();
+        QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(1), 0, kDeadlineMs);
     }
 
     // Refused: the picture stays empty, the user reads why, and the password is not tried again soon.
@@ -130,7 +172,7 @@ private slots:
         QVERIFY(page->Video1Status()->text().contains(QRegularExpression("Újrapróbálás (2\\d|30) másodperc múlva")));
         QVERIFY(!page->showsPicture());
         QVERIFY(!page->Video1Indicator()->isAnimating());
-        QCOMPARE(page->video->opens(), 1);
+        QCOMPARE(page->video()->opens(), 1);
         core::AppState::shared().cameraUrls[firstCamera] = CamsimProcess::url(firstCamera + 1);
     }
 
@@ -144,9 +186,9 @@ private slots:
         camsim->pause();
         QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().contains("másodperce nem frissült"), kDeadlineMs);
         QVERIFY(page->pictureDimmed());
-        const int opens = page->video->opens();
+        const int opens = page->video()->opens();
         tap(page->Video1Status());
-        QTRY_VERIFY_WITH_TIMEOUT(page->video->opens() > opens, 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(page->video()->opens() > opens, 2500);
         camsim->resume();
         QTRY_VERIFY_WITH_TIMEOUT(page->showsLivePicture() && page->Video1Status()->isHidden(), kDeadlineMs);
     }
@@ -166,7 +208,7 @@ private slots:
         QSignalSpy pictures(page->VideoImage1(), &ui::ImageView::imageChanged);
         QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->isHidden() && pictures.count() > 0, 2 * kDeadlineMs);
         QVERIFY(page->showsPicture());
-        QVERIFY(page->video->opens() >= 2);
+        QVERIFY(page->video()->opens() >= 2);
     }
 };
 

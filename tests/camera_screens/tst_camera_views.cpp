@@ -145,7 +145,7 @@ private slots:
         QVERIFY(page->showsPicture());
         QVERIFY(page->pictureDimmed()); // older than the camera's present
         QVERIFY(players.stops >= 1);
-        QTRY_VERIFY_WITH_TIMEOUT(page->video->opens() >= 2, kDeadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->video()->opens() >= 2, kDeadlineMs);
         QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->isHidden(), kDeadlineMs); // pictures again
         QVERIFY(!page->pictureDimmed());
         QVERIFY(page->nextFrameTimer && page->nextFrameTimer->isValid());
@@ -165,13 +165,13 @@ private slots:
         QCOMPARE(players.alive.load(), 1);
 
         stack.push(new ui::Screen);
-        QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
+        QVERIFY(page->video() && page->nextFrameTimer && page->nextFrameTimer->isValid());
         stack.pop();
-        QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
+        QVERIFY(page->video() && page->nextFrameTimer && page->nextFrameTimer->isValid());
 
         stack.pop();
         QVERIFY(page); // deleted later; its stream is gone already, its thread ending on its own
-        QVERIFY(!page->video);
+        QVERIFY(!page->video());
         QVERIFY(!page->nextFrameTimer || !page->nextFrameTimer->isValid());
         QVERIFY(!page->showsPicture());
         QTRY_COMPARE_WITH_TIMEOUT(players.alive.load(), 0, kDeadlineMs);
@@ -191,16 +191,16 @@ private slots:
         view->setInWindow(true);
         QVERIFY(QTest::qWaitFor([&] { return view->showsPicture(); }, kDeadlineMs));
         QCOMPARE(players.alive.load(), 1); // the camera is read once
-        QCOMPARE(view->video, page->video);
-        QCOMPARE(page->video->status().state, camera::StreamState::Live);
+        QCOMPARE(view->video(), page->video());
+        QCOMPARE(page->video()->status().state, camera::StreamState::Live);
 
         view->Close();
         QVERIFY(ui::Presenter::shared().screens().isEmpty());
         QVERIFY(!page->presentedScreen());
-        QVERIFY(view && !view->video);
-        QCOMPARE(page->video.use_count(), 1);
+        QVERIFY(view && !view->video());
+        QCOMPARE(page->video().use_count(), 1);
         QCOMPARE(players.alive.load(), 1);
-        QVERIFY(page->video && page->nextFrameTimer && page->nextFrameTimer->isValid());
+        QVERIFY(page->video() && page->nextFrameTimer && page->nextFrameTimer->isValid());
         QSignalSpy pagePictures(page->VideoImage1(), &ui::ImageView::imageChanged);
         QTRY_VERIFY_WITH_TIMEOUT(pagePictures.count() >= 5, kDeadlineMs);
         QTRY_VERIFY_WITH_TIMEOUT(!view, kDeadlineMs);

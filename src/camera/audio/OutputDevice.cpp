@@ -1,6 +1,7 @@
 #include "OutputDevice.h"
 
 #include "camera/Log.h"
+#include "camera/SoundMute.h"
 
 #include <QAudioSink>
 
@@ -63,10 +64,18 @@ std::unique_ptr<OutputDevice> OutputDevice::open(const QAudioDevice &device)
 
 std::unique_ptr<OutputDevice> OutputDevice::openClock() { return std::make_unique<ClockDevice>(); }
 
+// Muted, the device takes silence of the same length: the sound keeps its time.
 qint64 OutputDevice::write(const char *data, qint64 size)
 {
     const int frameBytes = format_.bytesPerFrame();
     size -= size % frameBytes;
+    thread_local QByteArray silence;
+    if (soundMuted().load() && size > 0) {
+        const char zero = format_.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+        if (silence.size() < size || silence.front() != zero)
+            silence.fill(zero, size);
+        data = silence.constData();
+    }
     const std::lock_guard guard(captureLock());
     const qint64 held = capture() && size > 0 ? std::max<qint64>(0, bufferBytes() - bytesFree()) : 0;
     const qint64 taken = size > 0 ? take(data, size) : 0;

@@ -1,5 +1,7 @@
 #include "Kamera.h"
 
+#include "CameraChoices.h"
+
 #include "core/AppState.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -8,7 +10,7 @@
 
 namespace camera {
 
-// The close button lies over a corner of the picture: a nearly opaque dark plate keeps its title
+// The close and sound buttons may lie over the picture: a nearly opaque dark plate keeps their titles
 // readable over any picture.
 static const QColor closeBackground(41, 45, 51, 235);
 static constexpr double closeCornerRadius = 10.0;
@@ -31,13 +33,25 @@ void Kamera::loadView()
     _Video1Indicator->startAnimating(); // until the camera is connected
     _VideoStatus = new ui::Label(this);
     settingsButton_ = new ui::Button(this);
-    showIn(_VideoImage, _Video1Indicator, _VideoStatus, settingsButton_);
+    addView(_VideoImage, _Video1Indicator, _VideoStatus, settingsButton_);
+    soundButton_ = new ui::Button(this);
+    soundButton_->setBackgroundColor(closeBackground);
+    soundButton_->setCornerRadius(closeCornerRadius);
+    connect(soundButton_, &ui::Button::tapped, this, [] { CameraChoices::setSoundOn(!CameraChoices::soundOn()); });
+    connect(&CameraChoices::shared(), &CameraChoices::soundOnChanged, this, &Kamera::showSound);
+    showSound(CameraChoices::soundOn());
+}
+
+void Kamera::showSound(bool on)
+{
+    soundButton_->setTitle(on ? tr("Némítás") : tr("Hang be"));
 }
 
 void Kamera::viewDidLoad()
 {
     _ScrollView->setRotation(rotation);
     _Bezar->setRotation(rotation);
+    soundButton_->setRotation(rotation);
     _ScrollView->setMinimumZoomScale(minimumZoomScale);
     _ScrollView->setMaximumZoomScale(maximumZoomScale);
     connect(this, &CameraScreen::frameSizeChanged, this, [this] { _ScrollView->setContentSize(frameSize()); });
@@ -46,7 +60,7 @@ void Kamera::viewDidLoad()
     scheduleStart();
 }
 
-QString Kamera::cameraUrl() const
+QString Kamera::cameraUrl(const CameraView *) const
 {
     return core::AppState::shared().selectedCameraUrl;
 }

@@ -28,6 +28,7 @@ class Kamera : public CameraScreen, public ui::ScrollViewDelegate
     Q_PROPERTY(ui::Spinner *Video1Indicator READ Video1Indicator CONSTANT)
     Q_PROPERTY(ui::Label *VideoStatus READ VideoStatus CONSTANT)
     Q_PROPERTY(ui::Button *settingsButton READ settingsButton CONSTANT)
+    Q_PROPERTY(ui::Button *soundButton READ soundButton CONSTANT)
 
 public:
     // At most 25 pictures a second.
@@ -47,6 +48,8 @@ public:
     ui::Spinner *Video1Indicator() const { return _Video1Indicator; }
     ui::Label *VideoStatus() const { return _VideoStatus; }
     ui::Button *settingsButton() const { return settingsButton_; }
+    // Turns the cameras' sound off or on; its title says which.
+    ui::Button *soundButton() const { return soundButton_; }
 
     void Close();
     ui::View *viewForZooming(ui::ScrollView *scrollView) override;
@@ -57,16 +60,19 @@ protected:
     // The camera chosen on the camera page. Pictures come turned as the scroll view is, at the camera's
     // own resolution until the window has drawn one and then at the size it draws them; the scroll
     // view's content is the picture, which the layout fits whole into the window at zoom 1.
-    QString cameraUrl() const override;
+    QString cameraUrl(const CameraView *view) const override;
     bool picturesTurned() const override { return true; }
 
 private:
+    void showSound(bool on);
+
     ui::ScrollView *_ScrollView = nullptr;
     ui::ImageView *_VideoImage = nullptr;
     ui::Button *_Bezar = nullptr;
     ui::Spinner *_Video1Indicator = nullptr;
     ui::Label *_VideoStatus = nullptr;
     ui::Button *settingsButton_ = nullptr;
+    ui::Button *soundButton_ = nullptr;
 };
 
 } // namespace camera

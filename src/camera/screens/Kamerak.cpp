@@ -1,7 +1,8 @@
 #include "Kamerak.h"
 
+#include "CameraChoices.h"
+
 #include "core/AppState.h"
-#include "core/WholeFile.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -9,59 +10,9 @@
 #include "ui/Switch.h"
 #include "ui/TapRecognizer.h"
 
-#include <QFile>
-
-#include <utility>
+#include <algorithm>
 
 namespace camera {
-namespace {
-
-QString &choiceFile()
-{
-    static QString path;
-    return path;
-}
-
-int &choiceThisRun()
-{
-    static int k = 0; // none yet
-    return k;
-}
-
-int readChoice()
-{
-    QFile file(choiceFile());
-    if (choiceFile().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return 0;
-    bool ok = false;
-    const int k = file.read(8).trimmed().toInt(&ok);
-    return ok && k >= 1 && k <= 4 ? k : 0;
-}
-
-} // namespace
-
-void Kamerak::setChoiceFile(const QString &path)
-{
-    choiceFile() = path;
-    choiceThisRun() = 0;
-}
-
-int Kamerak::lastChoice()
-{
-    if (choiceThisRun() == 0)
-        choiceThisRun() = readChoice();
-    return choiceThisRun() == 0 ? firstSwitch : choiceThisRun();
-}
-
-// A choice that cannot be written is kept for this run; the page works on without it.
-void Kamerak::keepChoice(int k)
-{
-    if (std::exchange(choiceThisRun(), k) == k || choiceFile().isEmpty())
-        return;
-    core::WriteError error;
-    if (!core::writeWholeFile(choiceFile(), QByteArray::number(k) + '\n', 0600, &error))
-        qWarning("cannot keep the chosen camera in %s: %s", qUtf8Printable(choiceFile()), qUtf8Printable(error.detail));
-}
 
 Kamerak::Kamerak(QObject *parent)
     : CameraScreen(frameInterval, parent)
@@ -79,21 +30,65 @@ void Kamerak::loadView()
         connect(_SW[k - 1], &ui::Switch::valueChanged, this, [this, k] { selectCamera(k); });
     }
     settingsButton_ = new ui::Button(this);
-    showIn(_VideoImage1, _Video1Indicator, _Video1Status, settingsButton_);
+    addView(_VideoImage1, _Video1Indicator, _Video1Status, settingsButton_); // the main view
+    for (int k = 1; k <= int(tiles_.size()); ++k)
+        makeTile(k);
+    soundSwitch_ = new ui::Switch(this);
+    connect(soundSwitch_, &ui::Switch::valueChanged, this, [this] { CameraChoices::setSoundOn(soundSwitch_->isOn()); });
+    connect(&CameraChoices::shared(), &CameraChoices::soundOnChanged, soundSwitch_, &ui::Switch::setOn);
+}
+
+// A tap on a tile chooses its camera.
+void Kamerak::makeTile(int k)
+{
+    auto *picture = new ui::ImageView(this);
+    auto *spinner = new ui::Spinner(this);
+    spinner->startAnimating();
+    tiles_[k - 1] = addView(picture, spinner, new ui::Label(this), nullptr);
+    picture->addGestureRecognizer(new ui::TapRecognizer(this, [this, k](ui::GestureRecognizer *r) {
+        if (r->state() == ui::GestureRecognizer::Ended)
+            selectCamera(k, true);
+    }));
+}
+
+QList<QObject *> Kamerak::tiles() const
+{
+    return {tiles_.begin(), tiles_.end()};
 }
 
 void Kamerak::viewDidLoad()
 {
     Video1Click = new ui::TapRecognizer(this, [this](ui::GestureRecognizer *r) { Kamera1Set(r); });
     _VideoImage1->addGestureRecognizer(Video1Click);
-    chosen_ = lastChoice();
+    chosen_ = CameraChoices::chosen(gridChoice, firstSwitch);
     _SW[chosen_ - 1]->setOn(true);
+    soundSwitch_->setOn(CameraChoices::soundOn());
     CamSel = urlOfSwitch(chosen_);
     scheduleStart();
 }
 
-void Kamerak::selectCamera(int k)
+QList<CameraView *> Kamerak::shownViews() const
 {
+    if (showsGrid())
+        return {tiles_.begin(), tiles_.end()};
+    return {mainView()};
+}
+
+QString Kamerak::cameraUrl(const CameraView *view) const
+{
+    const auto tile = std::find(tiles_.begin(), tiles_.end(), view);
+    return urlOfSwitch(tile == tiles_.end() ? chosen_ : int(tile - tiles_.begin()) + 1);
+}
+
+QSize Kamerak::pictureBox(const CameraView *view) const
+{
+    return view == mainView() ? pictureSize() : tileSize();
+}
+
+void Kamerak::selectCamera(int k, bool turnOn)
+{
+    if (turnOn)
+        _SW[k - 1]->setOn(true);
     if (!_SW[k - 1]->isOn()) {
         if (k == chosen_)
             _SW[k - 1]->setOn(true); // the chosen camera stays chosen
@@ -109,18 +104,23 @@ void Kamerak::selectCamera(int k)
 
 void Kamerak::choose(int k)
 {
+    const bool fromGrid = showsGrid();
     chosen_ = k;
-    keepChoice(k);
+    CameraChoices::setChosen(k);
+    if (fromGrid || showsGrid())
+        emit showsGridChanged();
     CamSel = urlOfSwitch(k);
+    if (!fromGrid)
+        mainView()->showConnecting(); // from the grid, the tile's stream goes on in the page's picture
     kameraswitch();
 }
 
-// The old camera's stream ends at once: the camera has its session back.
+// The old camera's stream ends once the new views have started (see CameraScreen::shownViews): the
+// camera has its session back.
 void Kamerak::kameraswitch()
 {
     if (nextFrameTimer)
         nextFrameTimer->invalidate();
-    showConnecting();
     scheduleStart();
 }
 
@@ -128,12 +128,15 @@ void Kamerak::Kamera1Set(ui::GestureRecognizer *recognizer)
 {
     if (recognizer->state() != ui::GestureRecognizer::Ended)
         return;
-    core::AppState::shared().selectedCameraUrl = cameraUrl();
+    core::AppState::shared().selectedCameraUrl = cameraUrl(mainView());
     performTransition(fullVideoTransition);
 }
 
+// The grid's switch has no camera of its own.
 QString Kamerak::urlOfSwitch(int k)
 {
+    if (k == gridChoice)
+        return {};
     return core::AppState::shared().cameraUrls[cameraOfSwitch[k - 1]];
 }
 

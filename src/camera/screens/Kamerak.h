@@ -1,6 +1,7 @@
 #pragma once
-/** @brief The camera page ("Kamerak"): one of the four cameras at 414 x 362, chosen with four switches
- *  that act as one choice, remembered across runs. */
+/** @brief The camera page ("Kamerak"): one of the four cameras at 414 x 362, or all four live in a
+ *  2 x 2 grid, chosen with five switches that act as one choice, remembered across runs; and whether the
+ *  cameras' sound plays. */
 
 #include "CameraScreen.h"
 
@@ -36,13 +37,21 @@ class Kamerak : public CameraScreen
     Q_PROPERTY(ui::Switch *SW2 READ SW2 CONSTANT)
     Q_PROPERTY(ui::Switch *SW3 READ SW3 CONSTANT)
     Q_PROPERTY(ui::Switch *SW4 READ SW4 CONSTANT)
+    Q_PROPERTY(ui::Switch *gridSwitch READ gridSwitch CONSTANT)
+    Q_PROPERTY(ui::Switch *soundSwitch READ soundSwitch CONSTANT)
     Q_PROPERTY(QSize pictureSize READ pictureSize CONSTANT)
+    Q_PROPERTY(QSize tileSize READ tileSize CONSTANT)
+    // The grid's four views, in switch order (CameraView: picture, spinner, status, frameSize).
+    Q_PROPERTY(QList<QObject *> tiles READ tiles CONSTANT)
+    Q_PROPERTY(bool showsGrid READ showsGrid NOTIFY showsGridChanged)
 
 public:
     // The page's picture area; pictures come fitted into it with the camera's aspect, and the layout
     // draws them unscaled in its middle.
     static constexpr int pictureWidth = 414;
     static constexpr int pictureHeight = 362;
+    // The grid's tiles fill the picture area, a thin black line between them.
+    static constexpr int tileGap = 2;
     // At most 30 pictures a second.
     static constexpr double frameInterval = 1.0 / 30;
     // The transition from the outdoor page's camera button, and the one a tap on the picture performs.
@@ -52,11 +61,8 @@ public:
     static constexpr std::array<int, 4> cameraOfSwitch = {0, 2, 3, 1};
     // The switch that is on when the page first opens; later it opens on the camera chosen last.
     static constexpr int firstSwitch = 3;
-
-    // The file the chosen switch is kept in across runs (beside the settings); none: for this run only.
-    static void setChoiceFile(const QString &path);
-    // The switch chosen last (1 to 4): from this run, else from the file, else firstSwitch.
-    static int lastChoice();
+    // The fifth switch: all four cameras in a grid.
+    static constexpr int gridChoice = 5;
 
     explicit Kamerak(QObject *parent = nullptr);
 
@@ -71,36 +77,55 @@ public:
     ui::Switch *SW2() const { return _SW[1]; }
     ui::Switch *SW3() const { return _SW[2]; }
     ui::Switch *SW4() const { return _SW[3]; }
+    ui::Switch *gridSwitch() const { return _SW[4]; }
+    // Switch `k` (1 to 5).
+    ui::Switch *choiceSwitch(int k) const { return _SW[k - 1]; }
+    ui::Switch *soundSwitch() const { return soundSwitch_; }
     QSize pictureSize() const { return {pictureWidth, pictureHeight}; }
+    QSize tileSize() const { return {(pictureWidth - tileGap) / 2, (pictureHeight - tileGap) / 2}; }
+    QList<QObject *> tiles() const;
+    bool showsGrid() const { return chosen_ == gridChoice; }
+    // The grid's view of switch `k` (1 to 4).
+    CameraView *tile(int k) const { return tiles_[k - 1]; }
 
     void Z1() { selectCamera(1); }
     void Z2() { selectCamera(2); }
     void Z3() { selectCamera(3); }
     void Z4() { selectCamera(4); }
+    void Z5() { selectCamera(gridChoice); }
     void kameraswitch();
     void Kamera1Set(ui::GestureRecognizer *recognizer);
+
+signals:
+    void showsGridChanged();
 
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    QList<CameraView *> shownViews() const override;
     // Read when the stream starts: a password set meanwhile is in it.
-    QString cameraUrl() const override { return urlOfSwitch(chosen_); }
-    QSize pictureBox() const override { return pictureSize(); }
+    QString cameraUrl(const CameraView *view) const override;
+    QSize pictureBox(const CameraView *view) const override;
+    // The grid is silent: four cameras at once would only be noise.
+    bool playsSound(const CameraView *view) const override { return view == mainView(); }
 
 private:
-    // Z1: .. Z4: for switch `k` (1 to 4). The chosen switch stays on: turned off, it turns on again.
-    void selectCamera(int k);
+    // Z1: .. Z5: for switch `k` (1 to 5). The chosen switch stays on: turned off, it turns on again.
+    // `turnOn`: the switch is turned on first (a tap on a tile).
+    void selectCamera(int k, bool turnOn = false);
     void choose(int k);
+    void makeTile(int k);
     static QString urlOfSwitch(int k);
-    static void keepChoice(int k);
 
     int chosen_ = firstSwitch;
     ui::Button *settingsButton_ = nullptr;
+    ui::Switch *soundSwitch_ = nullptr;
+    std::array<CameraView *, 4> tiles_{};
 
     ui::ImageView *_VideoImage1 = nullptr;
     ui::Spinner *_Video1Indicator = nullptr;
     ui::Label *_Video1Status = nullptr;
-    std::array<ui::Switch *, 4> _SW{};
+    std::array<ui::Switch *, 5> _SW{};
 };
 
 } // namespace camera

@@ -5,6 +5,7 @@
 
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "ui/Switch.h"
 #include "ui/Tour.h"
 
 namespace camera {
@@ -24,10 +25,39 @@ Kamerak *openCameraPage(ui::Screen *page)
     return qobject_cast<Kamerak *>(page->performTransition(Kamerak::pageTransition));
 }
 
+// The page on its first camera, whatever was chosen before, as a tap on its switch gives it.
+Kamerak *openFirstCamera(ui::Screen *page)
+{
+    Kamerak *cameras = openCameraPage(page);
+    if (cameras && !cameras->choiceSwitch(Kamerak::firstSwitch)->isOn())
+        cameras->choiceSwitch(Kamerak::firstSwitch)->toggleByUser();
+    return cameras;
+}
+
+Kamerak *openGrid(ui::Screen *page)
+{
+    Kamerak *cameras = openCameraPage(page);
+    if (cameras && !cameras->choiceSwitch(Kamerak::gridChoice)->isOn())
+        cameras->choiceSwitch(Kamerak::gridChoice)->toggleByUser();
+    return cameras;
+}
+
+bool showsAllFour(ui::Screen *screen)
+{
+    auto *cameras = qobject_cast<Kamerak *>(screen);
+    if (!cameras)
+        return false;
+    for (int k = 1; k <= 4; ++k) {
+        if (!cameras->tile(k)->showsPicture())
+            return false;
+    }
+    return true;
+}
+
 // A tap on the page's picture, as the finger gives it.
 ui::Screen *openFullVideo(ui::Screen *page)
 {
-    Kamerak *cameras = openCameraPage(page);
+    Kamerak *cameras = openFirstCamera(page);
     if (!cameras)
         return nullptr;
     const QPointF centre(Kamerak::pictureWidth / 2.0, Kamerak::pictureHeight / 2.0);
@@ -38,7 +68,8 @@ ui::Screen *openFullVideo(ui::Screen *page)
 
 void addTourStops()
 {
-    ui::Tour::addStop({QStringLiteral("kamerak"), outdoorPage, openCameraPage, showsPicture});
+    ui::Tour::addStop({QStringLiteral("kamerak-negy"), outdoorPage, openGrid, showsAllFour});
+    ui::Tour::addStop({QStringLiteral("kamerak"), outdoorPage, openFirstCamera, showsPicture});
     ui::Tour::addStop({QStringLiteral("kamera"), outdoorPage, openFullVideo, showsPicture});
 }
 

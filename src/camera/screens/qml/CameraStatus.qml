@@ -10,12 +10,13 @@ Column {
     property var label: null // a label model; a tap on it tries again
     property var settings: null // a button model: shown while no password is set
     property real maxWidth: 360
+    property bool compact: false // a tile of the grid: smaller spinner and text
     spacing: Theme.spacing
 
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 56
-        height: 56
+        width: status.compact ? 36 : 56
+        height: width
         running: status.spinner ? status.spinner.animating : false
         visible: running
         palette.dark: Theme.text
@@ -23,20 +24,20 @@ Column {
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: status.label ? !status.label.hidden : false
-        width: line.contentWidth + 2 * Theme.spacing
-        height: line.height + Theme.spacing
+        width: line.contentWidth + (status.compact ? 8 : 2 * Theme.spacing)
+        height: line.height + (status.compact ? 4 : Theme.spacing)
         radius: Theme.radius
         color: "#e6101214"
         UiText {
             id: line
             anchors.centerIn: parent
             // As wide as its longest line, wrapped at the widest the picture allows; the plate fits it.
-            width: Math.min(implicitWidth, status.maxWidth - 2 * Theme.spacing)
+            width: Math.min(implicitWidth, status.maxWidth - (status.compact ? 8 : 2 * Theme.spacing))
             text: status.label ? status.label.text : ""
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text
-            font.pixelSize: Theme.fontSize
+            font.pixelSize: status.compact ? Theme.smallFontSize : Theme.fontSize
         }
         UiTouchArea { view: status.label }
     }

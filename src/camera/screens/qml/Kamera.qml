@@ -2,10 +2,10 @@ import QtQuick
 import "qrc:/ui/qml"
 
 // The full-screen view: the picture lies along the screen's long side (its model turns it a quarter
-// turn) and fits it whole at zoom 1; the status and the close button turn with it. The close button
-// keeps off the picture where there is room beside it (the corners are where cameras draw their clock);
-// else it lies over the corner, small and translucent, and fades out after 3 s without a touch, coming
-// back with the next. The pictures come turned already, so the zoomable piece itself stays upright: the
+// turn) and fits it whole at zoom 1; the status and the close and sound buttons turn with it. The
+// buttons keep off the picture where there is room beside it (the corners are where cameras draw their
+// clock); else they lie over the corners, small and translucent, and fade out after 3 s without a
+// touch, coming back with the next. The pictures come turned already, so the zoomable piece itself stays upright: the
 // window draws them as they are.
 Item {
     id: view
@@ -54,6 +54,7 @@ Item {
     // Placed by the corner its turned outline touches: top right of the screen, in the band above the
     // picture when it fits there.
     UiButton {
+        id: close
         width: view.roomBeside ? 132 : 104
         height: view.roomBeside ? 56 : 44
         x: view.width - Theme.spacing - height / 2 - width / 2
@@ -64,5 +65,16 @@ Item {
         opacity: view.roomBeside ? 1 : view.idle ? 0 : 0.75
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
+    }
+    // The sound's button mirrors it at the bottom right: the other end of the turned picture's top.
+    UiButton {
+        width: close.width
+        height: close.height
+        x: close.x
+        y: view.height - close.y - close.height
+        font.pixelSize: close.font.pixelSize
+        model: view.screen.soundButton
+        opacity: close.opacity
+        visible: close.visible
     }
 }

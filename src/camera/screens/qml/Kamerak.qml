@@ -1,8 +1,9 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The camera page: the picture area (the picture in its middle with the camera's aspect; a tap opens
-// the full-screen view), then one switch a camera.
+// The camera page: the picture area (the chosen camera's picture in its middle with the camera's
+// aspect, a tap opening the full-screen view; or the grid of all four, a tap on a tile choosing its
+// camera), then one switch a camera, the grid's switch and the sound's.
 Item {
     id: page
     property var screen
@@ -19,49 +20,94 @@ Item {
         readonly property size frame: page.screen.frameSize
         readonly property real fit: frame.width > 0 && frame.height > 0
                                     ? Math.min(width / frame.width, height / frame.height) : 1
-        UiImageView {
-            anchors.centerIn: parent
-            width: pictureArea.frame.width > 0 ? pictureArea.frame.width * pictureArea.fit : pictureArea.width
-            height: pictureArea.frame.height > 0 ? pictureArea.frame.height * pictureArea.fit : pictureArea.height
-            model: page.screen.VideoImage1
+        Item {
+            anchors.fill: parent
+            visible: !page.screen.showsGrid
+            UiImageView {
+                anchors.centerIn: parent
+                width: pictureArea.frame.width > 0 ? pictureArea.frame.width * pictureArea.fit : pictureArea.width
+                height: pictureArea.frame.height > 0 ? pictureArea.frame.height * pictureArea.fit : pictureArea.height
+                model: page.screen.VideoImage1
+            }
+            UiTouchArea { view: page.screen.VideoImage1 }
+            CameraStatus {
+                anchors.centerIn: parent
+                maxWidth: pictureArea.width - 2 * Theme.spacing
+                spinner: page.screen.Video1Indicator
+                label: page.screen.Video1Status
+                settings: page.screen.settingsButton
+            }
         }
-        UiTouchArea { view: page.screen.VideoImage1 }
-        CameraStatus {
-            anchors.centerIn: parent
-            maxWidth: pictureArea.width - 2 * Theme.spacing
-            spinner: page.screen.Video1Indicator
-            label: page.screen.Video1Status
-            settings: page.screen.settingsButton
+        Grid {
+            visible: page.screen.showsGrid
+            columns: 2
+            spacing: 2
+            Repeater {
+                model: page.screen.tiles
+                delegate: CameraTile {
+                    required property var modelData
+                    required property int index
+                    width: page.screen.tileSize.width
+                    height: page.screen.tileSize.height
+                    view: modelData
+                    name: qsTr("Kamera %1").arg(index + 1)
+                }
+            }
+        }
+    }
+
+    // A row of the choices: the name, its switch at the end.
+    component SwitchRow: Rectangle {
+        property var model
+        property string name
+        height: page.rowHeight
+        radius: Theme.radius
+        color: Theme.surfaceRaised
+        UiText {
+            x: Theme.spacing
+            width: parent.width - sw.width - 3 * Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.name
+            elide: Text.ElideRight
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+        }
+        UiSwitch {
+            id: sw
+            x: parent.width - width - Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            model: parent.model
+            accessibleName: parent.name
         }
     }
 
     Column {
         anchors.top: pictureArea.bottom
         anchors.topMargin: Theme.spacing
-        width: page.width
+        x: Theme.spacing
+        width: page.width - 2 * Theme.spacing
         spacing: 6
         Repeater {
             model: [page.screen.SW1, page.screen.SW2, page.screen.SW3, page.screen.SW4]
-            delegate: Rectangle {
+            delegate: SwitchRow {
                 required property var modelData
                 required property int index
-                x: Theme.spacing
-                width: page.width - 2 * Theme.spacing
-                height: page.rowHeight
-                radius: Theme.radius
-                color: Theme.surfaceRaised
-                UiText {
-                    x: Theme.spacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Kamera %1").arg(index + 1)
-                    color: Theme.text
-                    font.pixelSize: Theme.fontSize
-                }
-                UiSwitch {
-                    x: parent.width - width - Theme.spacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    model: modelData
-                }
+                width: parent.width
+                model: modelData
+                name: qsTr("Kamera %1").arg(index + 1)
+            }
+        }
+        Row {
+            spacing: 6
+            SwitchRow {
+                width: (page.width - 2 * Theme.spacing - 6) / 2
+                model: page.screen.gridSwitch
+                name: qsTr("Mind a négy")
+            }
+            SwitchRow {
+                width: (page.width - 2 * Theme.spacing - 6) / 2
+                model: page.screen.soundSwitch
+                name: qsTr("Hang")
             }
         }
     }

@@ -1,0 +1,36 @@
+#pragma once
+/** @brief What the camera screens remember across runs: the page's chosen switch and whether the
+ *  cameras' sound plays, in one small file beside the settings. */
+
+#include <QObject>
+#include <QString>
+
+namespace camera {
+
+// The file holds the chosen switch's number on its first line and "muted" on a line of its own while
+// the sound is off. A choice that cannot be written is kept for this run; the screens work on without it.
+class CameraChoices : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Tells the screens of a change of the sound.
+    static CameraChoices &shared();
+
+    // Reads `path` (none: nothing is kept beyond this run) and sets the sound as it says.
+    static void setFile(const QString &path);
+    // The switch chosen last (1 to `last`), else `fallback`.
+    static int chosen(int last, int fallback);
+    static void setChosen(int k);
+    static bool soundOn();
+    static void setSoundOn(bool on);
+
+signals:
+    void soundOnChanged(bool on);
+
+private:
+    CameraChoices() = default;
+    static void save();
+};
+
+} // namespace camera
