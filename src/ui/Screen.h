@@ -22,6 +22,7 @@ class Screen : public QObject
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundChanged)
     Q_PROPERTY(bool inWindow READ isInWindow WRITE setInWindow NOTIFY inWindowChanged)
     Q_PROPERTY(QList<QObject *> childScreens READ childScreenObjects NOTIFY childScreensChanged)
+    Q_PROPERTY(bool fillsWindow READ fillsWindow CONSTANT)
 
 public:
     enum class Background { Scaled, Tiled };
@@ -68,6 +69,9 @@ public:
     void dismiss();
     Screen *presentedScreen() const { return m_presented; }
     Screen *presentingScreen() const { return m_presenting; }
+
+    // Presented, it covers the whole window, not only the portrait column (the full camera view).
+    virtual bool fillsWindow() const { return false; }
 
     // Its QML host could not draw it: the program ends with the message.
     Q_INVOKABLE void reportLayoutError(const QString &message);

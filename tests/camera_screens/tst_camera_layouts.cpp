@@ -248,6 +248,33 @@ private slots:
     // A one-colour camera: on the page its colour fills a box of the camera's aspect in the middle of
     // the picture area; in the full view at zoom 1 the whole picture, turned, as large as the window
     // allows and fully inside it.
+    // In a landscape window the full view lies upright and fits the window's height: red left, blue right.
+    void inALandscapeWindow_theFullViewIsUpright()
+    {
+        page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
+        page->loadViewIfNeeded();
+        host(page.get());
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
+        const QSize portrait = view->size();
+        const auto restore = qScopeGuard([&] { view->resize(portrait); });
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(page->VideoImage1()));
+        QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
+        QVERIFY(full);
+        view->resize(736, 414);
+        // 320 x 240 upright by 414 / 240: 552 x 414 in the middle (from 92 to 644), its halves 276 wide.
+        const auto upright = [&] {
+            return full->showsLivePicture() && near(colourAt({368 - 69, 207}), kRed) && near(colourAt({368 + 69, 207}), kBlue)
+                   && near(colourAt({368 - 69, 6}), kRed) && near(colourAt({368 + 69, 407}), kBlue);
+        };
+        QVERIFY2(QTest::qWaitFor(upright, kDeadlineMs),
+                 qPrintable(colourAt({368 - 69, 207}).name() + " " + colourAt({368 + 69, 207}).name()));
+        QVERIFY2(near(colourAt({60, 207}), Qt::black), qPrintable(colourAt({60, 207}).name())); // beside it: black
+        QVERIFY2(near(colourAt({676, 207}), Qt::black), qPrintable(colourAt({676, 207}).name()));
+        view->resize(portrait); // turned again
+        QVERIFY(QTest::qWaitFor([&] { return near(colourAt({207, 300}), kRed) && near(colourAt({207, 550}), kBlue); },
+                                kDeadlineMs));
+    }
+
     void bothScreens_showTheWholePicture_withItsAspect_data()
     {
         QTest::addColumn<QSize>("source");

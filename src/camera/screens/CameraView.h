@@ -56,6 +56,8 @@ public:
     void tick(bool wanted, bool sound);
     // The status line's tap: the stream tries again now (a refused login waits its time).
     void retryNow();
+    // Pictures from now on turned a quarter turn clockwise, or upright.
+    void setTurned(bool turned) { turned_ = turned; }
     // Empties the picture and shows that a camera is being connected.
     void showConnecting();
 

@@ -49,15 +49,31 @@ void Kamera::showSound(bool on)
 
 void Kamera::viewDidLoad()
 {
-    _ScrollView->setRotation(rotation);
-    _Bezar->setRotation(rotation);
-    soundButton_->setRotation(rotation);
+    turn(turned_);
     _ScrollView->setMinimumZoomScale(minimumZoomScale);
     _ScrollView->setMaximumZoomScale(maximumZoomScale);
     connect(this, &CameraScreen::frameSizeChanged, this, [this] { _ScrollView->setContentSize(frameSize()); });
     _ScrollView->setDelegate(this);
     _ScrollView->setZoomScale(initialZoomScale);
     scheduleStart();
+}
+
+void Kamera::setAreaSize(const QSizeF &size)
+{
+    const bool turned = size.height() > size.width();
+    if (size.isEmpty() || turned == turned_)
+        return;
+    turn(turned);
+    mainView()->setTurned(turned);
+}
+
+void Kamera::turn(bool turned)
+{
+    turned_ = turned;
+    const double angle = turned ? rotation : 0.0;
+    _ScrollView->setRotation(angle);
+    _Bezar->setRotation(angle);
+    soundButton_->setRotation(angle);
 }
 
 QString Kamera::cameraUrl(const CameraView *) const

@@ -1,5 +1,6 @@
 #pragma once
-/** @brief The full-screen camera view ("Kamera"): the whole picture turned a quarter turn, zoomable 1 to 4. */
+/** @brief The full-screen camera view ("Kamera"): the whole picture along the window's long side (turned a
+ *  quarter turn in a portrait window), zoomable 1 to 4. */
 
 #include "CameraScreen.h"
 
@@ -53,6 +54,11 @@ public:
 
     void Close();
     ui::View *viewForZooming(ui::ScrollView *scrollView) override;
+    // It covers the whole window.
+    bool fillsWindow() const override { return true; }
+    // The layout's size: the picture lies along its long side, turned a quarter turn in a portrait
+    // window, upright in a landscape one.
+    Q_INVOKABLE void setAreaSize(const QSizeF &size);
 
 protected:
     void loadView() override;
@@ -61,10 +67,11 @@ protected:
     // own resolution until the window has drawn one and then at the size it draws them; the scroll
     // view's content is the picture, which the layout fits whole into the window at zoom 1.
     QString cameraUrl(const CameraView *view) const override;
-    bool picturesTurned() const override { return true; }
+    bool picturesTurned() const override { return turned_; }
 
 private:
     void showSound(bool on);
+    void turn(bool turned);
 
     ui::ScrollView *_ScrollView = nullptr;
     ui::ImageView *_VideoImage = nullptr;
@@ -73,6 +80,7 @@ private:
     ui::Label *_VideoStatus = nullptr;
     ui::Button *settingsButton_ = nullptr;
     ui::Button *soundButton_ = nullptr;
+    bool turned_ = true;
 };
 
 } // namespace camera

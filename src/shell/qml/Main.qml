@@ -4,7 +4,8 @@ import "qrc:/ui/qml"
 
 // The one window. The portrait layout, 414 points wide, keeps its proportions: it scales to the
 // window's height (a tablet or a wall panel), never wider than the window, centred on the dark
-// background. In it the main screen, screens presented over it, and the alert over everything.
+// background. In it the main screen, screens presented over it (the full camera view over the whole
+// window), and the alert over everything.
 Window {
     id: window
     required property var rootScreen
@@ -24,25 +25,36 @@ Window {
     color: Theme.background
     title: "Otthon"
 
+    // The whole window at the layout's scale; the portrait column ("stage") in its middle.
     Item {
-        id: stage
-        objectName: "stage"
+        id: scene
         readonly property real fit: Math.min(window.height / window.designHeight, window.width / window.designWidth)
-        width: window.designWidth
+        width: window.width / fit
         height: window.height / fit
         anchors.centerIn: parent
         scale: fit
-        clip: true
 
-        UiScreen {
-            anchors.fill: parent
-            screen: window.rootScreen
+        Item {
+            id: stage
+            objectName: "stage"
+            width: window.designWidth
+            height: parent.height
+            anchors.horizontalCenter: parent.horizontalCenter
+            clip: true
+
+            UiScreen {
+                anchors.fill: parent
+                screen: window.rootScreen
+            }
         }
         UiPresentationLayer {
             anchors.fill: parent
+            columnWidth: window.designWidth
         }
         UiAlert {
-            anchors.fill: parent
+            width: window.designWidth
+            height: parent.height
+            anchors.horizontalCenter: parent.horizontalCenter
         }
     }
 

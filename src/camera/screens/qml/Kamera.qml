@@ -1,21 +1,29 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The full-screen view: the picture lies along the screen's long side (its model turns it a quarter
-// turn) and fits it whole at zoom 1; the status and the close and sound buttons turn with it. The
-// buttons keep off the picture where there is room beside it (the corners are where cameras draw their
-// clock); else they lie over the corners, small and translucent, and fade out after 3 s without a
-// touch, coming back with the next. The pictures come turned already, so the zoomable piece itself stays upright: the
-// window draws them as they are.
+// The full-screen view, over the whole window: the picture lies along the window's long side (its model
+// turns it a quarter turn in a portrait window) and fits it whole at zoom 1; the status and the close and
+// sound buttons turn with it. The buttons keep off the picture where there is room beside it (the
+// corners are where cameras draw their clock); else they lie over the corners, small and translucent,
+// and fade out after 3 s without a touch, coming back with the next. The pictures come turned already,
+// so the zoomable piece itself stays upright: the window draws them as they are.
 Item {
     id: view
     property var screen
 
-    // The band above the picture at zoom 1 (the picture is centred); none once zoomed in.
-    readonly property real band: zoomed.zoom > 1.01 ? 0 : Math.max(0, (view.height - zoomed.shownHeight) / 2)
-    // Turned, the button's width runs down the screen.
+    readonly property bool turned: view.screen.ScrollView.rotationDegrees !== 0
+    // The band beside the picture at zoom 1 (the picture is centred): above it when turned, at its
+    // right when upright; none once zoomed in.
+    readonly property real band: zoomed.zoom > 1.01 ? 0
+                                 : Math.max(0, turned ? (view.height - zoomed.shownHeight) / 2
+                                                      : (view.width - zoomed.shownWidth) / 2)
+    // The button's width runs across the band either way.
     readonly property bool roomBeside: band >= 132 + 2 * Theme.spacing
     property bool idle: false
+
+    onWidthChanged: view.screen.setAreaSize(Qt.size(width, height))
+    onHeightChanged: view.screen.setAreaSize(Qt.size(width, height))
+    Component.onCompleted: view.screen.setAreaSize(Qt.size(width, height))
 
     function touched() {
         view.idle = false
@@ -46,19 +54,22 @@ Item {
     CameraStatus {
         anchors.centerIn: parent
         rotation: view.screen.ScrollView.rotationDegrees
-        maxWidth: view.height - 4 * Theme.spacing
+        maxWidth: (view.turned ? view.height : view.width) - 4 * Theme.spacing
         spinner: view.screen.Video1Indicator
         label: view.screen.VideoStatus
         settings: view.screen.settingsButton
     }
-    // Placed by the corner its turned outline touches: top right of the screen, in the band above the
-    // picture when it fits there.
+    // At the picture's top left corner: the screen's top right when turned (placed by the corner its
+    // turned outline touches), in the band above the picture when it fits there; upright, the top right,
+    // in the band at the picture's right when it fits there.
     UiButton {
         id: close
         width: view.roomBeside ? 132 : 104
         height: view.roomBeside ? 56 : 44
-        x: view.width - Theme.spacing - height / 2 - width / 2
-        y: (view.roomBeside ? (view.band - width) / 2 : Theme.spacing) + width / 2 - height / 2
+        x: view.turned ? view.width - Theme.spacing - height / 2 - width / 2
+                       : view.width - (view.roomBeside ? (view.band + width) / 2 : Theme.spacing + width)
+        y: view.turned ? (view.roomBeside ? (view.band - width) / 2 : Theme.spacing) + width / 2 - height / 2
+                       : Theme.spacing
         font.pixelSize: view.roomBeside ? Theme.titleFontSize : Theme.fontSize
         font.bold: true
         model: view.screen.Bezar
@@ -66,7 +77,8 @@ Item {
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }
-    // The sound's button mirrors it at the bottom right: the other end of the turned picture's top.
+    // The sound's button mirrors it at the bottom right: the other end of the turned picture's top, or
+    // the upright picture's bottom right.
     UiButton {
         width: close.width
         height: close.height
