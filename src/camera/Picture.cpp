@@ -1,8 +1,5 @@
 #include "Picture.h"
 
-#include <QFile>
-
-#include <cstdio>
 #include <new>
 
 extern "C" {
@@ -28,19 +25,6 @@ void freePicture(Picture &picture)
 {
     delete[] picture.data[0];
     picture = Picture{};
-}
-
-bool writePPM(const Picture &picture, int width, int height, const QString &path)
-{
-    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
-        return false;
-    bool written = std::fprintf(file, "P6\n%d %d\n255\n", width, height) > 0;
-    const std::size_t row = 3 * static_cast<std::size_t>(width);
-    for (int y = 0; written && y < height; ++y)
-        written = std::fwrite(picture.data[0] + static_cast<std::ptrdiff_t>(y) * picture.linesize[0], 1, row, file)
-                  == row;
-    return std::fclose(file) == 0 && written;
 }
 
 } // namespace camera

@@ -1,8 +1,6 @@
 #pragma once
 /** @brief A picture record (plane pointers and line sizes in bytes) and its packed RGB24 form. */
 
-#include <QString>
-
 #include <cstdint>
 
 namespace camera {
@@ -18,8 +16,5 @@ struct Picture
 // size is not a picture FFmpeg can hold (zero, negative or too large); the record is then empty.
 bool allocRGBPicture(Picture &picture, int width, int height);
 void freePicture(Picture &picture); // accepts an empty record
-
-// Writes the first plane as a binary PPM file. False when the file cannot be opened or written.
-bool writePPM(const Picture &picture, int width, int height, const QString &path);
 
 } // namespace camera

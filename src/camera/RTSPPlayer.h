@@ -27,6 +27,8 @@ class AudioPacketQueue;
 // (which runs fills on the output's thread) through the packet queue, guarded by its own lock.
 class RTSPPlayer
 {
+    friend struct ReaderTools; // the tests' seeking and picture dump
+
 public:
     // An unreachable or silent camera may hold the calling thread this long at most: opening as a
     // whole, and each step, give up then.
@@ -103,9 +105,6 @@ public:
     int sourceHeight() const;
     double duration() const;
     double currentTime() const;
-    void seekTime(double seconds);
-    // Writes "image%04d.ppm" with `index` into the documents folder.
-    static void savePPMPicture(const Picture &picture, int width, int height, int index);
     // The RGB picture that images are built over (filled by currentImage).
     const Picture &picture() const { return picture_; }
 

@@ -1,8 +1,8 @@
-// Pictures out of the reader: output size, scaling to RGB24, images over the RGB buffer, PPM dumps, seeking.
+// Pictures out of the reader: output size, scaling to RGB24 (currentImage) or to a picture of the screen's
+// own (drawPicture), images over the RGB buffer.
 #include "RTSPPlayer.h"
 
 #include "Log.h"
-#include "net/Utilities.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -93,34 +93,6 @@ QImage RTSPPlayer::imageFromAVPicture(const Picture &picture, int width, int hei
 {
     return QImage(static_cast<const uchar *>(picture.data[0]), width, height, picture.linesize[0],
                   QImage::Format_RGB888);
-}
-
-void RTSPPlayer::savePPMPicture(const Picture &picture, int width, int height, int index)
-{
-    const QString path = net::Utilities::documentsPath(QString::asprintf("image%04d.ppm", index));
-    qCInfo(lcCamera, "write image file: %s", qUtf8Printable(path));
-    if (!picture.data[0] || width < 1 || height < 1) {
-        qCWarning(lcCamera, "no picture to write");
-        return;
-    }
-    writePPM(picture, width, height, path); // a file that cannot be opened is skipped silently
-}
-
-void RTSPPlayer::seekTime(double seconds)
-{
-    const AVRational base = pFormatCtx->streams[videoStream_]->time_base;
-    const double target = seconds * (static_cast<double>(base.den) / static_cast<double>(base.num));
-    // Out of this range the conversion to a time stamp has no meaning.
-    constexpr double kLimit = 9.2e18;
-    if (!std::isfinite(target) || std::fabs(target) > kLimit) {
-        qCWarning(lcCamera, "cannot seek to %g s", seconds);
-        return;
-    }
-    const auto stamp = static_cast<std::int64_t>(target);
-    deadline_.arm(ioTimeLimit);
-    avformat_seek_file(pFormatCtx.get(), videoStream_, stamp, stamp, stamp, AVSEEK_FLAG_FRAME);
-    avcodec_flush_buffers(pCodecCtx.get());
-    lag_.reset();
 }
 
 } // namespace camera

@@ -1,5 +1,6 @@
 // The stream reader on small clips that ffmpeg makes at the start of the run.
 #include "CameraTestSupport.h"
+#include "ReaderTools.h"
 
 #include "camera/AudioPacketQueue.h"
 #include "camera/RTSPPlayer.h"
@@ -15,6 +16,7 @@ extern "C" {
 
 #include <limits>
 
+using camera::ReaderTools;
 using camera::RTSPPlayer;
 
 namespace {
@@ -292,7 +294,7 @@ void ReaderClipsTest::savePPMPicture_writesHeaderAndRows()
     reader->setOutputHeight(1);
     QVERIFY(reader->stepFrame());
     QVERIFY(!reader->currentImage().isNull());
-    RTSPPlayer::savePPMPicture(reader->picture(), 2, 1, 7);
+    ReaderTools::savePPMPicture(reader->picture(), 2, 1, 7);
 
     QFile file(QDir(dir_.path()).filePath("Documents/image0007.ppm"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -315,7 +317,7 @@ void ReaderClipsTest::savePPMPicture_skipsAFolderThatCannotBeWritten()
     picture.data[0] = row;
     picture.linesize[0] = 8;
     LogCapture log;
-    RTSPPlayer::savePPMPicture(picture, 2, 1, 3);
+    ReaderTools::savePPMPicture(picture, 2, 1, 3);
     qputenv("HOME", home);
     QVERIFY(!QFile::exists(dir_.filePath("no-such-home/Documents/image0003.ppm")));
     QCOMPARE(log.cameraLines().size(), 1); // the path, and nothing more
@@ -338,10 +340,10 @@ void ReaderClipsTest::seekTime_repositionsTheInput()
     QVERIFY(reader);
     QVERIFY(reader->stepFrame());
     QCOMPARE(reader->currentTime(), 0.0);
-    reader->seekTime(3.0);
+    ReaderTools::seekTime(*reader, 3.0);
     QVERIFY(reader->stepFrame());
     QCOMPARE(reader->currentTime(), 3.0);
-    reader->seekTime(1.0);
+    ReaderTools::seekTime(*reader, 1.0);
     QVERIFY(reader->stepFrame());
     QCOMPARE(reader->currentTime(), 1.0);
 }

@@ -1,0 +1,62 @@
+#include "ReaderTools.h"
+
+#include "camera/Log.h"
+#include "camera/Picture.h"
+#include "camera/RTSPPlayer.h"
+#include "net/Utilities.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace camera {
+
+void ReaderTools::seekTime(RTSPPlayer &reader, double seconds)
+{
+    const AVRational base = reader.pFormatCtx->streams[reader.videoStream_]->time_base;
+    const double target = seconds * (static_cast<double>(base.den) / static_cast<double>(base.num));
+    // Out of this range the conversion to a time stamp has no meaning.
+    constexpr double kLimit = 9.2e18;
+    if (!std::isfinite(target) || std::fabs(target) > kLimit) {
+        qCWarning(lcCamera, "cannot seek to %g s", seconds);
+        return;
+    }
+    const auto stamp = static_cast<std::int64_t>(target);
+    reader.deadline_.arm(RTSPPlayer::ioTimeLimit);
+    avformat_seek_file(reader.pFormatCtx.get(), reader.videoStream_, stamp, stamp, stamp, AVSEEK_FLAG_FRAME);
+    avcodec_flush_buffers(reader.pCodecCtx.get());
+    reader.lag_.reset();
+}
+
+void ReaderTools::savePPMPicture(const Picture &picture, int width, int height, int index)
+{
+    const QString path = net::Utilities::documentsPath(QString::asprintf("image%04d.ppm", index));
+    qCInfo(lcCamera, "write image file: %s", qUtf8Printable(path));
+    if (!picture.data[0] || width < 1 || height < 1) {
+        qCWarning(lcCamera, "no picture to write");
+        return;
+    }
+    writePPM(picture, width, height, path); // a file that cannot be opened is skipped silently
+}
+
+bool ReaderTools::writePPM(const Picture &picture, int width, int height, const QString &path)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    bool written = std::fprintf(file, "P6\n%d %d\n255\n", width, height) > 0;
+    const std::size_t row = 3 * static_cast<std::size_t>(width);
+    for (int y = 0; written && y < height; ++y)
+        written = std::fwrite(picture.data[0] + static_cast<std::ptrdiff_t>(y) * picture.linesize[0], 1, row, file)
+                  == row;
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace camera
