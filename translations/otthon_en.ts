@@ -19,13 +19,17 @@
         <source>Kamerák jelszava</source>
         <translation>Camera password</translation>
     </message>
+    <message>
+        <source>Kamerák neve (ha üres: Kamera 1–4)</source>
+        <translation>Camera names (empty: Camera 1–4)</translation>
+    </message>
+    <message>
+        <source>Kamera %1 neve</source>
+        <translation>Name of camera %1</translation>
+    </message>
 </context>
 <context>
     <name>Kamerak</name>
-    <message>
-        <source>Kamera %1</source>
-        <translation>Camera %1</translation>
-    </message>
     <message>
         <source>Mind a négy</source>
         <translation>All four</translation>
@@ -275,6 +279,13 @@
     <message>
         <source>Hang be</source>
         <translation>Sound on</translation>
+    </message>
+</context>
+<context>
+    <name>camera::Kamerak</name>
+    <message>
+        <source>Kamera %1</source>
+        <translation>Camera %1</translation>
     </message>
 </context>
 <context>
@@ -654,6 +665,10 @@
     <message>
         <source>Nincs mentve: nincs írási jog ide: %1. A korábbi beállítások maradtak érvényben.</source>
         <translation>Not saved: no permission to write %1. The previous settings stay in force.</translation>
+    </message>
+    <message>
+        <source>Kamera %1</source>
+        <translation>Camera %1</translation>
     </message>
 </context>
 <context>

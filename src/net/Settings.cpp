@@ -106,6 +106,8 @@ void Settings::load(const QString &path)
     s.installationId = values.value(installationIdKey);
     s.cameraUserName = values.value(cameraUserNameKey, s.cameraUserName);
     s.cameraPassword = values.value(cameraPasswordKey);
+    for (int k = 1; k <= int(s.cameraNames.size()); ++k)
+        s.cameraNames[std::size_t(k - 1)] = values.value(cameraNameKey(k)).trimmed();
 
     // The password may still come from the keyring: only the others are reported here.
     QStringList lacking = s.missing();
@@ -123,12 +125,18 @@ bool Settings::save(const Settings &settings, const QString &path, bool password
                   old.errorString()};
         return false;
     }
-    const QByteArray text = settingsfile::update(old.isOpen() ? old.readAll() : QByteArray(), {
+    settingsfile::Values values{
         {directoryHostKey, settings.directoryHost},
         {installationIdKey, settings.installationId},
         {cameraUserNameKey, settings.cameraUserName},
         {cameraPasswordKey, passwordInFile ? std::optional<QString>(settings.cameraPassword) : std::nullopt},
-    });
+    };
+    // A camera without a name of its own has no line.
+    for (int k = 1; k <= int(settings.cameraNames.size()); ++k) {
+        const QString &name = settings.cameraNames[std::size_t(k - 1)];
+        values.append({cameraNameKey(k), name.isEmpty() ? std::nullopt : std::optional<QString>(name)});
+    }
+    const QByteArray text = settingsfile::update(old.isOpen() ? old.readAll() : QByteArray(), values);
 
     QDir().mkpath(QFileInfo(file).absolutePath());
     // Owner-only before the first byte is written: the password is never readable by others.

@@ -1,10 +1,13 @@
 #pragma once
-/** @brief The installation's four settings: read from and written to the settings file. */
+/** @brief The installation's four settings and the cameras' optional names: read from and written to
+ *  the settings file. */
 
 #include "core/WholeFile.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 namespace net {
 
@@ -14,12 +17,16 @@ struct Settings
     QString installationId;
     QString cameraUserName = QStringLiteral("nuvra");
     QString cameraPassword;              // never logged or shown
+    // What the camera screens call cameras 1 to 4; empty: their own name ("Kamera 1"...).
+    std::array<QString, 4> cameraNames;
 
     // Names of the keys in the file.
     static inline const QString directoryHostKey = QStringLiteral("directoryHost");
     static inline const QString installationIdKey = QStringLiteral("installationId");
     static inline const QString cameraUserNameKey = QStringLiteral("cameraUserName");
     static inline const QString cameraPasswordKey = QStringLiteral("cameraPassword");
+    // "cameraName1" to "cameraName4".
+    static QString cameraNameKey(int k) { return QStringLiteral("cameraName%1").arg(k); }
 
     static Settings &shared();
 

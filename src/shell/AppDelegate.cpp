@@ -8,6 +8,7 @@
 #include "Translations.h"
 
 #include "camera/screens/CameraChoices.h"
+#include "camera/screens/Kamerak.h"
 #include "net/Keyring.h"
 #include "net/Settings.h"
 #include "ui/Layout.h"
@@ -69,6 +70,7 @@ bool AppDelegate::start()
         return false;
     }
     net::Settings::load(m_options.settingsFile);
+    camera::Kamerak::setCameraNames(net::Settings::shared().cameraNames);
     camera::CameraChoices::setFile(QFileInfo(net::Settings::path()).absolutePath() + QStringLiteral("/kamera"));
     installTranslations(m_options.language);
     registerScreens();

@@ -2,6 +2,7 @@
 
 #include "Log.h"
 
+#include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
 #include "net/Keyring.h"
@@ -50,6 +51,15 @@ void Beallitasok::loadView()
     _Bezaras = formButton(this, tr("Bezárás"));
     _Allapot = new ui::Label(this);
     _Spinner = new ui::Spinner(this);
+    for (int k = 1; k <= int(cameraNameFields_.size()); ++k) {
+        cameraNameFields_[std::size_t(k - 1)] = new ui::TextField(this);
+        cameraNameFields_[std::size_t(k - 1)]->setPlaceholder(tr("Kamera %1").arg(k));
+    }
+}
+
+QList<QObject *> Beallitasok::cameraNameFields() const
+{
+    return {cameraNameFields_.begin(), cameraNameFields_.end()};
 }
 
 void Beallitasok::viewDidLoad()
@@ -59,6 +69,8 @@ void Beallitasok::viewDidLoad()
     _Azonosito->setText(s.installationId);
     _Felhasznalo->setText(s.cameraUserName);
     _Jelszo->setText(s.cameraPassword);
+    for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
+        cameraNameFields_[i]->setText(s.cameraNames[i]);
     connect(_JelszoMutat, &ui::Button::tapped, this, &Beallitasok::JelszoMutatAction);
     connect(_Proba, &ui::Button::tapped, this, &Beallitasok::ProbaAction);
     connect(_Mentes, &ui::Button::tapped, this, &Beallitasok::MentesAction);
@@ -88,6 +100,8 @@ std::optional<net::Settings> Beallitasok::fieldSettings()
     s.installationId = _Azonosito->text().trimmed();
     s.cameraUserName = _Felhasznalo->text();
     s.cameraPassword = _Jelszo->text();
+    for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
+        s.cameraNames[i] = cameraNameFields_[i]->text().trimmed();
     const QStringList missing = s.missing();
     if (missing.isEmpty())
         return s;
@@ -230,6 +244,7 @@ void Beallitasok::setBusy(bool busy)
 void applySettings(const net::Settings &settings)
 {
     net::Settings::shared() = settings;
+    camera::Kamerak::setCameraNames(settings.cameraNames);
     core::AppState &state = core::AppState::shared();
     state.baseUrl.clear();
     state.homeAddress.clear();

@@ -1,10 +1,12 @@
 #pragma once
-/** @brief The settings screen ("Beallitasok"): the four settings, a try of the link, saving that takes effect at once. */
+/** @brief The settings screen ("Beallitasok"): the four settings and the cameras' names, a try of the link,
+ *  saving that takes effect at once. */
 
 #include "net/Settings.h"
 #include "net/SettingsProbe.h"
 #include "ui/Screen.h"
 
+#include <array>
 #include <optional>
 
 namespace ui {
@@ -35,6 +37,8 @@ class Beallitasok : public ui::Screen
     Q_PROPERTY(ui::Button *Bezaras READ Bezaras CONSTANT)
     Q_PROPERTY(ui::Label *Allapot READ Allapot CONSTANT)
     Q_PROPERTY(ui::Spinner *Spinner READ Spinner CONSTANT)
+    // The cameras' names, 1 to 4 (ui::TextField each); empty: "Kamera 1"...
+    Q_PROPERTY(QList<QObject *> cameraNameFields READ cameraNameFields CONSTANT)
 
 public:
     // The identifier it is registered and opened by.
@@ -52,6 +56,7 @@ public:
     ui::Button *Bezaras() const { return _Bezaras; }
     ui::Label *Allapot() const { return _Allapot; }
     ui::Spinner *Spinner() const { return _Spinner; }
+    QList<QObject *> cameraNameFields() const;
 
     // First start: a welcome above the fields.
     void setFirstRun(bool firstRun);
@@ -94,6 +99,7 @@ private:
     ui::Button *_Bezaras = nullptr;
     ui::Label *_Allapot = nullptr;
     ui::Spinner *_Spinner = nullptr;
+    std::array<ui::TextField *, 4> cameraNameFields_{};
     net::SettingsProbe *m_probe = nullptr;
     QString m_probedInstallation;
 };

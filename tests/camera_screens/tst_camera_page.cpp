@@ -279,6 +279,14 @@ private slots:
         QCOMPARE(camerasOpened(*cameras), (QStringList{"kamera3", "kamera2"}));
     }
 
+    // The settings' names for the cameras; one left empty keeps its own.
+    void cameraNames_comeFromTheSettings()
+    {
+        const auto restore = qScopeGuard([] { Kamerak::setCameraNames({}); });
+        Kamerak::setCameraNames({QStringLiteral("Kapu"), QString(), QString(), QStringLiteral("Garázs")});
+        QCOMPARE(Kamerak::cameraNames(), (QStringList{"Kapu", "Kamera 2", "Kamera 3", "Garázs"}));
+    }
+
     // The page opens on the camera chosen last, with the sound as it was left, in this run and the next
     // (kept beside the settings).
     void theChosenCameraAndTheSound_areRemembered()

@@ -144,6 +144,25 @@ private slots:
         QCOMPARE(modeOf(path), 0600);
     }
 
+    // Cameras' names go in lines of their own, only those that have one; read back trimmed.
+    void cameraNames_onlyThoseGiven()
+    {
+        const QString path = writeFile("[General]\ncameraName2=regi\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Settings::load(path);
+        QCOMPARE(Settings::shared().cameraNames[1], QStringLiteral("regi"));
+        Settings s = Settings::shared();
+        s.cameraNames = {QStringLiteral("Kapu"), QString(), QStringLiteral("Kert, hátul"), QString()};
+        core::WriteError error;
+        QVERIFY(Settings::save(s, path, false, &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY2(text.contains("cameraName1=Kapu\n") && !text.contains("cameraName2") && !text.contains("cameraName4"),
+                 text.constData());
+        Settings::load(path);
+        QCOMPARE(Settings::shared().cameraNames, s.cameraNames);
+    }
+
     // A save that cannot be written whole (the disk full half-way) leaves the old file exactly as it
     // was, says why, and leaves no half-written file behind.
     void aFailedSave_keepsTheOldFile()

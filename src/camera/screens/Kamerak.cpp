@@ -13,6 +13,30 @@
 #include <algorithm>
 
 namespace camera {
+namespace {
+
+std::array<QString, 4> &namesOfSwitches()
+{
+    static std::array<QString, 4> names;
+    return names;
+}
+
+} // namespace
+
+void Kamerak::setCameraNames(const std::array<QString, 4> &names)
+{
+    namesOfSwitches() = names;
+}
+
+QStringList Kamerak::cameraNames()
+{
+    QStringList names;
+    for (int k = 1; k <= int(namesOfSwitches().size()); ++k) {
+        const QString &name = namesOfSwitches()[std::size_t(k - 1)];
+        names << (name.isEmpty() ? tr("Kamera %1").arg(k) : name);
+    }
+    return names;
+}
 
 Kamerak::Kamerak(QObject *parent)
     : CameraScreen(frameInterval, parent)

@@ -44,6 +44,8 @@ class Kamerak : public CameraScreen
     // The grid's four views, in switch order (CameraView: picture, spinner, status, frameSize).
     Q_PROPERTY(QList<QObject *> tiles READ tiles CONSTANT)
     Q_PROPERTY(bool showsGrid READ showsGrid NOTIFY showsGridChanged)
+    // What the switches and tiles call cameras 1 to 4 (the settings' names, else "Kamera 1"...).
+    Q_PROPERTY(QStringList cameraNames READ cameraNames CONSTANT)
 
 public:
     // The page's picture area; pictures come fitted into it with the camera's aspect, and the layout
@@ -63,6 +65,10 @@ public:
     static constexpr int firstSwitch = 3;
     // The fifth switch: all four cameras in a grid.
     static constexpr int gridChoice = 5;
+
+    // The cameras' names from the settings, for switches 1 to 4; an empty one: "Kamera k".
+    static void setCameraNames(const std::array<QString, 4> &names);
+    static QStringList cameraNames();
 
     explicit Kamerak(QObject *parent = nullptr);
 

@@ -2,7 +2,7 @@ import QtQuick
 import "qrc:/ui/qml"
 
 // The settings screen: a title bar with the close button, an optional welcome, the four fields
-// with their captions, the two actions and the outcome in words. It scrolls, so the fields stay
+// with their captions, the cameras' four names, the two actions and the outcome in words. It scrolls, so the fields stay
 // reachable above the on-screen keyboard.
 Item {
     id: page
@@ -76,6 +76,23 @@ Item {
                     model: page.screen.JelszoMutat
                     width: 96
                     height: password.height
+                }
+            }
+
+            Caption { text: qsTr("Kamerák neve (ha üres: Kamera 1–4)") }
+            Grid {
+                width: parent.width
+                columns: 2
+                spacing: 6
+                Repeater {
+                    model: page.screen.cameraNameFields
+                    delegate: UiTextField {
+                        required property var modelData
+                        required property int index
+                        model: modelData
+                        width: (parent.width - 6) / 2
+                        Accessible.name: qsTr("Kamera %1 neve").arg(index + 1)
+                    }
                 }
             }
 

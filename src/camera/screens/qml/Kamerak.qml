@@ -50,7 +50,7 @@ Item {
                     width: page.screen.tileSize.width
                     height: page.screen.tileSize.height
                     view: modelData
-                    name: qsTr("Kamera %1").arg(index + 1)
+                    name: page.screen.cameraNames[index]
                 }
             }
         }
@@ -94,7 +94,7 @@ Item {
                 required property int index
                 width: parent.width
                 model: modelData
-                name: qsTr("Kamera %1").arg(index + 1)
+                name: page.screen.cameraNames[index]
             }
         }
         Row {
