@@ -2,7 +2,8 @@
 # make bench: the benchmarks under bench/, run on demand (not tests). Prints each figure next to its
 # reference run made in the same command.
 #
-# Usage: bench/run.sh [BUILD] [bench_video options, e.g. --seconds 30]   (BUILD defaults to build)
+# Usage: bench/run.sh [BUILD] [bench_video options, e.g. --seconds 30 --parts sound]   (BUILD defaults to build)
+# BENCH_KEEP=DIR/ keeps each recording of screen and sound there (DIR/<time>.nut), to look at afterwards.
 set -eu
 
 BUILD=$(cd "${1:-build}" && pwd)
@@ -23,8 +24,8 @@ done
 # camsim takes the cameras' own ports (671 to 674): the benchmark runs in a user and network namespace
 # of its own with loopback up, so it needs no root and cannot meet a running demo. The window is a real
 # one on a virtual X server (rendering as on a machine without a GPU), not an offscreen surface.
-echo "bench: video (about three minutes)"
+echo "bench: video (about eight minutes)"
 exec unshare --user --map-root-user --net sh -c 'ip link set lo up && exec "$0" "$@"' \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-    env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="home.*.info=false;qt.qpa.*=false" \
+    env BENCH_KEEP=${BENCH_KEEP:-} QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="home.*.info=false;qt.qpa.*=false" \
     "$BUILD/bench_video" "$@"

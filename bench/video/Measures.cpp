@@ -1,48 +1,18 @@
 #include "Measures.h"
 
-#include "camera/audio/OutputDevice.h"
 #include "camsim/TimeStrip.h"
 
-#include <QAudioFormat>
 #include <QDateTime>
 #include <QFile>
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace {
 
 constexpr int kTickMs = 5;
-// A picture is a flash when its middle is this bright (camsim's flash is near white; its ball is small).
-constexpr int kFlashLuma = 200;
-// A beep starts where the sound grows this loud (of full scale) after at least this long quiet.
-constexpr double kBeepLevel = 0.2;
-constexpr double kQuietMs = 300;
-// A beep and a flash further apart than this are not a pair.
-constexpr double kPairMs = 500;
-
-double steadyMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The mean brightness of a block in the middle of the picture, clear of the ball's path at the centre.
-int middleLuma(const QImage &picture)
-{
-    const int x0 = picture.width() / 8;
-    const int y0 = picture.height() / 4;
-    int sum = 0;
-    int count = 0;
-    for (int y = y0; y < y0 + picture.height() / 8; y += 4)
-        for (int x = x0; x < x0 + picture.width() / 8; x += 4, ++count)
-            sum += qGray(picture.pixel(x, y));
-    return count > 0 ? sum / count : 0;
-}
-
 } // namespace
 
 std::optional<double> cpuSecondsOf(qint64 pid)
@@ -110,51 +80,4 @@ double percentile(QList<double> values, double fraction)
         return 0;
     std::sort(values.begin(), values.end());
     return values[std::min<qsizetype>(values.size() - 1, qsizetype(fraction * double(values.size())))];
-}
-
-FlashesAndBeeps::FlashesAndBeeps()
-{
-    quietSince_ = steadyMs();
-    camera::OutputDevice::setPcmCapture([this](const QAudioFormat &format, QByteArrayView pcm, qint64 heardInUs) {
-        const double handedAt = steadyMs() + heardInUs / 1000.0;
-        const int frameBytes = format.bytesPerFrame();
-        const std::lock_guard guard(lock_);
-        for (qsizetype at = 0; at + frameBytes <= pcm.size(); at += frameBytes) {
-            const double level = std::fabs(format.normalizedSampleValue(pcm.data() + at));
-            const double when = handedAt + format.durationForBytes(qint32(at)) / 1000.0;
-            if (level >= kBeepLevel) {
-                if (!loud_ && when - quietSince_ >= kQuietMs)
-                    beeps_ << when;
-                loud_ = true;
-                quietSince_ = when;
-            } else {
-                loud_ = false;
-            }
-        }
-    });
-}
-
-FlashesAndBeeps::~FlashesAndBeeps() { camera::OutputDevice::setPcmCapture(nullptr); }
-
-void FlashesAndBeeps::pictureDrawn(const QImage &picture)
-{
-    const bool bright = middleLuma(picture) >= kFlashLuma;
-    const std::lock_guard guard(lock_);
-    if (bright && !bright_)
-        flashes_ << steadyMs();
-    bright_ = bright;
-}
-
-QList<double> FlashesAndBeeps::offsetsMs() const
-{
-    const std::lock_guard guard(lock_);
-    QList<double> offsets;
-    for (double beep : beeps_) {
-        const auto nearest = std::min_element(flashes_.begin(), flashes_.end(), [beep](double a, double b) {
-            return std::fabs(a - beep) < std::fabs(b - beep);
-        });
-        if (nearest != flashes_.end() && std::fabs(*nearest - beep) <= kPairMs)
-            offsets << beep - *nearest;
-    }
-    return offsets;
 }

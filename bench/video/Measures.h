@@ -1,13 +1,12 @@
 #pragma once
-/** @brief What the camera benchmark measures: CPU of a process, the window thread's longest pause, the
- *  capture-to-display lag of drawn pictures, and when flashes are drawn and beeps are heard. */
+/** @brief What the camera benchmark measures: CPU of a process, the window thread's longest pause and the
+ *  capture-to-display lag of drawn pictures. */
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QTimer>
 
-#include <mutex>
 #include <optional>
 
 // Seconds of CPU time (user and system, all threads) a process has used; none when it is gone.
@@ -34,23 +33,3 @@ private:
 std::optional<double> captureLagMs(const QImage &picture, QSize source);
 
 double percentile(QList<double> values, double fraction);
-
-// Flashes drawn and beeps heard, in milliseconds of one steady clock, on any thread.
-class FlashesAndBeeps
-{
-public:
-    FlashesAndBeeps();
-    ~FlashesAndBeeps();
-    // A picture drawn now: a flash when it is bright where the last was not.
-    void pictureDrawn(const QImage &picture);
-    // Each beep with the flash nearest to it: beep minus flash, in milliseconds.
-    QList<double> offsetsMs() const;
-
-private:
-    mutable std::mutex lock_;
-    QList<double> flashes_;
-    QList<double> beeps_;
-    bool bright_ = false;
-    double quietSince_ = 0;
-    bool loud_ = false;
-};

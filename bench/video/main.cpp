@@ -1,9 +1,12 @@
-// The camera benchmark: how fast a camera opens, then five figures on one camsim stream (1280 x 720, 25 pictures a second, a moving
-// picture) in a window under Xvfb, each next to its reference run in the same command. Run by
-// bench/run.sh (`make bench`); not a test.
+// The camera benchmark: how fast a camera opens, memory, CPU, the window thread's pauses and lag on camsim's
+// streams (1280 x 720, 25 pictures a second, a moving picture) in a window under Xvfb, and the sound as
+// heard against the picture as seen for each sound codec; each figure next to its reference run in the
+// same command. Run by bench/run.sh (`make bench`); not a test.
+#include "HeardAndSeen.h"
 #include "Measures.h"
 
 #include "CamsimProcess.h"
+#include "PulseServer.h"
 
 #include "camera/LiveStream.h"
 #include "camera/Register.h"
@@ -39,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -52,9 +56,20 @@ constexpr int kDeadlineMs = 20000;
 constexpr int kStallMs = 2000;
 constexpr int kOpens = 10;
 constexpr int kFullViewCycles = 90;
-// Camera 1 flashes and beeps (mu-law sound); camera 2 has the same picture without sound.
-constexpr int kSoundCamera = 1;
+// Camera 2 has no sound; cameras 1, 3 and 4 send mu-law, AAC and MP3. All flash and beep once a second
+// (camsim sends both at once), or send a steady tone while silences are counted.
 constexpr int kSilentCamera = 2;
+const QString kCamsimAudio = QStringLiteral("mulaw,none,aac,mp3");
+struct SoundCamera
+{
+    const char *codec;
+    int camera;
+};
+const QList<SoundCamera> kSoundCameras{{"mu-law", 1}, {"AAC", 3}, {"MP3", 4}};
+constexpr int kFlashes = 20;
+constexpr int kToneSeconds = 10;
+// Where the camera page's picture, and the reference player's window, lie on the screen.
+const QRect kPictureRegion(0, 0, 414, 362);
 
 struct Shown
 {
@@ -71,6 +86,7 @@ public:
     {
         view_.setResizeMode(QQuickView::SizeRootObjectToView);
         view_.resize(kWindowWidth, kWindowHeight);
+        view_.setPosition(0, 0); // the sound's measure grabs the picture there
         view_.setSource(QUrl::fromLocalFile(OTTHON_SOURCE_DIR "/bench/video/Host.qml"));
         view_.show();
     }
@@ -101,7 +117,7 @@ bool waitFor(const std::function<bool()> &done, int ms = kDeadlineMs)
 }
 
 // Lets `picture` be drawn for `ms`, noting the lag of every picture drawn and the process's CPU.
-Shown measureShown(Window &window, ui::ImageView &picture, int ms, FlashesAndBeeps *flashes = nullptr)
+Shown measureShown(Window &window, ui::ImageView &picture, int ms)
 {
     Shown shown;
     bool fresh = false;
@@ -116,8 +132,6 @@ Shown measureShown(Window &window, ui::ImageView &picture, int ms, FlashesAndBee
             image = image.transformed(QTransform().rotate(-90));
         if (const auto lag = captureLagMs(image, kSource))
             shown.lagsMs << *lag;
-        if (flashes)
-            flashes->pictureDrawn(image);
     });
     const double cpuBefore = cpuSecondsOf(QCoreApplication::applicationPid()).value_or(0);
     QElapsedTimer clock;
@@ -144,28 +158,62 @@ QString privateInputList(const QTemporaryDir &dir, int camera, const QByteArray 
     return path;
 }
 
-// ffplay showing camera `camera` in a window of `size`: its CPU a second once settled; none on failure.
-std::optional<double> ffplayCpuPerSecond(int camera, QSize size, int ms)
+// ffplay showing camera `camera` at the screen's top left corner in a window of `size`, with its sound or
+// without; none when it does not start.
+std::unique_ptr<QProcess> startFfplay(const QTemporaryDir &dir, int camera, QSize size, bool sound)
 {
-    const QTemporaryDir dir;
-    const QString input = dir.isValid() ? privateInputList(dir, camera) : QString();
+    const QString input = privateInputList(dir, camera);
     if (input.isEmpty())
-        return std::nullopt;
-    QProcess ffplay;
-    ffplay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffplay.start("ffplay", {"-loglevel", "error", "-an", "-x", QString::number(size.width()), "-y",
-                            QString::number(size.height()), "-f", "concat", "-safe", "0", "-protocol_whitelist",
-                            "file,rtsp,rtp,tcp,udp", "-i", input});
-    if (!ffplay.waitForStarted())
-        return std::nullopt;
+        return nullptr;
+    auto ffplay = std::make_unique<QProcess>();
+    ffplay->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{"-loglevel", "error", "-left", "0", "-top", "0", "-x", QString::number(size.width()),
+                          "-y", QString::number(size.height()), "-f", "concat", "-safe", "0", "-protocol_whitelist",
+                          "file,rtsp,rtp,tcp,udp", "-i", input};
+    if (!sound)
+        arguments.prepend("-an");
+    ffplay->start("ffplay", arguments);
+    if (!ffplay->waitForStarted())
+        return nullptr;
+    return ffplay;
+}
+
+void endFfplay(QProcess &ffplay)
+{
+    ffplay.kill();
+    ffplay.waitForFinished();
+}
+
+// ffplay showing each of `cameras` in a window of `size` at once: their CPU a second together once
+// settled; none on failure.
+std::optional<double> ffplayCpuPerSecond(const QList<int> &cameras, QSize size, int ms)
+{
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    std::vector<std::unique_ptr<QProcess>> players;
+    for (int camera : cameras) {
+        dirs.push_back(std::make_unique<QTemporaryDir>());
+        players.push_back(startFfplay(*dirs.back(), camera, size, false));
+        if (!players.back())
+            return std::nullopt;
+    }
     QTest::qWait(kSettleMs);
-    const auto before = cpuSecondsOf(ffplay.processId());
+    const auto total = [&]() -> std::optional<double> {
+        double seconds = 0;
+        for (const auto &player : players) {
+            const auto used = cpuSecondsOf(player->processId());
+            if (!used)
+                return std::nullopt;
+            seconds += *used;
+        }
+        return seconds;
+    };
+    const auto before = total();
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(ms);
-    const auto after = cpuSecondsOf(ffplay.processId());
-    ffplay.kill();
-    ffplay.waitForFinished();
+    const auto after = total();
+    for (const auto &player : players)
+        endFfplay(*player);
     if (!before || !after)
         return std::nullopt;
     return (*after - *before) / (clock.elapsed() / 1000.0);
@@ -273,14 +321,15 @@ void printFirstPicture(const char *what, std::optional<double> ms)
         std::printf("%-44s failed\n", what);
 }
 
-void printCpu(const char *what, double ours, std::optional<double> reference)
+void printCpu(const char *what, double ours, std::optional<double> reference, double target)
 {
     if (!reference || *reference <= 0) {
         std::printf("%-44s %6.1f %%   ffplay failed\n", what, 100 * ours);
         return;
     }
-    std::printf("%-44s %6.1f %%   ffplay %6.1f %%   ratio %.2f (target at most 0.5)\n", what, 100 * ours,
-                100 * *reference, ours / *reference);
+    const double ratio = ours / *reference;
+    std::printf("%-44s %6.1f %%   ffplay %6.1f %%   ratio %.2f   (target at most %.2f: %s)\n", what, 100 * ours,
+                100 * *reference, ratio, target, ratio <= target ? "met" : "NOT met");
 }
 
 void printLag(const char *what, const QList<double> &lags, const QList<double> &reference)
@@ -359,38 +408,87 @@ void windowBusy(Window &window, CamsimProcess &camsim, int seconds)
                 "window thread's longest pause", opening, stall, never, idle);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Sound against picture for one camera: on the camera page, then with ffplay, each over kFlashes flashes.
+void soundAgainstPicture(Window &window, const SoundCamera &camera)
 {
-    QGuiApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription("CPU, window pauses, lag and sound offset of the camera screens");
-    parser.addHelpOption();
-    QCommandLineOption secondsOption("seconds", "how long each figure is measured (20)", "S", "20");
-    parser.addOption(secondsOption);
-    parser.process(app);
-    const int seconds = parser.value(secondsOption).toInt();
-    if (seconds <= 0) {
-        std::fprintf(stderr, "bench: --seconds must be positive\n");
-        return 2;
+    const int seconds = kFlashes + 2;
+    std::optional<HeardAndSeen> ours;
+    {
+        auto page = cameraPage(camera.camera);
+        window.host(page.get());
+        if (waitFor([&] { return page->showsLivePicture(); })) {
+            QTest::qWait(kSettleMs);
+            ours = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), seconds);
+        }
+        window.host(nullptr);
     }
-    shell::chooseRenderer(app);
-    ui::registerToolkit();
-    camera::registerScreens();
-    camera::installAudioPlayer();
-
-    CamsimProcess camsim;
-    if (!camsim.start({"--size", kSize, "--rate", QString::number(kRate), "--flash", "--audio", "mulaw,none,none,none",
-                       "--shared"})) {
-        std::fprintf(stderr, "bench: camsim did not start\n");
-        return 1;
+    std::optional<HeardAndSeen> reference;
+    {
+        const QTemporaryDir dir;
+        if (auto ffplay = startFfplay(dir, camera.camera, kPictureRegion.size(), true)) {
+            QTest::qWait(kSettleMs);
+            reference = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), seconds);
+            endFfplay(*ffplay);
+        }
     }
-    std::printf("camsim %s@%d with a moving picture, %s; each figure over %d s once settled\n\n", qPrintable(kSize),
-                kRate, qPrintable(QGuiApplication::platformName()), seconds);
-    const int ms = seconds * 1000;
+    const auto figures = [](const std::optional<HeardAndSeen> &recording, double &p95) {
+        const QList<double> offsets = recording ? recording->offsetsMs() : QList<double>();
+        QList<double> sizes;
+        for (double offset : offsets)
+            sizes << std::fabs(offset);
+        p95 = percentile(sizes, 0.95);
+        return std::pair{percentile(offsets, 0.5), offsets.size()};
+    };
+    double oursP95 = 0;
+    double ffplayP95 = 0;
+    const auto [oursMedian, oursCount] = figures(ours, oursP95);
+    const auto [ffplayMedian, ffplayCount] = figures(reference, ffplayP95);
+    const QString what = QStringLiteral("sound minus picture, %1").arg(camera.codec);
+    std::printf("%-44s median %+5.0f ms, p95 of size %4.0f ms (%lld beeps)   ffplay median %+5.0f ms, p95 %4.0f ms"
+                " (%lld)   (target at most 100 ms: %s)\n",
+                qPrintable(what), oursMedian, oursP95, static_cast<long long>(oursCount), ffplayMedian, ffplayP95,
+                static_cast<long long>(ffplayCount), oursCount >= kFlashes / 2 && oursP95 <= 100 ? "met" : "NOT met");
+}
 
-    Window window;
+// Silent spans in a camera's steady tone over kToneSeconds, on the camera page and with ffplay.
+void silencesInTone(Window &window, const SoundCamera &camera)
+{
+    const auto spans = [](const std::optional<HeardAndSeen> &recording, double &perTenSeconds) {
+        const QList<double> found = recording ? recording->silentSpansMs() : QList<double>();
+        const double seconds = recording ? recording->soundSeconds() : 0;
+        perTenSeconds = seconds > 0 ? 10 * found.size() / seconds : 0;
+        return std::accumulate(found.begin(), found.end(), 0.0) * (seconds > 0 ? 10 / seconds : 0);
+    };
+    std::optional<HeardAndSeen> ours;
+    {
+        auto page = cameraPage(camera.camera);
+        window.host(page.get());
+        if (waitFor([&] { return page->showsLivePicture(); })) {
+            QTest::qWait(kSettleMs);
+            ours = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), kToneSeconds);
+        }
+        window.host(nullptr);
+    }
+    std::optional<HeardAndSeen> reference;
+    {
+        const QTemporaryDir dir;
+        if (auto ffplay = startFfplay(dir, camera.camera, kPictureRegion.size(), true)) {
+            QTest::qWait(kSettleMs);
+            reference = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), kToneSeconds);
+            endFfplay(*ffplay);
+        }
+    }
+    double oursCount = 0;
+    double ffplayCount = 0;
+    const double oursMs = spans(ours, oursCount);
+    const double ffplayMs = spans(reference, ffplayCount);
+    const QString what = QStringLiteral("silent spans in a tone, %1").arg(camera.codec);
+    std::printf("%-44s %4.1f spans, %4.0f ms per 10 s   ffplay %4.1f spans, %4.0f ms   (target none: %s)\n",
+                qPrintable(what), oursCount, oursMs, ffplayCount, ffplayMs, ours && oursCount == 0 ? "met" : "NOT met");
+}
+
+int opensAndMemory(Window &window)
+{
     printFirstPicture("ffmpeg's first picture, default analysis", ffmpegFirstPictureMs(kSilentCamera, false));
     printFirstPicture("ffmpeg's first picture, least analysis", ffmpegFirstPictureMs(kSilentCamera, true));
     printOpens("tap to first live picture, camera idle", tapToLivePictureMs(window, kSilentCamera, kOpens));
@@ -407,8 +505,39 @@ int main(int argc, char **argv)
                     memory->first <= 200 && memory->second - memory->first <= 10 ? "met" : "NOT met");
     else
         std::printf("%-44s failed\n", "resident memory, camera page");
-    std::printf("\n");
+    return 0;
+}
 
+// The grid of four: its CPU beside four ffplay windows of the tile's size at once.
+void gridCpu(Window &window, int ms)
+{
+    auto page = cameraPage(kSilentCamera);
+    for (int k = 1; k <= 4; ++k)
+        core::AppState::shared().cameraUrls[camera::Kamerak::cameraOfSwitch[k - 1]] = CamsimProcess::url(k);
+    window.host(page.get());
+    page->gridSwitch()->toggleByUser();
+    const bool shown = waitFor([&] {
+        for (int k = 1; k <= 4; ++k) {
+            if (!page->tile(k)->showsPicture())
+                return false;
+        }
+        return true;
+    });
+    if (!shown) {
+        std::printf("%-44s failed\n", "whole-process CPU, grid of four");
+        window.host(nullptr);
+        return;
+    }
+    QTest::qWait(kSettleMs);
+    const double cpu = measureShown(window, *page->tile(1)->picture(), ms).cpuPerSecond;
+    const QSize tile = camera::LiveStream::fitted(kSource, page->tileSize());
+    window.host(nullptr);
+    page.reset();
+    printCpu("whole-process CPU, grid of four", cpu, ffplayCpuPerSecond({1, 2, 3, 4}, tile, ms), 0.5);
+}
+
+int cpuAndLag(Window &window, CamsimProcess &camsim, int ms)
+{
     const QList<double> alone = readerAloneLags(ms);
     Shown pageShown;
     Shown fullShown;
@@ -420,7 +549,7 @@ int main(int argc, char **argv)
         QTest::qWait(kSettleMs);
         pageShown = measureShown(window, *page->VideoImage1(), ms);
         printCpu("whole-process CPU, camera page", pageShown.cpuPerSecond,
-                 ffplayCpuPerSecond(kSilentCamera, {414, 362}, ms));
+                 ffplayCpuPerSecond({kSilentCamera}, {414, 362}, ms), 0.4);
 
         const QPointF centre(camera::Kamerak::pictureWidth / 2.0, camera::Kamerak::pictureHeight / 2.0);
         page->VideoImage1()->touchBegan(centre);
@@ -431,32 +560,75 @@ int main(int argc, char **argv)
         QTest::qWait(kSettleMs);
         fullShown = measureShown(window, *full->VideoImage(), ms);
         printCpu("whole-process CPU, full view", fullShown.cpuPerSecond,
-                 ffplayCpuPerSecond(kSilentCamera, {736, 414}, ms));
+                 ffplayCpuPerSecond({kSilentCamera}, {736, 414}, ms), 0.45);
         window.host(nullptr);
     }
+    gridCpu(window, ms);
     windowBusy(window, camsim, 3);
     printLag("capture to display, page", pageShown.lagsMs, alone);
     printLag("capture to display, full view", fullShown.lagsMs, alone);
+    return 0;
+}
 
-    {
-        FlashesAndBeeps flashes;
-        auto page = cameraPage(kSoundCamera);
-        window.host(page.get());
-        if (!waitFor([&] { return page->showsLivePicture(); })) {
-            std::fprintf(stderr, "bench: the sound camera showed no picture\n");
-            return 1;
-        }
-        QTest::qWait(kSettleMs);
-        measureShown(window, *page->VideoImage1(), ms, &flashes);
-        window.host(nullptr);
-        const QList<double> offsets = flashes.offsetsMs();
-        QList<double> sizes;
-        for (double offset : offsets)
-            sizes << std::fabs(offset);
-        std::printf("%-44s median %+5.0f ms, p95 of size %4.0f ms (%lld beeps)   camsim sends both at once (0 ms)"
-                    "   (target at most 100 ms)\n",
-                    "sound minus picture (beep heard - flash drawn)", percentile(offsets, 0.5),
-                    percentile(sizes, 0.95), static_cast<long long>(offsets.size()));
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Opening, memory, CPU, window pauses, lag and sound of the camera screens");
+    parser.addHelpOption();
+    QCommandLineOption secondsOption("seconds", "how long each CPU and lag figure is measured (20)", "S", "20");
+    QCommandLineOption partsOption("parts", "which figures: any of opens, cpu, sound (all)", "LIST",
+                                   "opens,cpu,sound");
+    parser.addOption(secondsOption);
+    parser.addOption(partsOption);
+    parser.process(app);
+    const int seconds = parser.value(secondsOption).toInt();
+    const QStringList parts = parser.value(partsOption).split(QLatin1Char(','));
+    if (seconds <= 0) {
+        std::fprintf(stderr, "bench: --seconds must be positive\n");
+        return 2;
     }
+    // The sound is heard where a person hears it: at a sound server's output (its monitor).
+    PulseServer pulse;
+    if (!pulse.start() || !pulse.keepSinkRunning()) {
+        std::fprintf(stderr, "bench: the sound server did not start\n");
+        return 1;
+    }
+    shell::chooseRenderer(app);
+    ui::registerToolkit();
+    camera::registerScreens();
+    camera::installAudioPlayer();
+
+    auto camsim = std::make_unique<CamsimProcess>();
+    if (!camsim->start({"--size", kSize, "--rate", QString::number(kRate), "--flash", "--audio", kCamsimAudio,
+                        "--shared"})) {
+        std::fprintf(stderr, "bench: camsim did not start\n");
+        return 1;
+    }
+    std::printf("camsim %s@%d with a moving picture, %s; CPU and lag over %d s once settled\n\n", qPrintable(kSize),
+                kRate, qPrintable(QGuiApplication::platformName()), seconds);
+    const int ms = seconds * 1000;
+
+    Window window;
+    if (parts.contains("opens") && opensAndMemory(window) != 0)
+        return 1;
+    std::printf("\n");
+    if (parts.contains("cpu") && cpuAndLag(window, *camsim, ms) != 0)
+        return 1;
+    std::printf("\n");
+    if (!parts.contains("sound"))
+        return 0;
+    for (const SoundCamera &camera : kSoundCameras)
+        soundAgainstPicture(window, camera);
+    camsim.reset(); // the same cameras with a steady tone
+    camsim = std::make_unique<CamsimProcess>();
+    if (!camsim->start({"--size", kSize, "--rate", QString::number(kRate), "--audio", kCamsimAudio})) {
+        std::fprintf(stderr, "bench: camsim did not start again\n");
+        return 1;
+    }
+    for (const SoundCamera &camera : kSoundCameras)
+        silencesInTone(window, camera);
     return 0;
 }

@@ -21,6 +21,8 @@ public:
 
     // Starts the server with the null sink "otthon_sink"; false when it does not come up.
     bool start();
+    // The source that hears what the sink plays.
+    static QString monitor() { return QStringLiteral("otthon_sink.monitor"); }
     // Keeps the sink running with silence of its own, so that its recording never pauses.
     bool keepSinkRunning();
     // Records the sink's output (mono, 16 bits, kRecordRate) into a file of its own.
