@@ -17,8 +17,11 @@ namespace {
 
 // Well inside the device's buffer, so it never runs dry between two feeds.
 constexpr int kPumpIntervalMs = 10;
-// Sound this little early goes at once: the pictures' own timing wanders that much.
+// Sound this little early or late goes as it is: the pictures' own timing wanders that much. Before the
+// first sound the slack is small, so the sound starts in step; once it flows, waiting or skipping for a
+// wander within the larger slack would only cut the sound (a heard gap) without bringing it closer.
 constexpr double kSyncSlackSeconds = 0.02;
+constexpr double kFlowingSlackSeconds = 0.06;
 constexpr double kMaxWaitSeconds = 1.0;
 
 QueueStatus checkPackets(const AudioOutputBuffer &buffer)
@@ -343,10 +346,10 @@ qint64 DecodingOutputQueue::dueBytes() const
     if (!playing)
         return 0;
     const double early = earlySeconds(*playing);
-    return early > kSyncSlackSeconds && early < kMaxWaitSeconds ? 0 : playing->soundEnd - handed_;
+    return early > slack() && early < kMaxWaitSeconds ? 0 : playing->soundEnd - handed_;
 }
 
-// Sound that would be heard more than kSyncSlackSeconds after its picture is dropped, up to the point that
+// Sound that would be heard more than slack() after its picture is dropped, up to the point that
 // is heard on time (within its buffer): a burst the camera sent late, or a device that started slowly,
 // costs one skip instead of trailing the picture for as long as the sound plays. Sound late beyond
 // kMaxWaitSeconds has stamps that do not compare, and plays.
@@ -356,11 +359,16 @@ qint64 DecodingOutputQueue::lateBytes() const
     if (!playing)
         return 0;
     const double late = -earlySeconds(*playing);
-    if (!(late > kSyncSlackSeconds) || late > kMaxWaitSeconds)
+    if (!(late > slack()) || late > kMaxWaitSeconds)
         return 0;
     const qint64 bytes = output_->format().bytesForDuration(qint64(late * 1e6));
     const int frame = std::max(1, output_->format().bytesPerFrame());
     return std::min(playing->soundEnd - handed_, bytes / frame * frame);
+}
+
+double DecodingOutputQueue::slack() const
+{
+    return handed_ > 0 ? kFlowingSlackSeconds : kSyncSlackSeconds;
 }
 
 // The callback may enqueue the buffer again at once; that only adds to pending_.
