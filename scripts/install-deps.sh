@@ -9,7 +9,8 @@ PACKAGES="
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtmultimedia qt6-svg-dev qml6-module-qtquick-shapes
-  qt6-virtualkeyboard-dev qml6-module-qtquick-virtualkeyboard qt6-l10n-tools qt6-tools-dev
+  qt6-virtualkeyboard-dev qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin
+  qml6-module-qt-labs-folderlistmodel qt6-l10n-tools qt6-tools-dev
   qtkeychain-qt6-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev ffmpeg
   libgstrtspserver-1.0-dev libgstreamer1.0-dev gstreamer1.0-rtsp gstreamer1.0-tools

@@ -431,6 +431,18 @@
         <source>Sikertelen %1 beállítás!</source>
         <translation>Setting %1 failed!</translation>
     </message>
+    <message>
+        <source>Zuhany</source>
+        <translation>neck shower</translation>
+    </message>
+    <message>
+        <source>MedenceLampa</source>
+        <translation>pool lamp</translation>
+    </message>
+    <message>
+        <source>Aramoltato</source>
+        <translation>counter-current unit</translation>
+    </message>
 </context>
 <context>
     <name>pages::CommandPage</name>

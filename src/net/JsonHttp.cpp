@@ -163,6 +163,22 @@ static void copyFlag(bool &field, std::initializer_list<qsizetype> path)
         field = *flag;
 }
 
+// The controller's names of the settings it may report failed, which the alert shows in the texts'
+// language ("Zuhany" stays as it is in Hungarian, "neck shower" in English). Another name is shown as the
+// controller gives it; a "Lampsett:Zuhany" form is known by its last part.
+static QString settingNameText(const QString &name)
+{
+    static const char *const known[] = {QT_TRANSLATE_NOOP("net::JsonHttp", "Zuhany"),
+                                        QT_TRANSLATE_NOOP("net::JsonHttp", "MedenceLampa"),
+                                        QT_TRANSLATE_NOOP("net::JsonHttp", "Aramoltato")};
+    const QString last = name.section(QLatin1Char(':'), -1);
+    for (const char *setting : known) {
+        if (last == QLatin1String(setting))
+            return QCoreApplication::translate("net::JsonHttp", setting);
+    }
+    return name;
+}
+
 static void reportFailedSetting()
 {
     const auto &doc = AppState::shared().statusDocument;
@@ -173,7 +189,7 @@ static void reportFailedSetting()
     const QString nameText = name ? core::valueText(*name).value_or(QString()) : QString();
     // Cut the name, not the message, so that an absurdly long one still leaves the sentence whole.
     ui::AlertCenter::shared().show(
-        QCoreApplication::translate("net::JsonHttp", "Sikertelen %1 beállítás!").arg(ui::screenText(nameText, maxSettingNameLength)));
+        QCoreApplication::translate("net::JsonHttp", "Sikertelen %1 beállítás!").arg(ui::screenText(settingNameText(nameText), maxSettingNameLength)));
 }
 
 void JsonHttp::Feltoltes()

@@ -129,7 +129,8 @@ bool AppDelegate::showWindow()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->setInitialProperties({{QStringLiteral("rootScreen"), QVariant::fromValue<QObject *>(m_root)},
-                                    {QStringLiteral("kiosk"), m_options.fullscreen}});
+                                    {QStringLiteral("kiosk"), m_options.fullscreen},
+                                    {QStringLiteral("keyboardLocale"), keyboardLocale()}});
     m_engine->load(mainWindowUrl);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());

@@ -10,6 +10,13 @@ namespace shell {
 
 // Where the build puts the compiled translations (otthon_en.qm ...).
 static const QString translationsPath = QStringLiteral(":/i18n");
+// The language of the texts shown: Hungarian as written until a translation is installed.
+static QLocale::Language textLanguage = QLocale::Hungarian;
+
+QString keyboardLocale()
+{
+    return textLanguage == QLocale::English ? QStringLiteral("en_GB") : QStringLiteral("hu_HU");
+}
 
 bool installTranslations(const QString &language)
 {
@@ -30,6 +37,7 @@ bool installTranslations(const QString &language)
     }
     installed = translator.release();
     QCoreApplication::installTranslator(installed);
+    textLanguage = locale.language();
     return true;
 }
 

@@ -9,5 +9,7 @@ namespace shell {
 // locale chooses). Hungarian needs none: the texts are written in it. False, with one log
 // line, when no translation ships for an explicitly asked language; the texts stay Hungarian.
 bool installTranslations(const QString &language);
+// The on-screen keyboard's layout for the texts' language: "hu_HU", or "en_GB" with the English texts.
+QString keyboardLocale();
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "ui/Alert.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +33,20 @@ QString text(const JsonValue &v)
 }
 
 } // namespace
+
+// The alert's words in English, as the shipped translation has them.
+struct EnglishAlert : QTranslator
+{
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) != "net::JsonHttp")
+            return {};
+        if (QByteArray(source) == "Sikertelen %1 beállítás!")
+            return QStringLiteral("Setting %1 failed!");
+        return QByteArray(source) == "Zuhany" ? QStringLiteral("neck shower") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class TestStatusCopy : public QObject
 {
@@ -130,6 +145,22 @@ private slots:
         QCOMPARE(alerts.messages().size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().isEmpty(), 10000);
         QVERIFY2(clock.elapsed() >= ui::AlertCenter::lifetimeMs, "an alert went before its two seconds");
+    }
+
+    // The controller's names of pool devices are shown in the texts' language; others as they come.
+    void failedSettingNames_followTheTextsLanguage()
+    {
+        EnglishAlert english;
+        QCoreApplication::installTranslator(&english);
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        auto &alerts = ui::AlertCenter::shared();
+        for (const char *name : {"Lampsett:Zuhany", "Zuhany", "light:D1"}) {
+            load(fullDocument("[\"HIBA\",\"" + QByteArray(name) + "\"]"));
+            net::JsonHttp::Feltoltes();
+        }
+        QCOMPARE(alerts.messages(), (QStringList{"Setting neck shower failed!", "Setting neck shower failed!",
+                                                 "Setting light:D1 failed!"}));
+        QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().isEmpty(), 10000);
     }
 
     void onlyTheExactWordRaisesTheAlert_data()

@@ -1,9 +1,9 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The settings screen: a title bar with the close button, an optional welcome, the four fields
-// with their captions, the cameras' four names, the two actions and the outcome in words. It scrolls, so the fields stay
-// reachable above the on-screen keyboard.
+// The settings screen: a title bar with the close button, an optional welcome, the four fields with
+// their captions and the cameras' four names, which scroll (a field that takes the focus scrolls into
+// view above an on-screen keyboard), and below them the two actions and the outcome in words.
 Item {
     id: page
     property var screen: null
@@ -26,7 +26,8 @@ Item {
     }
 
     Flickable {
-        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        id: flick
+        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: footer.top }
         contentHeight: form.height + 2 * Theme.spacing
         clip: true
 
@@ -96,7 +97,21 @@ Item {
                 }
             }
 
-            Item { width: 1; height: Theme.spacing }
+        }
+    }
+
+    // The actions and their outcome stay in view below the fields, above an on-screen keyboard.
+    Rectangle {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: actions.height + 2 * Theme.spacing
+        color: Theme.background
+        Column {
+            id: actions
+            x: Theme.spacing * 2
+            y: Theme.spacing
+            width: parent.width - 4 * Theme.spacing
+            spacing: 6
             Row {
                 spacing: Theme.spacing
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -9,8 +9,9 @@ import "qrc:/ui/qml"
 Window {
     id: window
     required property var rootScreen
-    // Full screen at start (kiosk), with the on-screen keyboard.
+    // Full screen at start (kiosk), with the on-screen keyboard in the texts' language.
     property bool kiosk: false
+    property string keyboardLocale: "hu_HU"
 
     // The layout's own size: the portrait window it was drawn for.
     readonly property real designWidth: 414
@@ -25,13 +26,20 @@ Window {
     color: Theme.background
     title: "Otthon"
 
+    // What the on-screen keyboard leaves of the window: the screens shrink to it, so that nothing they
+    // show goes under the keyboard.
+    Item {
+        id: area
+        anchors { top: parent.top; left: parent.left; right: parent.right }
+        height: window.height - (keyboard.item && keyboard.item.active ? keyboard.item.height : 0)
+    }
     // The whole window at the layout's scale; the portrait column ("stage") in its middle.
     Item {
         id: scene
         readonly property real fit: Math.min(window.height / window.designHeight, window.width / window.designWidth)
         width: window.width / fit
-        height: window.height / fit
-        anchors.centerIn: parent
+        height: area.height / fit
+        anchors.centerIn: area
         scale: fit
 
         Item {
@@ -60,11 +68,13 @@ Window {
 
     // The on-screen keyboard of a touch panel, under whichever field has the focus.
     Loader {
+        id: keyboard
         active: window.kiosk
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         source: "qrc:/shell/Keyboard.qml"
+        onLoaded: item.locale = window.keyboardLocale
     }
 
     Shortcut {

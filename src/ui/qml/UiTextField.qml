@@ -40,6 +40,27 @@ TextField {
         Accessible.onPressAction: field.forceActiveFocus()
     }
 
+    // Taking the focus, it scrolls into view in the nearest scrolling area: once the on-screen keyboard
+    // has come up and the screen has shrunk above it, hence the short wait.
+    onActiveFocusChanged: if (activeFocus) reveal.restart()
+    Timer {
+        id: reveal
+        interval: 250
+        onTriggered: {
+            for (let area = field.parent; area; area = area.parent) {
+                if (area.contentY === undefined || area.contentItem === undefined)
+                    continue
+                const top = field.mapToItem(area.contentItem, 0, 0).y - Theme.spacing
+                const bottom = top + field.height + 2 * Theme.spacing
+                if (top < area.contentY)
+                    area.contentY = Math.max(0, top)
+                else if (bottom > area.contentY + area.height)
+                    area.contentY = Math.min(bottom - area.height, Math.max(0, area.contentHeight - area.height))
+                return
+            }
+        }
+    }
+
     background: Rectangle {
         radius: Theme.radius
         color: Theme.surface
