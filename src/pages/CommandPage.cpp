@@ -1,5 +1,7 @@
 #include "CommandPage.h"
 
+#include <cmath>
+
 #include "Log.h"
 #include "PageLayout.h"
 
@@ -86,11 +88,22 @@ void CommandPage::send(std::unique_ptr<net::JsonHttp> client, const QString &que
     client.release()->CommonMethod(query); // the client deletes itself when its exchange ends
 }
 
-QString CommandPage::withValue(const QString &format, const core::JsonValue &value)
+QString CommandPage::withValue(const QString &format, const core::JsonValue &value, int decimals)
 {
     QString text = format;
-    const QString shown = AppState::shared().statusReceived ? core::valueText(value).value_or(QString()) : unknownReading;
+    const QString shown = AppState::shared().statusReceived ? readingText(core::valueText(value).value_or(QString()), decimals)
+                                                          : unknownReading;
     return text.replace(QLatin1String("%@"), shown);
+}
+
+QString CommandPage::readingText(const QString &value, int decimals)
+{
+    bool number = false;
+    const double reading = value.trimmed().toDouble(&number);
+    if (decimals < 0 || !number || !std::isfinite(reading))
+        return value;
+    const bool roundsToZero = QString::number(reading, 'f', decimals).toDouble() == 0;
+    return QString::number(roundsToZero ? 0.0 : reading, 'f', decimals); // -0.04 reads "0.0", not "-0.0"
 }
 
 ui::Image CommandPage::devicePicture(bool on, const ui::Image &onPicture, const ui::Image &offPicture)

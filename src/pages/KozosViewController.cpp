@@ -69,9 +69,9 @@ void KozosViewController::INIT()
     _ConnectionImage->setHidden(state.controllerOnline);
     _Lampak->setUserInteractionEnabled(state.controllerOnline);
     _Lamp1->setEnabled(state.controllerOnline);
-    _Halotext->setText(withValue(tr(" Háló: %@ °C "), state.bedroomTemperature));
-    _Nappalitext->setText(withValue(tr(" Nappali: %@ °C "), state.livingRoomTemperature));
-    _Vendegtext->setText(withValue(tr(" Vendég: %@ °C "), state.guestRoomTemperature));
+    _Halotext->setText(withValue(tr(" Háló: %@ °C "), state.bedroomTemperature, temperatureDecimals));
+    _Nappalitext->setText(withValue(tr(" Nappali: %@ °C "), state.livingRoomTemperature, temperatureDecimals));
+    _Vendegtext->setText(withValue(tr(" Vendég: %@ °C "), state.guestRoomTemperature, temperatureDecimals));
     showFreshness({_Halotext, _Nappalitext, _Vendegtext});
 }
 

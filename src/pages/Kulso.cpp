@@ -63,9 +63,9 @@ void Kulso::INIT()
 {
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("Kulso.png");
-    _KulsoTmpLabel->setText(withValue(tr(" Hőmérséklet %@ °C "), state.outdoorTemperature));
+    _KulsoTmpLabel->setText(withValue(tr(" Hőmérséklet %@ °C "), state.outdoorTemperature, temperatureDecimals));
     const QString pressure = tr(" Légnyomás %@ %s ").replace(QLatin1String("%s"), QLatin1String("hPa "));
-    _KulsoLegnyomas->setText(withValue(pressure, state.airPressure));
+    _KulsoLegnyomas->setText(withValue(pressure, state.airPressure, pressureDecimals));
     _Kapu1->setPicture(devicePicture(state.gateLocked, Lakat1Be, Lakat1Ki));
     _Riaszto->setPicture(devicePicture(state.alarmArmed || state.alarmFault, state.alarmArmed ? RiasztoArmed : RiasztoFault,
                                        RiasztoDisArmed));

@@ -69,7 +69,7 @@ void Medence::INIT()
 {
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("Aqua-Water-Drops.png");
-    _medencetext->setText(withValue(tr(" Víz: %@ °C "), state.poolTemperature));
+    _medencetext->setText(withValue(tr(" Víz: %@ °C "), state.poolTemperature, temperatureDecimals));
     setButtonsEnabled(state.controllerOnline);
     _ConnectionImage->setHidden(state.controllerOnline);
     _Nyakzuhany->setPicture(devicePicture(state.showerOn, zuhanybe, zuhanyki));

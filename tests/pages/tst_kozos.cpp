@@ -71,14 +71,14 @@ private slots:
     {
         auto page = fixture::loadPage<KozosViewController>(QStringLiteral("Kozos"));
         state.bedroomTemperature = core::JsonValue::number(19.5);
-        state.livingRoomTemperature = core::JsonValue::string(QStringLiteral("21.25"));
+        state.livingRoomTemperature = core::JsonValue::string(QStringLiteral("21.34"));
         state.guestRoomTemperature = core::JsonValue::integer(20);
         state.controllerOnline = true;
         QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
         QVERIFY(ticks.wait(3000));
         QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 19.5 °C "));
-        QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: 21.25 °C "));
-        QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: 20 °C "));
+        QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: 21.3 °C "));
+        QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: 20.0 °C "));
         QVERIFY(page->ConnectionImage()->isHidden());
         QVERIFY(page->Lampak()->isUserInteractionEnabled());
         QVERIFY(page->Lamp1()->isEnabled());

@@ -87,6 +87,29 @@ private slots:
         QCOMPARE(page->refTimer->interval(), 1.0);
     }
 
+    // One format a quantity: what the controller sends as a number reads with the quantity's places.
+    void readings_haveOneFormatAQuantity_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole degrees") << "13" << 1 << "13.0";
+        QTest::newRow("hundredths") << "12.84" << 1 << "12.8";
+        QTest::newRow("pressure") << "1012.7" << 0 << "1013";
+        QTest::newRow("just below zero") << "-0.04" << 1 << "0.0";
+        QTest::newRow("below zero") << "-3.5" << 1 << "-3.5";
+        QTest::newRow("no number") << "ERR" << 1 << "ERR";
+        QTest::newRow("too large") << "1e400" << 1 << "1e400";
+        QTest::newRow("as sent") << "12.84" << -1 << "12.84";
+    }
+    void readings_haveOneFormatAQuantity()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, shown);
+        QCOMPARE(pages::CommandPage::readingText(value, decimals), shown);
+    }
+
     void refresh_showsReadingsAndPictures_data()
     {
         QTest::addColumn<bool>("locked");
@@ -119,7 +142,7 @@ private slots:
         QCOMPARE(page->Kapu1()->picture().name(), gatePicture);
         QCOMPARE(page->Riaszto()->picture().name(), alarmPicture);
         QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet -3.5 °C "));
-        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás 1013.25 hPa  "));
+        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás 1013 hPa  "));
         QVERIFY(page->ConnectionImage()->isHidden());
         QVERIFY(page->KulsoHumLabel()->isHidden());
         checkButtonsEnabled(*page, true);

@@ -1,8 +1,8 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The outdoor page: header, temperature and pressure, the gate and alarm buttons side by side,
-// the camera button under them; the spinner over the buttons, the OK prompt below them all.
+// The outdoor page: header, temperature and pressure, the gate and alarm buttons side by side with their
+// names and states in words, the camera button under them; the spinner over the buttons, the OK prompt below them all.
 Item {
     id: page
     property var screen: null
@@ -53,22 +53,22 @@ Item {
 
     Row {
         id: commands
-        anchors { top: readings.bottom; topMargin: 48; horizontalCenter: parent.horizontalCenter }
+        anchors { top: readings.bottom; topMargin: 36; horizontalCenter: parent.horizontalCenter }
         spacing: 40
-        UiButton { model: page.screen.Kapu1; width: 150; height: 150; accessibleName: qsTr("Kapu") }
-        UiButton { model: page.screen.Riaszto; width: 150; height: 150; accessibleName: qsTr("Riasztó") }
+        DeviceButton { button: page.screen.Kapu1; size: 150; name: qsTr("Kapu") }
+        DeviceButton { button: page.screen.Riaszto; size: 150; name: qsTr("Riasztó") }
     }
     UiButton {
         id: camera
         model: page.screen.Kamera
-        anchors { top: commands.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter }
+        anchors { top: commands.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
         width: 104; height: 104
         accessibleName: qsTr("Kamerák")
     }
 
     UiSpinner {
         model: page.screen.KulsoSpiner
-        anchors.centerIn: commands
+        anchors { horizontalCenter: commands.horizontalCenter; top: commands.top; topMargin: 43 }
         width: 64; height: 64
     }
     OkPrompt {
