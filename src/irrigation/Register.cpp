@@ -11,6 +11,9 @@
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
 #include "ui/Tour.h"
+#include "ui/WheelPicker.h"
+
+#include <algorithm>
 
 namespace irrigation {
 
@@ -41,6 +44,14 @@ static bool inWindow(ui::Screen *screen)
     return screen->isInWindow();
 }
 
+// On screen with every wheel standing still on its row: a picture shows the entry's values.
+static bool wheelsSettled(ui::Screen *screen)
+{
+    const QList<ui::WheelPicker *> wheels = screen->findChildren<ui::WheelPicker *>();
+    return screen->isInWindow()
+           && std::all_of(wheels.begin(), wheels.end(), [](const ui::WheelPicker *w) { return w->isSettled(); });
+}
+
 static ui::Screen *openEditor(ui::Screen *page)
 {
     auto *list = qobject_cast<OntozoTable *>(openFromPage(page, OntozoViewController::scheduleTransition));
@@ -62,7 +73,7 @@ static void addTourStops()
     ui::Tour::addStop({QStringLiteral("ontozo-table"), page,
                        [](ui::Screen *p) { return openFromPage(p, OntozoViewController::scheduleTransition); },
                        inWindow});
-    ui::Tour::addStop({QStringLiteral("ontozo-beallitasok"), page, openEditor, inWindow});
+    ui::Tour::addStop({QStringLiteral("ontozo-beallitasok"), page, openEditor, wheelsSettled});
     ui::Tour::addStop({QStringLiteral("ontozo-kibe"), page,
                        [](ui::Screen *p) { return openFromPage(p, OntozoViewController::switchingTransition); },
                        inWindow});

@@ -87,4 +87,12 @@ void WheelPicker::wheelByUser(int angleDelta, int component)
         turnByUser(-notches, component);
 }
 
+void WheelPicker::reportSettled(int component, bool settled)
+{
+    if (settled)
+        m_moving.remove(component);
+    else
+        m_moving.insert(component);
+}
+
 } // namespace ui

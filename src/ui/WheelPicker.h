@@ -3,6 +3,8 @@
 
 #include "View.h"
 
+#include <QSet>
+
 #include <QList>
 
 namespace ui {
@@ -49,6 +51,11 @@ public:
     // towards earlier rows). Parts of a notch add up, so no notch is lost however fast they come.
     Q_INVOKABLE void wheelByUser(int angleDelta, int component);
 
+    // Whether the QML piece's wheel `component` stands still on its selected row (its piece calls this).
+    Q_INVOKABLE void reportSettled(int component, bool settled);
+    // Every wheel drawn stands still on its selected row (a picture of it shows the selection).
+    bool isSettled() const { return m_moving.isEmpty(); }
+
     // A mouse wheel's notch.
     static constexpr int notchAngle = 120;
 
@@ -65,6 +72,7 @@ private:
     QList<int> m_rowCounts;
     QList<int> m_selected;
     QList<int> m_wheelRest; // turned but not yet a whole row, per component
+    QSet<int> m_moving; // components whose wheel is turning
 };
 
 } // namespace ui

@@ -44,6 +44,10 @@ UiView {
                     enabled: !wheel.dragging
                     NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
                 }
+                // Standing still on the selected row; the model hears of each change.
+                readonly property bool settled: !wheel.dragging && Math.abs(wheel.position - wheel.selected) < 0.001
+                onSettledChanged: if (picker.model) picker.model.reportSettled(wheel.component, wheel.settled)
+                Component.onDestruction: if (picker.model) picker.model.reportSettled(wheel.component, true)
 
                 width: picker.width / Math.max(1, picker.model.componentCount)
                 height: picker.height
@@ -54,7 +58,10 @@ UiView {
                     wheel.selected = picker.model.selectedRow(wheel.component)
                     wheel.title = picker.model.title(wheel.selected, wheel.component)
                 }
-                Component.onCompleted: follow()
+                Component.onCompleted: {
+                    follow()
+                    picker.model.reportSettled(wheel.component, wheel.settled)
+                }
                 Connections {
                     target: picker.model
                     function onSelectionChanged(c) { if (c === wheel.component) wheel.follow() }
