@@ -81,7 +81,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 else
     tour="$BUILD/tour"
     mkdir -p "$tour"
-    rm -f "$tour"/*.png
+    rm -f "$tour"/*.png "$tour"/*.txt
     echo "demo: no display; touring the screens into $tour"
     QT_QPA_PLATFORM=offscreen "$BUILD/otthon" --settings "$work/otthon.ini" --tour "$tour"
 fi

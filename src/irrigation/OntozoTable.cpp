@@ -127,7 +127,7 @@ void OntozoTable::willDisplayCell(ui::TableView *table, ui::TableCell *cell, int
     table->setBackgroundColor(Qt::transparent);
     cell->backgroundColor = Qt::transparent;
     cell->selectionStyle = ui::SelectionStyle::None;
-    cell->textLabel()->setTextColor(Qt::black);
+    cell->textLabel()->setTextColor(QColor()); // the theme's text colour, on the app's dark panel
 }
 
 ui::EditingStyle OntozoTable::editingStyleForRow(ui::TableView *, int row)

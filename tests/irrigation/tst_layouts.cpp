@@ -18,6 +18,9 @@
 #include <QQuickView>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 #include <memory>
 
 class TestLayouts : public QObject
@@ -106,6 +109,40 @@ private slots:
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, button);
         QTRY_COMPARE(stack.depth(), 2);
         QCOMPARE(stack.topScreen()->identifier(), QString("OntozoTable"));
+        view.reset();
+    }
+
+    // The add row's text, not only its "+", adds an entry.
+    void clickOnTheAddRowsText_addsAnEntry()
+    {
+        std::unique_ptr<irrigation::OntozoTable> list(
+            qobject_cast<irrigation::OntozoTable *>(ui::Layout::shared().instantiate("OntozoTable")));
+        list->loadViewIfNeeded();
+        host(list.get());
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(list->OntozoEdit()));
+        QTRY_VERIFY(list->isEditing());
+        const int rows = int(list->table()->rows().size());
+        QQuickItem *table = nullptr;
+        for (QQuickItem *item : view->rootObject()->findChildren<QQuickItem *>()) {
+            if (item->property("model").value<QObject *>() == list->table())
+                table = item;
+        }
+        QVERIFY(table);
+        // The last row's text, well right of its "+".
+        const qreal rowHeight = table->property("rowHeight").toReal();
+        const QPoint text = table->mapToScene(QPointF(table->width() * 0.6, (rows - 0.5) * rowHeight)).toPoint();
+        // The rows' pieces are the list's items, not its children.
+        const std::function<bool(QQuickItem *)> addRowDrawn = [&](QQuickItem *item) {
+            if (item->property("index").toInt() == rows - 1 && item->property("editingStyle").toInt() == 2)
+                return true;
+            const QList<QQuickItem *> children = item->childItems();
+            return std::any_of(children.begin(), children.end(), addRowDrawn);
+        };
+        QTRY_VERIFY(addRowDrawn(table));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, text);
+        QTRY_VERIFY(!list->isEditing());
+        QCOMPARE(int(list->table()->rows().size()), rows); // the added entry in place of the add row
+        QVERIFY(list->table()->rows().last().text.endsWith(QString("Zóna 1-0:0 0 /")));
         view.reset();
     }
 

@@ -63,7 +63,7 @@ private slots:
         const ui::TableRow row = list->table()->rows().first();
         QCOMPARE(row.accessory, ui::Accessory::DisclosureIndicator);
         QCOMPARE(row.editingAccessory, ui::Accessory::DisclosureIndicator);
-        QCOMPARE(row.textColor, QColor(Qt::black));
+        QVERIFY(!row.textColor.isValid()); // the theme's, light on the dark panel
         QCOMPARE(row.backgroundColor.alpha(), 0);
         QCOMPARE(row.selectionStyle, ui::SelectionStyle::None);
         QCOMPARE(list->table()->deleteConfirmationTitle(0), QString("Törlés"));

@@ -28,7 +28,7 @@ Item {
         width: page.width - 2 * Theme.spacing
         height: page.height - y - Theme.spacing * 4
         radius: Theme.radius
-        color: "#e8eef1"
+        color: Theme.surface
         opacity: 0.92
     }
     UiTableView {

@@ -58,16 +58,20 @@ UiView {
             color: pick.pressed && highlights ? Theme.pressed : rowColor
             Accessible.role: Accessible.ListItem
             Accessible.name: row.text
-            Accessible.onPressAction: if (table.interactive) table.model.selectByUser(row.index)
+            Accessible.onPressAction: if (table.interactive) table.activate(row.index)
 
             MouseArea {
                 id: pick
                 anchors.fill: parent
                 enabled: table.model.acceptsTouches
+                // In edit mode an insert row is its control as a whole, not only its "+".
                 onClicked: {
                     list.confirming = -1
                     list.currentIndex = row.index
-                    table.model.selectByUser(row.index)
+                    if (table.model.editing && row.editingStyle === 2)
+                        table.model.commitByUser(row.index)
+                    else
+                        table.model.selectByUser(row.index)
                 }
             }
             Rectangle {
