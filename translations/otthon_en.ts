@@ -126,6 +126,10 @@
         <source>Öntözés</source>
         <translation>Irrigation</translation>
     </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>No connection</translation>
+    </message>
 </context>
 <context>
     <name>OntozoBeallitasok</name>
@@ -344,6 +348,25 @@
     </message>
 </context>
 <context>
+    <name>core::ConnectionText</name>
+    <message>
+        <source>Nincs beállítva</source>
+        <translation>Not set up</translation>
+    </message>
+    <message>
+        <source>%1 óta nincs kapcsolat</source>
+        <translation>No connection since %1</translation>
+    </message>
+    <message>
+        <source>Kapcsolódás a házhoz…</source>
+        <translation>Connecting to the house…</translation>
+    </message>
+    <message>
+        <source>%1 · régi értékek</source>
+        <translation>%1 · old values</translation>
+    </message>
+</context>
+<context>
     <name>irrigation::OntozoBeallitasok</name>
     <message>
         <source>Mentés</source>
@@ -451,24 +474,8 @@
         <translation>unknown</translation>
     </message>
     <message>
-        <source>%1 óta nincs kapcsolat</source>
-        <translation>No connection since %1</translation>
-    </message>
-    <message>
-        <source>Kapcsolódás a házhoz…</source>
-        <translation>Connecting to the house…</translation>
-    </message>
-    <message>
-        <source>%1 · régi értékek</source>
-        <translation>%1 · old values</translation>
-    </message>
-    <message>
         <source>Beállítás</source>
         <translation>Set up</translation>
-    </message>
-    <message>
-        <source>Nincs beállítva</source>
-        <translation>Not set up</translation>
     </message>
 </context>
 <context>

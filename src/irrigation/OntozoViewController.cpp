@@ -1,5 +1,8 @@
 #include "OntozoViewController.h"
 
+#include "core/ConnectionText.h"
+#include "ui/Label.h"
+
 #include "Look.h"
 
 #include "assets/Pictures.h"
@@ -15,6 +18,7 @@ void OntozoViewController::loadView()
 {
     _ConnectionImage = new ui::ImageView(this);
     _ConnectionImage->setImage(ui::Image::named(assets::connectionLost));
+    _Kapcsolat = new ui::Label(this);
     _RainImage = new ui::ImageView(this);
     _RainImage->setImage(ui::Image::named(assets::rain));
     _OntozoOsszefoglalas = transitionButton(tr("Összefoglalás"), summaryTransition);
@@ -45,6 +49,8 @@ void OntozoViewController::INIT()
     Hatterkep = QStringLiteral("sprinkler_systems.png");
     _RainImage->setHidden(!state.raining);
     _ConnectionImage->setHidden(state.controllerOnline);
+    _Kapcsolat->setHidden(state.controllerOnline);
+    _Kapcsolat->setText(core::connectionText(state));
     _OntozoOsszefoglalas->setEnabled(state.controllerOnline);
     _OntozoBeallitas->setEnabled(state.controllerOnline);
     _OntozoBeKi->setEnabled(state.controllerOnline);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 namespace ui {
+class Label;
 class Button;
 class ImageView;
 } // namespace ui
@@ -18,7 +19,10 @@ class OntozoViewController : public ui::Screen
     Q_OBJECT
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
+    Q_MOC_INCLUDE("ui/Label.h")
     Q_PROPERTY(ui::ImageView *ConnectionImage READ ConnectionImage CONSTANT)
+    // The connection in words beside its picture (see core::connectionText).
+    Q_PROPERTY(ui::Label *Kapcsolat READ Kapcsolat CONSTANT)
     Q_PROPERTY(ui::ImageView *RainImage READ RainImage CONSTANT)
     Q_PROPERTY(ui::Button *OntozoOsszefoglalas READ OntozoOsszefoglalas CONSTANT)
     Q_PROPERTY(ui::Button *OntozoBeallitas READ OntozoBeallitas CONSTANT)
@@ -34,6 +38,7 @@ public:
     QPointer<ui::Timer> refTimer;
 
     ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
+    ui::Label *Kapcsolat() const { return _Kapcsolat; }
     ui::ImageView *RainImage() const { return _RainImage; }
     ui::Button *OntozoOsszefoglalas() const { return _OntozoOsszefoglalas; }
     ui::Button *OntozoBeallitas() const { return _OntozoBeallitas; }
@@ -50,6 +55,7 @@ private:
     ui::Button *transitionButton(const QString &title, const QString &transition);
 
     ui::ImageView *_ConnectionImage = nullptr;
+    ui::Label *_Kapcsolat = nullptr;
     ui::ImageView *_RainImage = nullptr;
     ui::Button *_OntozoOsszefoglalas = nullptr;
     ui::Button *_OntozoBeallitas = nullptr;

@@ -1,5 +1,7 @@
 #include "CommandPage.h"
 
+#include "core/ConnectionText.h"
+
 #include <cmath>
 
 #include "Log.h"
@@ -126,16 +128,8 @@ void CommandPage::showFreshness(std::initializer_list<ui::Label *> readings)
         reading->setTextColor(old ? oldReading : QColor());
     _Kapcsolat->setHidden(state.controllerOnline);
     settingsButton_->setHidden(state.controllerOnline || !state.settingsMissing);
-    if (state.controllerOnline)
-        return;
-    if (state.settingsMissing) {
-        _Kapcsolat->setText(tr("Nincs beállítva"));
-        return;
-    }
-    const QString since = state.offlineSince.isValid()
-                              ? tr("%1 óta nincs kapcsolat").arg(state.offlineSince.toString(QStringLiteral("HH:mm")))
-                              : tr("Kapcsolódás a házhoz…");
-    _Kapcsolat->setText(old ? tr("%1 · régi értékek").arg(since) : since);
+    if (!state.controllerOnline)
+        _Kapcsolat->setText(core::connectionText(state));
 }
 
 } // namespace pages

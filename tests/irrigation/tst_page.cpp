@@ -4,6 +4,7 @@
 #include "irrigation/OntozoViewController.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 
 #include <QtTest>
 
@@ -48,6 +49,10 @@ private slots:
         core::AppState::shared().raining = raining;
         open();
         QCOMPARE(page->ConnectionImage()->isHidden(), online);
+        // Offline in words as well (no status yet: the house is being looked for).
+        QCOMPARE(page->Kapcsolat()->isHidden(), online);
+        if (!online)
+            QCOMPARE(page->Kapcsolat()->text(), QString("Kapcsolódás a házhoz…"));
         QCOMPARE(page->RainImage()->isHidden(), !raining);
         QCOMPARE(page->OntozoOsszefoglalas()->isEnabled(), online);
         QCOMPARE(page->OntozoBeallitas()->isEnabled(), online);

@@ -64,7 +64,8 @@ void Kamera::setAreaSize(const QSizeF &size)
     if (size.isEmpty() || turned == turned_)
         return;
     turn(turned);
-    mainView()->setTurned(turned);
+    if (CameraView *view = mainView())
+        view->setTurned(turned);
 }
 
 void Kamera::turn(bool turned)
