@@ -79,9 +79,10 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     echo "demo: close the window to stop the simulators"
     "$BUILD/otthon" --settings "$work/otthon.ini"
 else
-    tour="$BUILD/tour"
+    # DEMO_LANG=en tours the English texts into BUILD/tour-en.
+    tour="$BUILD/tour${DEMO_LANG:+-$DEMO_LANG}"
     mkdir -p "$tour"
     rm -f "$tour"/*.png "$tour"/*.txt
     echo "demo: no display; touring the screens into $tour"
-    QT_QPA_PLATFORM=offscreen "$BUILD/otthon" --settings "$work/otthon.ini" --tour "$tour"
+    QT_QPA_PLATFORM=offscreen "$BUILD/otthon" --settings "$work/otthon.ini" --tour "$tour" ${DEMO_LANG:+--lang "$DEMO_LANG"}
 fi
