@@ -64,6 +64,15 @@ private slots:
         QCOMPARE(ui::PageContainer::appearance().currentPageIndicatorTintColor, QColor(Qt::white));
     }
 
+    // The arrow keys turn the pages from the start, before anything has been focused or tapped.
+    void arrowKeys_turnThePagesFromTheStart()
+    {
+        QTest::keyClick(app->window(), Qt::Key_Right);
+        QTRY_COMPARE(shownPage(), QStringLiteral("Kozos"));
+        QTest::keyClick(app->window(), Qt::Key_Left);
+        QTRY_COMPARE(shownPage(), QStringLiteral("Kulso"));
+    }
+
     void swipeRightOnFirstPage_showsNothingNew()
     {
         QPointer<ui::Screen> kulso = pager()->currentPage();

@@ -21,9 +21,12 @@ Item {
         horizontalAlignment: Image.AlignLeft
         verticalAlignment: Image.AlignTop
     }
+    // Both loaders pass the keyboard's focus on (each is a focus scope): the arrow keys reach the pages
+    // from the start; a child screen (the pager) takes it before the screen's own layout.
     Loader {
         id: layout
         anchors.fill: parent
+        focus: !host.screen || host.screen.childScreens.length === 0
         onStatusChanged: {
             if (status === Loader.Error && host.screen)
                 host.screen.reportLayoutError("cannot draw " + host.screen.layoutUrl)
@@ -34,6 +37,7 @@ Item {
         delegate: Loader {
             required property var modelData
             anchors.fill: parent
+            focus: true
             source: "UiScreen.qml"
             onLoaded: item.screen = modelData
         }
