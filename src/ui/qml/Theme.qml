@@ -16,6 +16,8 @@ QtObject {
     readonly property color pressed: "#33ffffff"
     // Keyboard focus and a hold filling up: bright enough on the darkest and lightest panels.
     readonly property color focus: "#ffb224"
+    // Around the focus ring: dark, for the light and amber backgrounds it would vanish on.
+    readonly property color focusOutline: "#101214"
 
     // The smallest area a fingertip hits reliably.
     readonly property real touchTarget: 44

@@ -34,13 +34,8 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Vissza")
             Accessible.onPressAction: host.stack.pop()
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 2
-                color: "transparent"
-                border.color: Theme.focus
-                border.width: 3
-                radius: Theme.radius
+            FocusRing {
+                inset: 2
                 visible: back.activeFocus
             }
         }

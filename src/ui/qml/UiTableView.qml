@@ -74,12 +74,10 @@ UiView {
                         table.model.selectByUser(row.index)
                 }
             }
-            Rectangle {
+            FocusRing {
                 // The keyboard's current row.
-                anchors.fill: parent
-                color: "transparent"
-                border.color: Theme.focus
-                border.width: 3
+                inset: 2
+                radius: 0
                 visible: table.activeFocus && list.currentIndex === row.index
             }
             // Editing control: a red minus (delete) or a green plus (insert).

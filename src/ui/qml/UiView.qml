@@ -65,14 +65,9 @@ Item {
         // After the "sent" mark has had its moment.
         running: view.model ? view.model.busy && view.model.hold.phase !== 3 : false
     }
-    Rectangle {
-        // The keyboard focus mark.
-        anchors.fill: parent
-        anchors.margins: -4
+    FocusRing {
+        inset: -4
         radius: view.round ? width / 2 : Theme.radius
-        color: "transparent"
-        border.color: Theme.focus
-        border.width: 3
         visible: view.activeFocus
     }
     HintBubble {
