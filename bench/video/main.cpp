@@ -408,13 +408,13 @@ void windowBusy(Window &window, CamsimProcess &camsim, int seconds)
                 "window thread's longest pause", opening, stall, never, idle);
 }
 
-// Sound against picture for one camera: on the camera page, then with ffplay, each over kFlashes flashes.
-void soundAgainstPicture(Window &window, const SoundCamera &camera)
+// Screen and sound over `seconds` of camera `camera`: on the camera page, then with ffplay in its place.
+std::pair<std::optional<HeardAndSeen>, std::optional<HeardAndSeen>> recordOursAndFfplay(Window &window, int camera,
+                                                                                       int seconds)
 {
-    const int seconds = kFlashes + 2;
     std::optional<HeardAndSeen> ours;
     {
-        auto page = cameraPage(camera.camera);
+        auto page = cameraPage(camera);
         window.host(page.get());
         if (waitFor([&] { return page->showsLivePicture(); })) {
             QTest::qWait(kSettleMs);
@@ -423,14 +423,20 @@ void soundAgainstPicture(Window &window, const SoundCamera &camera)
         window.host(nullptr);
     }
     std::optional<HeardAndSeen> reference;
-    {
-        const QTemporaryDir dir;
-        if (auto ffplay = startFfplay(dir, camera.camera, kPictureRegion.size(), true)) {
-            QTest::qWait(kSettleMs);
-            reference = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), seconds);
-            endFfplay(*ffplay);
-        }
+    const QTemporaryDir dir;
+    if (auto ffplay = startFfplay(dir, camera, kPictureRegion.size(), true)) {
+        QTest::qWait(kSettleMs);
+        reference = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), seconds);
+        endFfplay(*ffplay);
     }
+    return {ours, reference};
+}
+
+// Sound against picture for one camera: on the camera page, then with ffplay, each over kFlashes flashes.
+void soundAgainstPicture(Window &window, const SoundCamera &camera)
+{
+    const int seconds = kFlashes + 2;
+    const auto [ours, reference] = recordOursAndFfplay(window, camera.camera, seconds);
     const auto figures = [](const std::optional<HeardAndSeen> &recording, double &p95) {
         const QList<double> offsets = recording ? recording->offsetsMs() : QList<double>();
         QList<double> sizes;
@@ -459,25 +465,7 @@ void silencesInTone(Window &window, const SoundCamera &camera)
         perTenSeconds = seconds > 0 ? 10 * found.size() / seconds : 0;
         return std::accumulate(found.begin(), found.end(), 0.0) * (seconds > 0 ? 10 / seconds : 0);
     };
-    std::optional<HeardAndSeen> ours;
-    {
-        auto page = cameraPage(camera.camera);
-        window.host(page.get());
-        if (waitFor([&] { return page->showsLivePicture(); })) {
-            QTest::qWait(kSettleMs);
-            ours = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), kToneSeconds);
-        }
-        window.host(nullptr);
-    }
-    std::optional<HeardAndSeen> reference;
-    {
-        const QTemporaryDir dir;
-        if (auto ffplay = startFfplay(dir, camera.camera, kPictureRegion.size(), true)) {
-            QTest::qWait(kSettleMs);
-            reference = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), kToneSeconds);
-            endFfplay(*ffplay);
-        }
-    }
+    const auto [ours, reference] = recordOursAndFfplay(window, camera.camera, kToneSeconds);
     double oursCount = 0;
     double ffplayCount = 0;
     const double oursMs = spans(ours, oursCount);
@@ -516,14 +504,7 @@ void gridCpu(Window &window, int ms)
         core::AppState::shared().cameraUrls[camera::Kamerak::cameraOfSwitch[k - 1]] = CamsimProcess::url(k);
     window.host(page.get());
     page->gridSwitch()->toggleByUser();
-    const bool shown = waitFor([&] {
-        for (int k = 1; k <= 4; ++k) {
-            if (!page->tile(k)->showsPicture())
-                return false;
-        }
-        return true;
-    });
-    if (!shown) {
+    if (!waitFor([&] { return page->tilesShowPictures(); })) {
         std::printf("%-44s failed\n", "whole-process CPU, grid of four");
         window.host(nullptr);
         return;

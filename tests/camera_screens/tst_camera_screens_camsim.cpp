@@ -132,14 +132,7 @@ private slots:
         page->setInWindow(true);
         page->gridSwitch()->toggleByUser();
         QVERIFY(page->showsGrid());
-        const auto allShown = [&] {
-            for (int k = 1; k <= 4; ++k) {
-                if (!page->tile(k)->showsPicture())
-                    return false;
-            }
-            return true;
-        };
-        QVERIFY(QTest::qWaitFor(allShown, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return page->tilesShowPictures(); }, kDeadlineMs));
         for (int k = 1; k <= 4; ++k) {
             QCOMPARE(page->tile(k)->picture()->image().size(), QSize(206, 154)); // 4:3 within 206 x 180
             QVERIFY(barsMismatch(page->tile(k)->picture()->image().image()).isEmpty());

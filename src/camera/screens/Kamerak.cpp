@@ -75,6 +75,11 @@ void Kamerak::makeTile(int k)
     }));
 }
 
+bool Kamerak::tilesShowPictures() const
+{
+    return std::all_of(tiles_.begin(), tiles_.end(), [](const CameraView *tile) { return tile->showsPicture(); });
+}
+
 QList<QObject *> Kamerak::tiles() const
 {
     return {tiles_.begin(), tiles_.end()};

@@ -93,6 +93,8 @@ public:
     bool showsGrid() const { return chosen_ == gridChoice; }
     // The grid's view of switch `k` (1 to 4).
     CameraView *tile(int k) const { return tiles_[k - 1]; }
+    // Every tile of the grid shows a picture.
+    bool tilesShowPictures() const;
 
     void Z1() { selectCamera(1); }
     void Z2() { selectCamera(2); }

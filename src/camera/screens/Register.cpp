@@ -45,13 +45,7 @@ Kamerak *openGrid(ui::Screen *page)
 bool showsAllFour(ui::Screen *screen)
 {
     auto *cameras = qobject_cast<Kamerak *>(screen);
-    if (!cameras)
-        return false;
-    for (int k = 1; k <= 4; ++k) {
-        if (!cameras->tile(k)->showsPicture())
-            return false;
-    }
-    return true;
+    return cameras && cameras->tilesShowPictures();
 }
 
 // A tap on the page's picture, as the finger gives it.
