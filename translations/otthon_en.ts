@@ -372,6 +372,18 @@
         <source>Mentés</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Mentve</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Nem sikerült menteni: a vezérlő nem vette át</source>
+        <translation>Not saved: the controller did not take it</translation>
+    </message>
+    <message>
+        <source>Nem sikerült menteni: a vezérlő nem válaszol</source>
+        <translation>Not saved: the controller does not answer</translation>
+    </message>
 </context>
 <context>
     <name>irrigation::OntozoKiBe</name>
@@ -386,6 +398,22 @@
     <message>
         <source>Mester</source>
         <translation>Master</translation>
+    </message>
+    <message>
+        <source>Várjon: a parancs úton van</source>
+        <translation>Wait: the command is on its way</translation>
+    </message>
+    <message>
+        <source>A mester a zónákat követi, kézzel nem kapcsolható</source>
+        <translation>The master follows the zones; it cannot be switched by hand</translation>
+    </message>
+    <message>
+        <source>Ez a zóna csak kijelez, kézzel nem kapcsolható</source>
+        <translation>This zone is shown only; it cannot be switched by hand</translation>
+    </message>
+    <message>
+        <source>Előbb kapcsolja be az öntözést</source>
+        <translation>Switch irrigation on first</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 
 #include "core/AppState.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/NavigationStack.h"
 #include "ui/Notifications.h"
 #include "ui/Spinner.h"
 
@@ -68,6 +70,7 @@ void OntozoBeallitasok::loadView()
     _OntozoBeallitasSet->setBackgroundColor(look::buttonBackground);
     _OntozoBeallitasSet->setCornerRadius(look::buttonCornerRadius);
     connect(_OntozoBeallitasSet, &ui::Button::tapped, this, &OntozoBeallitasok::OntozoBeallitas);
+    _OntozoMentve = new ui::Label(this);
 }
 
 ui::WheelPicker *OntozoBeallitasok::wheel(int tag)
@@ -144,7 +147,37 @@ void OntozoBeallitasok::beallitas()
     entry->set(2, JsonValue::string(n.duration));
     entry->set(0, JsonValue::string(n.zoneCode));
     ui::NotificationCenter::shared().post(OntozoTable::refreshNotification, this);
+    confirm(n);
     sendCommand(query);
+}
+
+// The controller's status decides: "Mentve" once it shows the entry, otherwise why not; either way the
+// list comes back a moment later, showing what the controller holds.
+void OntozoBeallitasok::confirm(const EntryValues &values)
+{
+    delete confirmation;
+    _OntozoMentve->setText(QString());
+    confirmation = new SaveConfirmation(values, this);
+    connect(confirmation, &SaveConfirmation::settled, this, &OntozoBeallitasok::saveSettled);
+}
+
+// Long enough to read the outcome before the list returns.
+static constexpr double savedShownSeconds = 1.0;
+static constexpr double failureShownSeconds = 4.0;
+
+void OntozoBeallitasok::saveSettled(SaveConfirmation::Outcome outcome)
+{
+    const bool saved = outcome == SaveConfirmation::Outcome::Saved;
+    _OntozoMentve->setText(saved ? tr("Mentve")
+                           : outcome == SaveConfirmation::Outcome::NotTaken
+                               ? tr("Nem sikerült menteni: a vezérlő nem vette át")
+                               : tr("Nem sikerült menteni: a vezérlő nem válaszol"));
+    _OntozoMentve->setTextColor(saved ? look::confirmedText : look::failedText);
+    ui::NotificationCenter::shared().post(OntozoTable::refreshNotification, this);
+    ui::Timer::scheduled(this, saved ? savedShownSeconds : failureShownSeconds, false, [this](ui::Timer *) {
+        if (ui::NavigationStack *stack = navigationStack(); stack && stack->topScreen() == this)
+            stack->pop();
+    });
 }
 
 void OntozoBeallitasok::SET()

@@ -1,6 +1,8 @@
 #pragma once
 /** @brief The schedule entry editor ("OntozoBeallitasok"): zone, hour, minute and duration on four wheels. */
 
+#include "SaveConfirmation.h"
+
 #include "ui/Screen.h"
 #include "ui/Timer.h"
 #include "ui/WheelPicker.h"
@@ -9,6 +11,7 @@
 
 namespace ui {
 class Button;
+class Label;
 class Spinner;
 } // namespace ui
 
@@ -18,6 +21,7 @@ class OntozoBeallitasok : public ui::Screen, public ui::PickerDataSource
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/Button.h")
+    Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/Spinner.h")
     Q_PROPERTY(ui::WheelPicker *OntozoZonak READ OntozoZonak CONSTANT)
     Q_PROPERTY(ui::WheelPicker *OntozoOra READ OntozoOra CONSTANT)
@@ -25,6 +29,7 @@ class OntozoBeallitasok : public ui::Screen, public ui::PickerDataSource
     Q_PROPERTY(ui::WheelPicker *OntozoIdotartam READ OntozoIdotartam CONSTANT)
     Q_PROPERTY(ui::Spinner *OntozoSpiner READ OntozoSpiner CONSTANT)
     Q_PROPERTY(ui::Button *OntozoBeallitasSet READ OntozoBeallitasSet CONSTANT)
+    Q_PROPERTY(ui::Label *OntozoMentve READ OntozoMentve CONSTANT)
 
 public:
     // The wheels' tags: the title callback tells them apart by these.
@@ -47,6 +52,8 @@ public:
     ui::WheelPicker *OntozoIdotartam() const { return _OntozoIdotartam; }
     ui::Spinner *OntozoSpiner() const { return _OntozoSpiner; }
     ui::Button *OntozoBeallitasSet() const { return _OntozoBeallitasSet; }
+    // Under the save button: whether the controller took the entry ("Mentve") or why not.
+    ui::Label *OntozoMentve() const { return _OntozoMentve; }
 
     void INIT();
     void OntozoBeallitas();
@@ -65,6 +72,8 @@ protected:
 
 private:
     ui::WheelPicker *wheel(int tag);
+    void confirm(const EntryValues &values);
+    void saveSettled(SaveConfirmation::Outcome outcome);
 
     ui::WheelPicker *_OntozoZonak = nullptr;
     ui::WheelPicker *_OntozoOra = nullptr;
@@ -72,6 +81,8 @@ private:
     ui::WheelPicker *_OntozoIdotartam = nullptr;
     ui::Spinner *_OntozoSpiner = nullptr;
     ui::Button *_OntozoBeallitasSet = nullptr;
+    ui::Label *_OntozoMentve = nullptr;
+    QPointer<SaveConfirmation> confirmation;
 };
 
 } // namespace irrigation

@@ -76,6 +76,7 @@ void OntozoKiBe::INIT()
     zonaMester()->setEnabled(false);
     for (int k = 1; k <= zoneCount; ++k)
         zona(k)->setEnabled(k <= switchableZones && state.allZonesOn);
+    explainDisabled();
     for (int i = 0; i < zoneCount; ++i)
         zoneText(i)->setText(QStringLiteral("  ") + state.zoneNameList.value(i));
     Z5text()->setEnabled(false);
@@ -124,6 +125,21 @@ void OntozoKiBe::SET()
     for (int k = 1; k <= zoneCount; ++k)
         zona(k)->setEnabled(k <= switchableZones && state.switchControlsEnabled && state.allZonesOn);
     zonaMester()->setEnabled(false);
+    explainDisabled();
+}
+
+// What a tap on a disabled control says (and assistive technology reads with it).
+void OntozoKiBe::explainDisabled()
+{
+    const bool holding = timer && timer->isValid();
+    const QString waiting = holding ? tr("Várjon: a parancs úton van") : QString();
+    teljesOntozo()->setDisabledReason(waiting);
+    zonaMester()->setDisabledReason(tr("A mester a zónákat követi, kézzel nem kapcsolható"));
+    for (int k = 1; k <= zoneCount; ++k) {
+        zona(k)->setDisabledReason(k > switchableZones ? tr("Ez a zóna csak kijelez, kézzel nem kapcsolható")
+                                   : !waiting.isEmpty() ? waiting
+                                   : tr("Előbb kapcsolja be az öntözést"));
+    }
 }
 
 void OntozoKiBe::updateActivityIndicator(ui::Timer *)

@@ -75,6 +75,7 @@ public:
     ui::Label *ZMtext() const { return _ZMtext; }
 
     void INIT();
+    void explainDisabled();
     void kapcs(const QString &c, const QString &hova);
     void ZOsszesAction();
     void ZMasterAction();

@@ -13,8 +13,8 @@ void startSettingsHold(ui::Screen *screen, QPointer<ui::Timer> &timer, ui::Spinn
         timer->invalidate();
     spinner->startAnimating(control);
     enabled = false;
-    set();
     timer = ui::Timer::scheduled(screen, settingsHoldSeconds, false, std::move(end));
+    set();
 }
 
 void endSettingsHold(QPointer<ui::Timer> &timer, ui::Spinner *spinner, bool &enabled,

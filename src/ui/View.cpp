@@ -54,6 +54,11 @@ void View::setStateText(const QString &text)
     assignProperty(m_stateText, text, this, &View::stateTextChanged);
 }
 
+void View::setDisabledReason(const QString &reason)
+{
+    assignProperty(m_disabledReason, reason, this, &View::disabledReasonChanged);
+}
+
 void View::setTag(int tag)
 {
     assignProperty(m_tag, tag, this, &View::tagChanged);

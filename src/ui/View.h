@@ -30,6 +30,7 @@ class View : public QObject
     Q_PROPERTY(ui::HoldFeedback *hold READ hold CONSTANT)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
     Q_PROPERTY(QString stateText READ stateText WRITE setStateText NOTIFY stateTextChanged)
+    Q_PROPERTY(QString disabledReason READ disabledReason WRITE setDisabledReason NOTIFY disabledReasonChanged)
 
 public:
     explicit View(QObject *parent = nullptr);
@@ -82,6 +83,10 @@ public:
     // picture alone shows it.
     QString stateText() const { return m_stateText; }
     void setStateText(const QString &text);
+    // Why a disabled control takes no touch ("Előbb kapcsolja be az öntözést"): a tap on it shows this,
+    // and assistive technology reads it. Empty: the control says nothing.
+    QString disabledReason() const { return m_disabledReason; }
+    void setDisabledReason(const QString &reason);
 
 signals:
     void hiddenChanged();
@@ -94,6 +99,7 @@ signals:
     void acceptsTouchesChanged();
     void busyChanged();
     void stateTextChanged();
+    void disabledReasonChanged();
 
 protected:
     // A touch lifted within the view that no recogniser took (buttons: a tap).
@@ -112,6 +118,7 @@ private:
     bool m_touchActive = false;
     bool m_busy = false;
     QString m_stateText;
+    QString m_disabledReason;
     HoldFeedback *m_hold;
     QList<QPointer<GestureRecognizer>> m_recognizers;
 };

@@ -1,14 +1,17 @@
 // End to end against the simulated controller: the schedule list adds a slot, the editor changes
-// it and the list deletes it, and the controller's schedule follows each step.
+// it (and says whether the controller took it) and the list deletes it, and the controller's
+// schedule follows each step.
 #include "Fixtures.h"
 #include "HomesimProcess.h"
 
 #include "irrigation/OntozoBeallitasok.h"
 #include "irrigation/OntozoTable.h"
 #include "irrigation/Register.h"
+#include "irrigation/SaveConfirmation.h"
 #include "irrigation/Schedule.h"
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
+#include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
 #include "ui/Switch.h"
@@ -89,10 +92,25 @@ private slots:
         QCOMPARE(shownRows(), QString("1. Időpont / Öntöző 3-7:5 30 /"));
         QTRY_COMPARE_WITH_TIMEOUT(simulatedSchedule(),
                                   QJsonValue(QJsonArray{QJsonValue(QJsonArray{"Z3", "7:5", "30"})}), answerTimeoutMs);
-        stack.pop();
+        // The controller's answer shows the entry: the editor says so and gives the list back.
+        QTRY_COMPARE_WITH_TIMEOUT(editor->OntozoMentve()->text(), QString("Mentve"), answerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stack.topScreen(), list, answerTimeoutMs);
         QVERIFY(core::AppState::shared().commandBusy);
 
-        // Delete: the schedule is empty again.
+        // A controller that takes commands but answers nothing: no word of success, the reason instead.
+        QCOMPARE(sim.control("fault=drop").status, 200);
+        list->table()->selectByUser(0);
+        editor = qobject_cast<irrigation::OntozoBeallitasok *>(stack.topScreen());
+        QVERIFY(editor);
+        editor->OntozoIdotartam()->selectByUser(599 + 35, 0);
+        editor->beallitas();
+        const int confirmMs = irrigation::SaveConfirmation::confirmSeconds * 1000;
+        QTRY_COMPARE_WITH_TIMEOUT(editor->OntozoMentve()->text(),
+                                  QString("Nem sikerült menteni: a vezérlő nem válaszol"), confirmMs + answerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stack.topScreen(), list, answerTimeoutMs);
+        QCOMPARE(sim.control("fault=none").status, 200);
+
+        // Delete: the schedule is empty again (the dropped answers' command was taken all the same).
         list->OntozoEdit()->toggleByUser();
         list->table()->commitByUser(0);
         QCOMPARE(shownRows(), QString());
@@ -100,7 +118,8 @@ private slots:
 
         QCOMPARE(commandLines(), QStringList({"GET /nuvra/nuvra.php?dt=Ontozoadd:0:0:0:Z1 HTTP/1.1",
                                               "GET /nuvra/nuvra.php?dt=Ontozoup:7:5:30:Z3:0:0:0:Z1 HTTP/1.1",
-                                              "GET /nuvra/nuvra.php?dt=Ontozodel:7:5:30:Z3 HTTP/1.1"}));
+                                              "GET /nuvra/nuvra.php?dt=Ontozoup:7:5:35:Z3:7:5:30:Z3 HTTP/1.1",
+                                              "GET /nuvra/nuvra.php?dt=Ontozodel:7:5:35:Z3 HTTP/1.1"}));
         stack.pop();
         QVERIFY(!core::AppState::shared().commandBusy);
     }

@@ -188,6 +188,26 @@ private slots:
         QCOMPARE(list->table()->rows().last().text, QString("2. Időpont / Öntöző 2-7:5 30 /"));
     }
 
+    void confirmation_findsTheEntry_data()
+    {
+        QTest::addColumn<QByteArray>("schedule");
+        QTest::addColumn<bool>("holds"); // zone 3 at 7:05 for 30 minutes
+        QTest::newRow("as sent") << QByteArray(R"([["Z1","6:0","10"],["Z3","7:5","30"]])") << true;
+        QTest::newRow("leading zeros and a number") << QByteArray(R"([["Z3","07:05",30]])") << true;
+        QTest::newRow("old duration") << QByteArray(R"([["Z3","7:5","20"]])") << false;
+        QTest::newRow("other zone") << QByteArray(R"([["Z2","7:5","30"]])") << false;
+        QTest::newRow("incomplete entry") << QByteArray(R"([["Z3","7:5"]])") << false;
+        QTest::newRow("no schedule") << QByteArray("null") << false;
+    }
+
+    void confirmation_findsTheEntry()
+    {
+        QFETCH(QByteArray, schedule);
+        QFETCH(bool, holds);
+        const auto doc = fixtures::document(schedule);
+        QCOMPARE(irrigation::scheduleHolds(irrigation::readSchedule(doc), {"7", "5", "30", "Z3"}), holds);
+    }
+
     void save_withoutAnEntry_sendsNothing()
     {
         open(R"([["Z1","6:0","10"]])", 1); // a row the controller does not hold

@@ -74,6 +74,10 @@ private slots:
         QVERIFY(!core::AppState::shared().allZonesOn);
         screen->Z1()->toggleByUser(); // disabled: the user cannot flip it
         QCOMPARE(states(), QString("01100000"));
+        // A tap on a disabled control says why.
+        QCOMPARE(screen->Z1()->disabledReason(), QString("Előbb kapcsolja be az öntözést"));
+        QCOMPARE(screen->Z5()->disabledReason(), QString("Ez a zóna csak kijelez, kézzel nem kapcsolható"));
+        QCOMPARE(screen->ZMaster()->disabledReason(), QString("A mester a zónákat követi, kézzel nem kapcsolható"));
     }
 
     void load_withAShortOutputGroup_readsMissingStatesAs0()
@@ -124,6 +128,8 @@ private slots:
         QVERIFY(!core::AppState::shared().switchControlsEnabled);
         QCOMPARE(zoneSwitches(true), QList<bool>({false, false, false, false, false, false}));
         QVERIFY(!screen->teljesOntozo()->isEnabled());
+        QCOMPARE(screen->Z1()->disabledReason(), QString("Várjon: a parancs úton van"));
+        QCOMPARE(screen->teljesOntozo()->disabledReason(), QString("Várjon: a parancs úton van"));
         QVERIFY(screen->timer);
         QCOMPARE(screen->timer->interval(), 3.0);
         QVERIFY(!screen->timer->repeats());
@@ -135,6 +141,7 @@ private slots:
         QCOMPARE(zoneSwitches(true), QList<bool>({true, true, true, true, false, false}));
         QVERIFY(screen->teljesOntozo()->isEnabled());
         QVERIFY(!screen->zonaMester()->isEnabled());
+        QCOMPARE(screen->Z6()->disabledReason(), QString("Ez a zóna csak kijelez, kézzel nem kapcsolható"));
     }
 
     void allZonesOff_leavesTheZonesDisabledAfterTheHold()

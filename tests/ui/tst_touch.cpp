@@ -318,6 +318,16 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(tapped.count(), 1);
         button.setEnabled(true);
+
+        // A disabled control that knows why says so when tapped, and nothing reaches its model.
+        switch_.setEnabled(false);
+        switch_.setDisabledReason("Előbb kapcsolja be az öntözést");
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf("switch"));
+        QTRY_COMPARE(item("switch")->property("hintShown").toString(), QString("Előbb kapcsolja be az öntözést"));
+        QCOMPARE(toggled.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(item("switch")->property("hintShown").toString(), QString(), 5000);
+        switch_.setEnabled(true);
+        switch_.setDisabledReason(QString());
     }
 
     // Tab reaches the controls, Space on a button acts as a tap.
@@ -332,6 +342,32 @@ private slots:
         QVERIFY(!item("label")->property("activeFocusOnTab").toBool()); // a reading is no stop
         QTest::keyClick(view.get(), Qt::Key_Space);
         QTRY_COMPARE(tapped.count(), 1);
+    }
+
+    // A held Space repeats as release and press pairs that are not all marked as repeats: still one
+    // press, so a hold control's hold completes.
+    void keyboard_heldSpaceIsOneHold()
+    {
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QList<int> states;
+        auto *lp = new ui::LongPressRecognizer(&button, [&](ui::GestureRecognizer *r) { states.append(r->state()); });
+        button.addGestureRecognizer(lp);
+        for (int i = 0; i < 8 && !item("button")->hasActiveFocus(); ++i)
+            QTest::keyClick(view.get(), Qt::Key_Tab);
+        QVERIFY(item("button")->hasActiveFocus());
+        QElapsedTimer held;
+        held.start();
+        QTest::keyPress(view.get(), Qt::Key_Space);
+        while (held.elapsed() < 2500) {
+            QTest::qWait(30); // a typical repeat rate
+            QTest::keyRelease(view.get(), Qt::Key_Space);
+            QTest::keyPress(view.get(), Qt::Key_Space);
+        }
+        QTest::keyRelease(view.get(), Qt::Key_Space);
+        QTRY_VERIFY(states.contains(ui::GestureRecognizer::Ended));
+        QCOMPARE(states, QList<int>({ui::GestureRecognizer::Began, ui::GestureRecognizer::Ended}));
+        delete lp;
     }
 
     void alert_drawnOverEverything()

@@ -41,9 +41,17 @@ Item {
         width: page.width - 80; height: 56
         model: page.screen.OntozoBeallitasSet
     }
+    UiLabel {
+        x: 40; y: page.wheelTop + 352
+        width: page.width - 80; height: 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        model: page.screen.OntozoMentve
+        Accessible.role: Accessible.AlertMessage
+    }
     UiSpinner {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: page.wheelTop + 370
+        y: page.wheelTop + 400
         model: page.screen.OntozoSpiner
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import "qrc:/ui/qml"
+import Otthon.Ui 1.0
 
 // The one window. The portrait layout, 414 points wide, keeps its proportions: it scales to the
 // window's height (a tablet or a wall panel), never wider than the window, centred on the dark
@@ -49,6 +50,8 @@ Window {
             height: parent.height
             anchors.horizontalCenter: parent.horizontalCenter
             clip: true
+            // A presented screen covers the column: what lies below is neither drawn nor read out.
+            visible: Presenter.screens.length === 0
 
             UiScreen {
                 anchors.fill: parent

@@ -25,17 +25,21 @@ Item {
 
     readonly property bool interactive: view.control && view.model !== null && view.model.acceptsTouches
     readonly property bool holdControl: view.model !== null && view.model.hold.seconds > 0
+    // A disabled control that can say why it is disabled.
+    readonly property string disabledReason: view.control && view.model !== null && !view.model.acceptsTouches
+                                             ? view.model.disabledReason : ""
 
     visible: view.model ? !view.model.hidden : false
     rotation: view.model ? view.model.rotationDegrees : 0
     transformOrigin: Item.Center
     z: hint.visible ? 10 : 0
     activeFocusOnTab: view.interactive
-    enabled: !view.control || view.interactive || !view.model
+    enabled: !view.control || view.interactive || !view.model || view.disabledReason !== ""
 
     Accessible.role: view.control ? Accessible.Button : Accessible.StaticText
     Accessible.name: view.accessibleName
-    Accessible.description: [view.stateText, view.holdControl ? qsTr("Tartsa nyomva a kapcsoláshoz") : ""]
+    Accessible.description: [view.stateText, view.disabledReason,
+                             view.holdControl ? qsTr("Tartsa nyomva a kapcsoláshoz") : ""]
                             .filter(t => t !== "").join(". ")
     Accessible.focusable: view.control
     Accessible.ignored: !view.visible || (view.accessibleName === "" && !view.control)
@@ -70,18 +74,38 @@ Item {
         radius: view.round ? width / 2 : Theme.radius
         visible: view.activeFocus
     }
+    // A tap on a disabled control shows why it is disabled, as long as a hold control's hint.
+    MouseArea {
+        anchors.centerIn: parent
+        width: Math.max(parent.width, Theme.touchTarget)
+        height: Math.max(parent.height, Theme.touchTarget)
+        enabled: view.disabledReason !== ""
+        onClicked: reasonShown.restart()
+    }
+    Timer {
+        id: reasonShown
+        interval: 2000
+    }
+    readonly property string hintShown: hint.text
     HintBubble {
         id: hint
-        text: view.holdControl ? view.model.hold.hint : ""
+        text: reasonShown.running && view.disabledReason !== "" ? view.disabledReason
+              : view.holdControl ? view.model.hold.hint : ""
     }
 
-    // Space or Enter: a press as long as the key is held (so holding it is a long press).
+    // Space or Enter: a press as long as the key is held (so holding it is a long press). A held key
+    // repeats as release and press pairs, not every one marked as a repeat: a release ends the press
+    // only when no press follows it at once.
     property bool keyDown: false
     function centre() { return view.mapToItem(null, view.width / 2, view.height / 2) }
+    function isPressKey(event) {
+        return event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+    }
     Keys.onPressed: (event) => {
-        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+        if (!view.isPressKey(event))
             return
         event.accepted = true
+        keyLetGo.stop()
         if (event.isAutoRepeat || view.keyDown || !view.interactive)
             return
         view.keyDown = true
@@ -89,18 +113,27 @@ Item {
             view.model.touchBegan(view.centre())
     }
     Keys.onReleased: (event) => {
-        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+        if (!view.isPressKey(event))
             return
         event.accepted = true
-        if (event.isAutoRepeat || !view.keyDown)
-            return
-        view.keyDown = false
-        if (view.keyActivate !== null)
-            view.keyActivate()
-        else
-            view.model.touchEnded(view.centre(), true)
+        if (!event.isAutoRepeat && view.keyDown)
+            keyLetGo.restart()
+    }
+    Timer {
+        id: keyLetGo
+        interval: 80
+        onTriggered: {
+            if (!view.keyDown)
+                return
+            view.keyDown = false
+            if (view.keyActivate !== null)
+                view.keyActivate()
+            else
+                view.model.touchEnded(view.centre(), true)
+        }
     }
     onActiveFocusChanged: {
+        keyLetGo.stop()
         if (!activeFocus && view.keyDown) {
             view.keyDown = false
             if (view.keyActivate === null && view.model)
