@@ -15,7 +15,7 @@ extern const QString rain;
 extern const QString camera;
 // A device whose state has not been received yet.
 extern const QString unknownState;
-// The settings control on the outdoor page's header.
+// The settings control on every page's header.
 extern const QString settings;
 
 } // namespace assets

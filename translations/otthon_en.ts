@@ -42,10 +42,6 @@
 <context>
     <name>Kozos</name>
     <message>
-        <source>Nincs kapcsolat</source>
-        <translation>No connection</translation>
-    </message>
-    <message>
         <source>Nappali hőmérséklet</source>
         <translation>Living room temperature</translation>
     </message>
@@ -65,13 +61,13 @@
         <source>Lámpa kapcsolása</source>
         <translation>Switch the lamp</translation>
     </message>
+    <message>
+        <source>Beltér</source>
+        <translation>Indoors</translation>
+    </message>
 </context>
 <context>
     <name>Kulso</name>
-    <message>
-        <source>Nincs kapcsolat</source>
-        <translation>No connection</translation>
-    </message>
     <message>
         <source>Külső hőmérséklet</source>
         <translation>Outdoor temperature</translation>
@@ -100,10 +96,6 @@
 <context>
     <name>Medence</name>
     <message>
-        <source>Nincs kapcsolat</source>
-        <translation>No connection</translation>
-    </message>
-    <message>
         <source>Víz hőmérséklet</source>
         <translation>Water temperature</translation>
     </message>
@@ -118,6 +110,10 @@
     <message>
         <source>Ellenáramoltató</source>
         <translation>Counter-current</translation>
+    </message>
+    <message>
+        <source>Medence</source>
+        <translation>Pool</translation>
     </message>
 </context>
 <context>
@@ -169,6 +165,17 @@
     <message>
         <source>Vissza</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>UiPageHeader</name>
+    <message>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolat</source>
+        <translation>No connection</translation>
     </message>
 </context>
 <context>

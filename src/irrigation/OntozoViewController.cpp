@@ -24,6 +24,9 @@ void OntozoViewController::loadView()
     _OntozoOsszefoglalas = transitionButton(tr("Összefoglalás"), summaryTransition);
     _OntozoBeallitas = transitionButton(tr("Időpontok"), scheduleTransition);
     _OntozoBeKi = transitionButton(tr("Kézi kapcsolás"), switchingTransition);
+    _Beallitas = new ui::Button(this);
+    _Beallitas->setPicture(ui::Image::named(assets::settings));
+    connect(_Beallitas, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
 }
 
 ui::Button *OntozoViewController::transitionButton(const QString &title, const QString &transition)

@@ -27,12 +27,15 @@ class OntozoViewController : public ui::Screen
     Q_PROPERTY(ui::Button *OntozoOsszefoglalas READ OntozoOsszefoglalas CONSTANT)
     Q_PROPERTY(ui::Button *OntozoBeallitas READ OntozoBeallitas CONSTANT)
     Q_PROPERTY(ui::Button *OntozoBeKi READ OntozoBeKi CONSTANT)
+    Q_PROPERTY(ui::Button *Beallitas READ Beallitas CONSTANT)
 
 public:
     // The transitions the layout binds to the three buttons; each pushes its screen on the page's stack.
     static inline const QString summaryTransition = QStringLiteral("OntozoOsszefoglalas");
     static inline const QString scheduleTransition = QStringLiteral("OntozoTable");
     static inline const QString switchingTransition = QStringLiteral("OntozoKiBe");
+    // The header's settings control presents the settings screen over everything.
+    static inline const QString settingsTransition = QStringLiteral("Beallitasok");
 
     QString Hatterkep;
     QPointer<ui::Timer> refTimer;
@@ -43,6 +46,8 @@ public:
     ui::Button *OntozoOsszefoglalas() const { return _OntozoOsszefoglalas; }
     ui::Button *OntozoBeallitas() const { return _OntozoBeallitas; }
     ui::Button *OntozoBeKi() const { return _OntozoBeKi; }
+    // The header's settings control (a gear), never disabled.
+    ui::Button *Beallitas() const { return _Beallitas; }
 
     void INIT();
     void rtimer(ui::Timer *timer);
@@ -60,6 +65,7 @@ private:
     ui::Button *_OntozoOsszefoglalas = nullptr;
     ui::Button *_OntozoBeallitas = nullptr;
     ui::Button *_OntozoBeKi = nullptr;
+    ui::Button *_Beallitas = nullptr;
 };
 
 } // namespace irrigation

@@ -33,6 +33,9 @@ CommandPage::CommandPage()
     settingsButton_->setCornerRadius(layout::cornerRadius);
     settingsButton_->setHidden(true);
     connect(settingsButton_, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
+    _Beallitas = new ui::Button(this);
+    _Beallitas->setPicture(ui::Image::named(assets::settings));
+    connect(_Beallitas, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
 }
 
 void CommandPage::rtimer(ui::Timer *)

@@ -34,6 +34,7 @@ class CommandPage : public ui::Screen
     Q_MOC_INCLUDE("ui/Label.h")
     Q_PROPERTY(ui::Label *Kapcsolat READ Kapcsolat CONSTANT)
     Q_PROPERTY(ui::Button *settingsButton READ settingsButton CONSTANT)
+    Q_PROPERTY(ui::Button *Beallitas READ Beallitas CONSTANT)
 
 public:
     CommandPage();
@@ -44,6 +45,8 @@ public:
     // Beside it while nothing is set up yet ("Nincs beállítva"): opens the settings screen.
     ui::Button *settingsButton() const { return settingsButton_; }
     static inline const QString settingsTransition = QStringLiteral("Beallitasok");
+    // The header's settings control (a gear): reachable whatever the controller does, never disabled.
+    ui::Button *Beallitas() const { return _Beallitas; }
 
     // Redraws the page from the shared state.
     virtual void INIT() = 0;
@@ -97,6 +100,7 @@ protected:
 private:
     ui::Label *_Kapcsolat = nullptr;
     ui::Button *settingsButton_ = nullptr;
+    ui::Button *_Beallitas = nullptr;
 };
 
 } // namespace pages

@@ -32,10 +32,6 @@ void Kulso::loadView()
     _Kamera->setPicture(ui::Image::named(assets::camera));
     // The layout binds the camera button to the camera page; the page itself has no action for it.
     connect(_Kamera, &ui::Button::tapped, this, &Kulso::openCameras);
-    // The settings stay reachable whatever the controller does: never disabled.
-    _Beallitas = new ui::Button(this);
-    _Beallitas->setPicture(ui::Image::named(assets::settings));
-    connect(_Beallitas, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
     _ConnectionImage = layout::connectionImage(this);
     _OKLabel = layout::okLabel(this);
     _KulsoSpiner = layout::holdSpinner(this);

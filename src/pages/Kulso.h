@@ -28,7 +28,6 @@ class Kulso : public CommandPage
     Q_PROPERTY(ui::Button *Kapu1 READ Kapu1 CONSTANT)
     Q_PROPERTY(ui::Button *Riaszto READ Riaszto CONSTANT)
     Q_PROPERTY(ui::Button *Kamera READ Kamera CONSTANT)
-    Q_PROPERTY(ui::Button *Beallitas READ Beallitas CONSTANT)
     Q_PROPERTY(ui::ImageView *ConnectionImage READ ConnectionImage CONSTANT)
     Q_PROPERTY(ui::Label *OKLabel READ OKLabel CONSTANT)
     Q_PROPERTY(ui::Spinner *KulsoSpiner READ KulsoSpiner CONSTANT)
@@ -51,7 +50,6 @@ public:
     ui::Button *Kapu1() const { return _Kapu1; }
     ui::Button *Riaszto() const { return _Riaszto; }
     ui::Button *Kamera() const { return _Kamera; }
-    ui::Button *Beallitas() const { return _Beallitas; }
     ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
     ui::Label *OKLabel() const { return _OKLabel; }
     ui::Spinner *KulsoSpiner() const { return _KulsoSpiner; }
@@ -85,7 +83,6 @@ private:
     ui::Button *_Kapu1 = nullptr;
     ui::Button *_Riaszto = nullptr;
     ui::Button *_Kamera = nullptr;
-    ui::Button *_Beallitas = nullptr;
     ui::ImageView *_ConnectionImage = nullptr;
     ui::Label *_OKLabel = nullptr;
     ui::Spinner *_KulsoSpiner = nullptr;

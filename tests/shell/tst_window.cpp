@@ -73,6 +73,24 @@ private slots:
         QTRY_COMPARE(shownPage(), QStringLiteral("Kulso"));
     }
 
+    // Every page has the same header, whose gear opens the settings screen.
+    void everyPage_hasTheHeaderGear_openingTheSettings()
+    {
+        for (const QString page : {"Kulso", "Kozos", "Ontozo", "Medence"}) {
+            QTRY_COMPARE(shownPage(), page);
+            QTest::mouseClick(app->window(), Qt::LeftButton, {}, QPoint(32, 32));
+            QTRY_VERIFY(pager()->currentPage()->presentedScreen());
+            QCOMPARE(pager()->currentPage()->presentedScreen()->identifier(), QStringLiteral("Beallitasok"));
+            QTest::keyClick(app->window(), Qt::Key_Escape);
+            QTRY_VERIFY(!pager()->currentPage()->presentedScreen());
+            QTest::keyClick(app->window(), Qt::Key_Right);
+        }
+        for (const QString page : {"Ontozo", "Kozos", "Kulso"}) {
+            QTest::keyClick(app->window(), Qt::Key_Left);
+            QTRY_COMPARE(shownPage(), page);
+        }
+    }
+
     void swipeRightOnFirstPage_showsNothingNew()
     {
         QPointer<ui::Screen> kulso = pager()->currentPage();

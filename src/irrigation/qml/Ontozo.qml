@@ -6,13 +6,11 @@ Item {
     id: page
     property var screen
 
-    UiText {
-        x: Theme.spacing * 2
-        y: 36
-        text: qsTr("Öntözés")
-        color: Theme.text
-        font.pixelSize: Theme.titleFontSize
-        font.bold: true
+    // The connection is told in the page itself, large and in words.
+    UiPageHeader {
+        width: parent.width
+        title: qsTr("Öntözés")
+        settings: page.screen.Beallitas
     }
     UiImageView {
         x: 48; y: 110; width: 120; height: 120

@@ -8,6 +8,7 @@ Row {
     property var model: null // the line's label model
     property var settings: null // the settings button model, shown while nothing is set up
     spacing: Theme.spacing
+    visible: (line.model !== null && !line.model.hidden) || (line.settings !== null && !line.settings.hidden)
 
     UiLabel {
         model: line.model

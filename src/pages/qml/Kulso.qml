@@ -7,24 +7,11 @@ Item {
     id: page
     property var screen: null
 
-    UiLabel {
-        model: page.screen.KulsoHead
-        anchors { top: parent.top; left: parent.left; right: parent.right }
-        height: 64
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.titleFontSize
-        font.bold: true
-    }
-    UiButton {
-        model: page.screen.Beallitas
-        anchors { top: parent.top; left: parent.left; topMargin: 10; leftMargin: 10 }
-        width: 44; height: 44
-    }
-    UiImageView {
-        model: page.screen.ConnectionImage
-        accessibleName: qsTr("Nincs kapcsolat")
-        anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
-        width: 44; height: 44
+    UiPageHeader {
+        width: parent.width
+        title: page.screen.KulsoHead.text
+        settings: page.screen.Beallitas
+        connection: page.screen.ConnectionImage
     }
 
     FreshnessLine {

@@ -7,22 +7,23 @@ Item {
     id: page
     property var screen: null
 
-    UiImageView {
-        model: page.screen.ConnectionImage
-        accessibleName: qsTr("Nincs kapcsolat")
-        anchors { top: parent.top; right: parent.right; topMargin: 10; rightMargin: 10 }
-        width: 44; height: 44
+    UiPageHeader {
+        width: parent.width
+        title: qsTr("Medence")
+        settings: page.screen.Beallitas
+        connection: page.screen.ConnectionImage
     }
 
     FreshnessLine {
+        id: freshness
         model: page.screen.Kapcsolat
         settings: page.screen.settingsButton
-        anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: 68; horizontalCenter: parent.horizontalCenter }
     }
 
     ReadingsPanel {
         id: readings
-        anchors { top: parent.top; topMargin: 64; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: freshness.visible ? 112 : 84; horizontalCenter: parent.horizontalCenter }
         UiLabel {
             model: page.screen.medencetext; font.pixelSize: Theme.largeFontSize
             accessibleName: qsTr("Víz hőmérséklet")

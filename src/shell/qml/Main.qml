@@ -53,9 +53,23 @@ Window {
             // A presented screen covers the column: what lies below is neither drawn nor read out.
             visible: Presenter.screens.length === 0
 
-            UiScreen {
+            // A focus scope, so that focusing it hands the keyboard back to the page.
+            FocusScope {
+                id: main
                 anchors.fill: parent
-                screen: window.rootScreen
+                focus: true
+                UiScreen {
+                    anchors.fill: parent
+                    screen: window.rootScreen
+                }
+            }
+            // Back from a presented screen, the keys turn the pages again.
+            Connections {
+                target: Presenter
+                function onChanged() {
+                    if (Presenter.screens.length === 0)
+                        main.forceActiveFocus()
+                }
             }
         }
         UiPresentationLayer {

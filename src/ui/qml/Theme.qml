@@ -14,6 +14,8 @@ QtObject {
     readonly property color danger: "#e5484d"
     readonly property color success: "#30a46c"
     readonly property color pressed: "#33ffffff"
+    // The pages' header: grey a third of the way to white, a little see-through.
+    readonly property color header: Qt.rgba(1 / 3, 1 / 3, 1 / 3, 0.8)
     // Keyboard focus and a hold filling up: bright enough on the darkest and lightest panels.
     readonly property color focus: "#ffb224"
     // Around the focus ring: dark, for the light and amber backgrounds it would vanish on.
