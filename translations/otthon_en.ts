@@ -152,12 +152,20 @@
         <source>Öntözés</source>
         <translation>Irrigation</translation>
     </message>
+    <message>
+        <source>Mester</source>
+        <translation>Master</translation>
+    </message>
 </context>
 <context>
     <name>OntozoTable</name>
     <message>
         <source>Szerkesztés</source>
         <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Időpontok</source>
+        <translation>Schedule</translation>
     </message>
 </context>
 <context>
@@ -204,6 +212,10 @@
     <message>
         <source>Tartsa nyomva a kapcsoláshoz</source>
         <translation>Press and hold to switch</translation>
+    </message>
+    <message>
+        <source>nem elérhető</source>
+        <translation>unavailable</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,9 @@
 # accessibility bus of their own (dbus-run-session, at-spi-bus-launcher), an X server of its
 # own (Xvfb), the simulated house on 127.0.0.1:670, the program on its first page. walk.py then
 # finds the gate by its name and role, presses it through the accessibility interface, and
-# this script checks that the gate's command reached the house. Then the settings screen, with a
-# password filled in: the field is there by its name, the password nowhere in the tree.
+# this script checks that the gate's command reached the house. walk.py then reads out every page
+# and screen (names, disabled states, what a screen covers, the alert). Then the settings screen, with
+# a password filled in: the field is there by its name, the password nowhere in the tree.
 #
 # Usage (inside a network namespace, under dbus-run-session): run.sh BUILD
 set -eu
@@ -37,7 +38,7 @@ pids="$pids $!"
 await test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
 
-"$BUILD/homesim" --directory-port 8670 --installation-id a11y --no-drift --log "$work/requests.log" \
+"$BUILD/homesim" --directory-port 8670 --installation-id a11y --no-drift --schedule --log "$work/requests.log" \
     > "$work/homesim.out" 2>&1 &
 pids="$pids $!"
 await grep -q "controller on" "$work/homesim.out"
@@ -67,6 +68,12 @@ if ! await grep -q "GET /nuvra/nuvra.php?dt=light:I8 HTTP" "$work/requests.log";
     exit 1
 fi
 echo "accessibility: the gate's press action sent ?dt=light:I8"
+
+# Every page and screen in turn, read out as a screen reader reads it.
+if ! /usr/bin/python3 "$HERE/walk.py" audit "http://127.0.0.1:8670/control?"; then
+    echo "--- program output" >&2; cat "$work/otthon.out" >&2
+    exit 1
+fi
 
 # The settings screen, opened by itself for an incomplete file, with the password already filled in.
 kill "$otthon_pid"

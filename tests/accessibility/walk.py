@@ -1,11 +1,17 @@
 """Finds the program in the accessibility tree, checks what a screen reader hears of the
 outdoor page, and presses the gate through its accessibility action.
+With "audit CONTROL_URL": walks every page and screen in turn (the table SCREENS) and fails on a
+control without a name, a disabled control that says it is enabled, a covered page still shown, a
+password field with text, or an alert that is not announced.
 With "secret PASSWORD": checks that the settings screen's password field is there by its name and
 that the password is nowhere in the tree (no name, description or text)."""
+import subprocess
 import sys
 import time
+import urllib.request
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE_S = 20
 
@@ -84,6 +90,129 @@ def main():
     print("accessibility: found the gate, pressed it")
 
 
+# Roles a user acts on: each needs a name a screen reader can say.
+INTERACTIVE = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON,
+               pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT,
+               pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER, pyatspi.ROLE_LIST,
+               pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_PANEL}  # a panel: a group of choices
+
+
+def showing(app):
+    return [n for n, _ in walk(app) if n.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def settled(app, look):
+    """look(app) once no node goes away under it (a screen that is still being replaced answers
+    for nodes that no longer exist); None if the tree never settles."""
+    start = time.monotonic()
+    while time.monotonic() - start < DEADLINE_S:
+        try:
+            return look(app)
+        except GLib.GError:
+            time.sleep(0.2)
+    return None
+
+
+def await_node(app, test, what):
+    start = time.monotonic()
+    while time.monotonic() - start < DEADLINE_S:
+        found = settled(app, lambda a: next((n for n in showing(a) if test(n)), None))
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    fail(f"{what} did not show", app)
+
+
+def press(app, name):
+    node = await_node(app, lambda n: n.name == name and n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                      and n.getState().contains(pyatspi.STATE_SENSITIVE), f"the button '{name}'")
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(next(i for i, n in enumerate(names) if n in ("Press", "press", "click")))
+
+
+def key(name):
+    # A click on the page indicator first makes the window the one that takes the keys.
+    subprocess.run(["xdotool", "mousemove", "207", "725", "click", "1", "sleep", "0.3", "key", name], check=True)
+
+
+def named(role, name):
+    return lambda n: n.getRole() == role and n.name == name
+
+
+def starts(role, prefix):
+    return lambda n: n.getRole() == role and n.name.startswith(prefix) and n.name != prefix
+
+
+HEADING = pyatspi.ROLE_HEADING
+BUTTON = pyatspi.ROLE_PUSH_BUTTON
+SWITCH = pyatspi.ROLE_CHECK_BOX
+# Each screen: how to reach it from the one before, a node that says it is there, the controls that
+# must be disabled there, and names that must not be shown there (what it covers).
+SCREENS = [
+    ("outdoor page", [], named(HEADING, "Kültér"), [], []),
+    ("indoor page", [lambda app: key("Right")], named(HEADING, "Beltér"), [], []),
+    ("indoor lamp wheel", [], starts(pyatspi.ROLE_SPIN_BUTTON, "Lámpa: "), [], []),
+    ("irrigation page", [lambda app: key("Right")], named(HEADING, "Öntözés"), [], []),
+    ("irrigation summary", [lambda app: press(app, "Összefoglalás")],
+     starts(pyatspi.ROLE_LABEL, "Ütközés"), [], ["Öntözés"]),
+    ("schedule list", [lambda app: press(app, "Vissza"), lambda app: press(app, "Időpontok")],
+     named(SWITCH, "Szerkesztés"), [], []),
+    ("manual switching", [lambda app: press(app, "Vissza"), lambda app: press(app, "Kézi kapcsolás")],
+     named(SWITCH, "Öntöző 1"), ["Zóna 5", "Zóna 6", "Mester"], []),
+    ("pool page", [lambda app: press(app, "Vissza"), lambda app: key("Right")], named(HEADING, "Medence"), [], []),
+    ("settings over the pool page", [lambda app: press(app, "Beállítások")],
+     named(pyatspi.ROLE_TEXT, "Kamerák jelszava"), [], ["Medence", "Nyakzuhany"]),
+    ("camera page", [lambda app: press(app, "Bezárás")] + [lambda app: key("Left")] * 3
+     + [lambda app: press(app, "Kamerák")], named(SWITCH, "Kamera 1"), [], ["Kapu"]),
+]
+
+
+def audit_screen(app, screen, disabled, absent):
+    problems = []
+    nodes = showing(app)
+    for node in nodes:
+        role = node.getRole()
+        if role in INTERACTIVE and not node.name.strip():
+            problems.append(f"a {node.getRoleName()} without a name ('{node.description}')")
+        if role == pyatspi.ROLE_PASSWORD_TEXT or node.name == "Kamerák jelszava":
+            if text_of(node):
+                problems.append(f"the password field '{node.name}' exposes its text")
+    for name in disabled:
+        node = next((n for n in nodes if n.name == name and n.getRole() in INTERACTIVE), None)
+        if node is None:
+            problems.append(f"no control named '{name}'")
+        elif "nem elérhető" not in node.description:
+            # Qt 6.4 sets no disabled state on a Qt Quick item: a greyed control says it in words.
+            problems.append(f"'{name}' is greyed out but does not say so ('{node.description}')")
+    for name in absent:
+        if any(n.name == name for n in nodes):
+            problems.append(f"'{name}' is covered but still shown")
+    return [f"{screen}: {p}" for p in problems]
+
+
+def audit(control_url):
+    start = time.monotonic()
+    app = None
+    while app is None and time.monotonic() - start < DEADLINE_S:
+        app = find_app()
+        time.sleep(0.2)
+    if app is None:
+        fail("the program is not in the accessibility tree")
+    problems = []
+    for screen, steps, there, disabled, absent in SCREENS:
+        for step in steps:
+            step(app)
+        await_node(app, there, f"the {screen}")
+        problems += settled(app, lambda a: audit_screen(a, screen, disabled, absent))
+    # A failed setting: the alert is announced as one.
+    urllib.request.urlopen(control_url + "hiba=Zuhany", timeout=DEADLINE_S).read()
+    await_node(app, lambda n: n.getRole() == pyatspi.ROLE_ALERT and "Zuhany" in n.name, "the alert of a failed setting")
+    if problems:
+        fail("\n  ".join(["every screen, read out:"] + problems), app)
+    print(f"accessibility: {len(SCREENS)} screens read out, every control named and in its state")
+
+
 def text_of(node):
     try:
         return node.queryText().getText(0, -1)
@@ -108,5 +237,7 @@ def secret(password):
 
 if len(sys.argv) == 3 and sys.argv[1] == "secret":
     secret(sys.argv[2])
+elif len(sys.argv) == 3 and sys.argv[1] == "audit":
+    audit(sys.argv[2])
 else:
     main()

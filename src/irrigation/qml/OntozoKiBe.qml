@@ -32,6 +32,7 @@ Item {
                 x: page.width - width - 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
                 width: 150; height: 36
                 model: page.screen.ZOsszes
+                accessibleName: qsTr("Öntözés")
             }
         }
         Item {
@@ -45,6 +46,7 @@ Item {
                 x: page.width - width - 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
                 width: 150; height: 36
                 model: page.screen.ZMaster
+                accessibleName: qsTr("Mester")
             }
         }
         Repeater {
@@ -67,6 +69,7 @@ Item {
                 UiSwitch {
                     x: page.width - width - 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
                     model: modelData.zone
+                    accessibleName: modelData.text.text.trim()
                 }
             }
         }

@@ -1,8 +1,7 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The schedule list: the edit-mode switch above the table. The table's rows are clear with black
-// text, so they stand on a light panel.
+// The schedule list: the edit-mode switch above the table, the table on the app's dark panel.
 Item {
     id: page
     property var screen
@@ -20,6 +19,7 @@ Item {
         x: page.width - width - 2 * Theme.spacing
         y: Theme.spacing + (Theme.touchTarget - height) / 2
         model: page.screen.OntozoEdit
+        accessibleName: qsTr("Szerkesztés")
     }
     Rectangle {
         id: panel
@@ -35,5 +35,6 @@ Item {
         anchors.fill: panel
         anchors.margins: 4
         model: page.screen.OntozoTable
+        accessibleName: qsTr("Időpontok")
     }
 }

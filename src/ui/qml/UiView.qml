@@ -34,11 +34,13 @@ Item {
     transformOrigin: Item.Center
     z: hint.visible ? 10 : 0
     activeFocusOnTab: view.interactive
-    enabled: !view.control || view.interactive || !view.model || view.disabledReason !== ""
+    enabled: !view.control || view.interactive || !view.model
 
     Accessible.role: view.control ? Accessible.Button : Accessible.StaticText
     Accessible.name: view.accessibleName
-    Accessible.description: [view.stateText, view.disabledReason,
+    // Qt 6.4 tells assistive technology nothing of a disabled item: a greyed control says it in words.
+    Accessible.description: [view.stateText, view.control && view.model && !view.model.acceptsTouches ? qsTr("nem elérhető") : "",
+                             view.disabledReason,
                              view.holdControl ? qsTr("Tartsa nyomva a kapcsoláshoz") : ""]
                             .filter(t => t !== "").join(". ")
     Accessible.focusable: view.control
@@ -74,12 +76,17 @@ Item {
         radius: view.round ? width / 2 : Theme.radius
         visible: view.activeFocus
     }
-    // A tap on a disabled control shows why it is disabled, as long as a hold control's hint.
+    // A tap on a disabled control shows why it is disabled, as long as a hold control's hint. The
+    // control itself stays disabled (and says so to assistive technology): the area that takes the tap
+    // lies over it in its parent.
     MouseArea {
-        anchors.centerIn: parent
-        width: Math.max(parent.width, Theme.touchTarget)
-        height: Math.max(parent.height, Theme.touchTarget)
-        enabled: view.disabledReason !== ""
+        parent: view.parent
+        width: Math.max(view.width, Theme.touchTarget)
+        height: Math.max(view.height, Theme.touchTarget)
+        x: view.x + (view.width - width) / 2
+        y: view.y + (view.height - height) / 2
+        z: view.z + 1
+        visible: view.visible && view.disabledReason !== ""
         onClicked: reasonShown.restart()
     }
     Timer {

@@ -15,7 +15,9 @@ UiView {
     readonly property string shownTitle: picker.model && picker.model.componentCount > 0
                                          ? picker.model.title(picker.model.selectedRow(0), 0) : ""
     Accessible.role: Accessible.SpinBox
-    Accessible.name: [picker.accessibleName, wheels.itemAt(0) ? wheels.itemAt(0).title : ""]
+    // The first wheel's chosen row, as the wheel shows it ("Lámpa: Terasz").
+    property string chosenTitle: ""
+    Accessible.name: [picker.accessibleName, picker.chosenTitle]
                      .filter(t => t !== "").join(": ")
     Accessible.onIncreaseAction: if (picker.interactive) picker.model.turnByUser(1, 0)
     Accessible.onDecreaseAction: if (picker.interactive) picker.model.turnByUser(-1, 0)
@@ -35,6 +37,7 @@ UiView {
                 property int selected: -1
                 property int count: 0
                 property string title: ""
+                onTitleChanged: if (wheel.component === 0) picker.chosenTitle = wheel.title
                 // A drag under way, in rows (positive: towards later rows).
                 property real dragRows: 0
                 property bool dragging: false
