@@ -8,6 +8,7 @@
 #include "Schedule.h"
 
 #include "core/AppState.h"
+#include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
 #include "ui/Tour.h"
@@ -64,6 +65,23 @@ static ui::Screen *openEditor(ui::Screen *page)
     return page->navigationStack() ? page->navigationStack()->topScreen() : nullptr;
 }
 
+// The editor just after Mentés, once the controller's answer has said whether it took the entry.
+static ui::Screen *saveInEditor(ui::Screen *page)
+{
+    auto *editor = qobject_cast<OntozoBeallitasok *>(openEditor(page));
+    if (!editor)
+        return nullptr;
+    editor->loadViewIfNeeded(); // the wheels open on the entry before the save reads them
+    editor->beallitas();
+    return editor;
+}
+
+static bool saveAnswered(ui::Screen *screen)
+{
+    auto *editor = qobject_cast<OntozoBeallitasok *>(screen);
+    return editor && !editor->OntozoMentve()->text().isEmpty() && wheelsSettled(editor);
+}
+
 static void addTourStops()
 {
     const QString page = QStringLiteral("Ontozo");
@@ -74,6 +92,7 @@ static void addTourStops()
                        [](ui::Screen *p) { return openFromPage(p, OntozoViewController::scheduleTransition); },
                        inWindow});
     ui::Tour::addStop({QStringLiteral("ontozo-beallitasok"), page, openEditor, wheelsSettled});
+    ui::Tour::addStop({QStringLiteral("ontozo-mentve"), page, saveInEditor, saveAnswered});
     ui::Tour::addStop({QStringLiteral("ontozo-kibe"), page,
                        [](ui::Screen *p) { return openFromPage(p, OntozoViewController::switchingTransition); },
                        inWindow});

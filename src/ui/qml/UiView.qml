@@ -67,7 +67,9 @@ Item {
         readonly property real side: Math.max(28, Math.min(64, Math.min(view.width, view.height) * 0.6))
         width: side; height: side
         anchors.verticalCenter: parent.verticalCenter
-        x: view.busyBeside ? -width - Theme.spacing : (view.width - width) / 2
+        // Beside a small control; at the right end inside a wide one, clear of its title; else on it.
+        x: view.busyBeside ? -width - Theme.spacing
+           : view.width > 3 * view.height ? view.width - width - Theme.spacing : (view.width - width) / 2
         // After the "sent" mark has had its moment.
         running: view.model ? view.model.busy && view.model.hold.phase !== 3 : false
     }
