@@ -77,12 +77,12 @@ fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     echo "demo: close the window to stop the simulators"
-    "$BUILD/otthon" --settings "$work/otthon.ini"
+    "$BUILD/otthon" --settings "$work/otthon.ini" --history "$work/history.sqlite"
 else
     # DEMO_LANG=en tours the English texts into BUILD/tour-en.
     tour="$BUILD/tour${DEMO_LANG:+-$DEMO_LANG}"
     mkdir -p "$tour"
     rm -f "$tour"/*.png "$tour"/*.txt
     echo "demo: no display; touring the screens into $tour"
-    QT_QPA_PLATFORM=offscreen "$BUILD/otthon" --settings "$work/otthon.ini" --tour "$tour" ${DEMO_LANG:+--lang "$DEMO_LANG"}
+    QT_QPA_PLATFORM=offscreen "$BUILD/otthon" --settings "$work/otthon.ini" --history "$work/history.sqlite" --tour "$tour" ${DEMO_LANG:+--lang "$DEMO_LANG"}
 fi

@@ -11,7 +11,7 @@ PACKAGES="
   qml6-module-qttest qml6-module-qtmultimedia qt6-svg-dev qml6-module-qtquick-shapes
   qt6-virtualkeyboard-dev qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin
   qml6-module-qt-labs-folderlistmodel qt6-l10n-tools qt6-tools-dev
-  qtkeychain-qt6-dev
+  qtkeychain-qt6-dev libqt6sql6-sqlite
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev ffmpeg
   libgstrtspserver-1.0-dev libgstreamer1.0-dev gstreamer1.0-rtsp gstreamer1.0-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly

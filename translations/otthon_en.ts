@@ -386,6 +386,21 @@
     </message>
 </context>
 <context>
+    <name>history::Recorder</name>
+    <message>
+        <source>Az előzmények rögzítése szünetel: megtelt a lemez</source>
+        <translation>History paused: the disk is full</translation>
+    </message>
+    <message>
+        <source>Az előzmények rögzítése szünetel: a fájl nem írható</source>
+        <translation>History paused: its file cannot be written</translation>
+    </message>
+    <message>
+        <source>Előzmények nélkül fut: az előzmények fájlja nem nyitható meg</source>
+        <translation>Running without history: its file cannot be opened</translation>
+    </message>
+</context>
+<context>
     <name>irrigation::OntozoBeallitasok</name>
     <message>
         <source>Mentés</source>

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Beallitasok.h"
+#include "HistorySample.h"
 #include "Log.h"
 #include "RootViewController.h"
 #include "Screens.h"
@@ -9,6 +10,7 @@
 
 #include "camera/screens/CameraChoices.h"
 #include "camera/screens/Kamerak.h"
+#include "net/JsonHttp.h"
 #include "net/Keyring.h"
 #include "net/Settings.h"
 #include "ui/Layout.h"
@@ -88,6 +90,7 @@ bool AppDelegate::start()
         failStart(QStringLiteral("the main screen has no page container"));
         return false;
     }
+    startHistory();
     if (!showWindow() || m_layoutFailed)
         return false;
     if (!m_options.tourDir.isEmpty()) {
@@ -96,6 +99,16 @@ bool AppDelegate::start()
     }
     readKeyringPassword();
     return true;
+}
+
+// Every status the pages show goes into the history (kept on its own thread).
+void AppDelegate::startHistory()
+{
+    if (m_options.historyFile.isEmpty())
+        return;
+    m_history = std::make_unique<history::Recorder>(m_options.historyFile);
+    connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::statusCopied, m_history.get(),
+            [recorder = m_history.get()] { recorder->record(currentSample()); });
 }
 
 void AppDelegate::readKeyringPassword()
@@ -130,6 +143,7 @@ bool AppDelegate::showWindow()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->setInitialProperties({{QStringLiteral("rootScreen"), QVariant::fromValue<QObject *>(m_root)},
                                     {QStringLiteral("kiosk"), m_options.fullscreen},
+                                    {QStringLiteral("history"), QVariant::fromValue<QObject *>(m_history.get())},
                                     {QStringLiteral("keyboardLocale"), keyboardLocale()}});
     m_engine->load(mainWindowUrl);
     const QList<QObject *> roots = m_engine->rootObjects();

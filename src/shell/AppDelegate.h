@@ -1,6 +1,8 @@
 #pragma once
 /** @brief The application's delegate: page indicator look, settings, the window with the main screen. */
 
+#include "history/Recorder.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -22,6 +24,7 @@ struct Options
     QString tourDir;      // set: save every page and screen there, then quit
     QString language;     // the texts' language ("en", "hu"); empty: the system's locale chooses
     bool fullscreen = false; // kiosk: full screen with the on-screen keyboard
+    QString historyFile;     // the history's database; empty: no history
 };
 
 class AppDelegate : public QObject
@@ -50,6 +53,7 @@ public:
 
 private:
     bool showWindow();
+    void startHistory();
     void readKeyringPassword();
     // Missing or unusable settings bring up the settings screen over the pages.
     void offerSettingsIfIncomplete();
@@ -59,6 +63,7 @@ private:
     QPointer<QQuickWindow> m_window;
     RootViewController *m_root = nullptr;
     TourRunner *m_tour = nullptr;
+    std::unique_ptr<history::Recorder> m_history;
     bool m_layoutFailed = false;
 };
 

@@ -24,11 +24,16 @@ CommandLine::CommandLine()
              QStringLiteral("Language of the texts (hu, en). Default: the system's locale; Hungarian where no "
                             "translation ships."),
              QStringLiteral("LANG"))
+    , m_history(QStringLiteral("history"),
+                QStringLiteral("History database (readings per minute, device events). Default: "
+                               "otthon/history.sqlite in the user's data folder."),
+                QStringLiteral("FILE"))
+    , m_noHistory(QStringLiteral("no-history"), QStringLiteral("Keep no history."))
 {
     m_parser.setApplicationDescription(QStringLiteral(
         "The household's touch client: four pages (outdoor, indoor, irrigation, pool) kept current from the "
         "home controller every second, and the cameras. Qt's own options (-platform offscreen...) work too."));
-    m_parser.addOptions({m_help, m_version, m_settings, m_fullscreen, m_tour, m_lang});
+    m_parser.addOptions({m_help, m_version, m_settings, m_fullscreen, m_tour, m_lang, m_history, m_noHistory});
 }
 
 // The options Qt's application object takes for itself (-platform offscreen, -display :1 ...): the
@@ -87,8 +92,11 @@ Options CommandLine::parse(const QCoreApplication &app)
 
 Options CommandLine::options() const
 {
+    const QString history = m_parser.isSet(m_noHistory) ? QString()
+                            : m_parser.isSet(m_history)  ? m_parser.value(m_history)
+                                                         : history::Recorder::defaultPath();
     return Options{m_parser.value(m_settings), m_parser.value(m_tour), m_parser.value(m_lang),
-                   m_parser.isSet(m_fullscreen)};
+                   m_parser.isSet(m_fullscreen), history};
 }
 
 } // namespace shell

@@ -32,6 +32,8 @@ private:
     QCommandLineOption m_fullscreen;
     QCommandLineOption m_tour;
     QCommandLineOption m_lang;
+    QCommandLineOption m_history;
+    QCommandLineOption m_noHistory;
 };
 
 } // namespace shell

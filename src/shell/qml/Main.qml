@@ -13,6 +13,8 @@ Window {
     // Full screen at start (kiosk), with the on-screen keyboard in the texts' language.
     property bool kiosk: false
     property string keyboardLocale: "hu_HU"
+    // The history recorder (none: the program keeps no history); its trouble is said over the pages.
+    property var history: null
 
     // The layout's own size: the portrait window it was drawn for.
     readonly property real designWidth: 414
@@ -61,6 +63,29 @@ Window {
                 UiScreen {
                     anchors.fill: parent
                     screen: window.rootScreen
+                }
+            }
+            // The history's trouble (a full disk, a file it cannot write), over the foot of every page.
+            Rectangle {
+                readonly property string said: window.history ? window.history.stateText : ""
+                visible: said !== ""
+                anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
+                width: Math.min(parent.width - 2 * Theme.spacing, notice.implicitWidth + 2 * Theme.spacing)
+                height: notice.implicitHeight + Theme.spacing
+                radius: Theme.radius
+                color: Theme.surfaceRaised
+                border.color: Theme.danger
+                UiText {
+                    id: notice
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.spacing
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: parent.said
+                    color: Theme.text
+                    font.pixelSize: Theme.smallFontSize
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
                 }
             }
             // Back from a presented screen, the keys turn the pages again.

@@ -1,0 +1,274 @@
+#include "HistoryStore.h"
+
+#include "Log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+Q_LOGGING_CATEGORY(lcHistory, "home.history")
+
+namespace history {
+
+static constexpr qint64 minutesPerDay = 24 * 60;
+static constexpr qint64 msPerMinute = 60000;
+// SQLite's answer when a write finds no room.
+static const QString diskFullCode = QStringLiteral("13");
+
+static const char *const schema[] = {
+    "CREATE TABLE minutes(key TEXT NOT NULL, minute INTEGER NOT NULL, min REAL NOT NULL, mean REAL NOT NULL,"
+    " max REAL NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(key, minute)) WITHOUT ROWID",
+    "CREATE TABLE hours(key TEXT NOT NULL, hour INTEGER NOT NULL, min REAL NOT NULL, mean REAL NOT NULL,"
+    " max REAL NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(key, hour)) WITHOUT ROWID",
+    "CREATE TABLE events(at INTEGER NOT NULL, key TEXT NOT NULL, value INTEGER NOT NULL)",
+    "CREATE INDEX events_by_key ON events(key, at)",
+};
+
+HistoryStore::HistoryStore(const QString &path)
+    : m_path(path)
+    , m_connection(QStringLiteral("history-%1").arg(quintptr(this)))
+{
+}
+
+HistoryStore::~HistoryStore()
+{
+    close();
+}
+
+void HistoryStore::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+static bool run(QSqlDatabase &db, const QString &sql, QString *answer = nullptr)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        return false;
+    if (answer && q.next())
+        *answer = q.value(0).toString();
+    return true;
+}
+
+void HistoryStore::open()
+{
+    if (openFile() && migrate()) {
+        setState(State::Recording);
+        writePending();
+        return;
+    }
+    moveAside(QSqlDatabase::database(m_connection, false).lastError().text());
+    if (openFile() && migrate()) {
+        setState(State::Recording);
+        writePending();
+        return;
+    }
+    qCWarning(lcHistory).noquote() << "history is off: cannot start" << m_path;
+    close();
+    setState(State::Unavailable);
+}
+
+// A new file is made owner-only before SQLite writes to it; its journal files take the same permissions.
+bool HistoryStore::openFile()
+{
+    const QFileInfo file(m_path);
+    if (!QDir().mkpath(file.absolutePath()))
+        return false;
+    if (!file.exists()) {
+        QFile made(m_path);
+        if (!made.open(QIODevice::WriteOnly) || !made.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            return false;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+    QString journal;
+    QString check;
+    return db.open() && run(db, QStringLiteral("PRAGMA journal_mode=WAL"), &journal)
+           && journal == QLatin1String("wal") && run(db, QStringLiteral("PRAGMA synchronous=NORMAL"))
+           && run(db, QStringLiteral("PRAGMA quick_check"), &check) && check == QLatin1String("ok");
+}
+
+// Schema versions step up one at a time; a file from a newer program is not ours to change.
+bool HistoryStore::migrate()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QString version;
+    if (!run(db, QStringLiteral("PRAGMA user_version"), &version) || version.toInt() > schemaVersion)
+        return false;
+    if (version.toInt() == schemaVersion)
+        return run(db, QStringLiteral("BEGIN IMMEDIATE")) && run(db, QStringLiteral("COMMIT"));
+    if (!db.transaction())
+        return false;
+    for (const char *statement : schema) {
+        if (!run(db, QString::fromLatin1(statement))) {
+            db.rollback();
+            return false;
+        }
+    }
+    return run(db, QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion)) && db.commit();
+}
+
+// The file stays for whoever wants to look at it; the history starts again beside it.
+void HistoryStore::moveAside(const QString &why)
+{
+    close();
+    if (!QFile::exists(m_path))
+        return;
+    const QString aside = m_path + QStringLiteral(".damaged-")
+                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(m_path + suffix))
+            QFile::rename(m_path + suffix, aside + suffix);
+    }
+    qCWarning(lcHistory).noquote() << "history file cannot be used (" + why.trimmed() + "); moved aside as" << aside;
+}
+
+void HistoryStore::close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+void HistoryStore::write(const QList<MinuteRow> &rows, const QList<Event> &events)
+{
+    m_pendingRows += rows;
+    m_pendingEvents += events;
+    if (const qsizetype extra = m_pendingRows.size() - maxPendingRows; extra > 0)
+        m_pendingRows.remove(0, extra);
+    if (const qsizetype extra = m_pendingEvents.size() - maxPendingEvents; extra > 0)
+        m_pendingEvents.remove(0, extra);
+    if (m_state != State::Closed && m_state != State::Unavailable)
+        writePending();
+}
+
+bool HistoryStore::writePending()
+{
+    if (m_pendingRows.isEmpty() && m_pendingEvents.isEmpty())
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    bool written = db.transaction();
+    QSqlQuery row(db);
+    written = written && row.prepare(QStringLiteral("INSERT OR REPLACE INTO minutes VALUES (?, ?, ?, ?, ?, ?)"));
+    for (qsizetype i = 0; written && i < m_pendingRows.size(); ++i) {
+        const MinuteRow &r = m_pendingRows.at(i);
+        for (const QVariant &v : {QVariant(r.key), QVariant(r.minute), QVariant(r.min), QVariant(r.mean),
+                                  QVariant(r.max), QVariant(r.count)})
+            row.addBindValue(v);
+        written = row.exec();
+    }
+    QSqlQuery event(db);
+    written = written && event.prepare(QStringLiteral("INSERT INTO events VALUES (?, ?, ?)"));
+    for (qsizetype i = 0; written && i < m_pendingEvents.size(); ++i) {
+        const Event &e = m_pendingEvents.at(i);
+        event.addBindValue(e.atMs);
+        event.addBindValue(e.key);
+        event.addBindValue(e.value);
+        written = event.exec();
+    }
+    written = written && db.commit();
+    if (written) {
+        m_pendingRows.clear();
+        m_pendingEvents.clear();
+        setState(State::Recording);
+        return true;
+    }
+    const QSqlError error = db.lastError().isValid() ? db.lastError() : row.lastError().isValid() ? row.lastError() : event.lastError();
+    db.rollback();
+    const bool full = error.nativeErrorCode() == diskFullCode || error.text().contains(QLatin1String("full"));
+    if (m_state == State::Recording)
+        qCWarning(lcHistory).noquote() << "history paused, the rows wait:" << error.text();
+    setState(full ? State::DiskFull : State::WriteFailed);
+    return false;
+}
+
+void HistoryStore::fold(qint64 nowMs)
+{
+    if (m_state != State::Recording)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const qint64 nowMinute = nowMs / msPerMinute;
+    // Whole hours only, so that each hour is folded once, from all its minutes.
+    const qint64 cut = (nowMinute - minuteRowDays * minutesPerDay) / 60 * 60;
+    QSqlQuery q(db);
+    bool done = db.transaction();
+    done = done && q.prepare(QStringLiteral(
+               "INSERT INTO hours SELECT key, minute / 60, MIN(min), SUM(mean * count) / SUM(count), MAX(max),"
+               " SUM(count) FROM minutes WHERE minute < ? GROUP BY key, minute / 60 ORDER BY 1, 2"
+               " ON CONFLICT(key, hour) DO UPDATE SET min = MIN(min, excluded.min),"
+               " mean = (mean * count + excluded.mean * excluded.count) / (count + excluded.count),"
+               " max = MAX(max, excluded.max), count = count + excluded.count"));
+    q.addBindValue(cut);
+    done = done && q.exec();
+    for (const auto &[sql, limit] : {std::pair{"DELETE FROM minutes WHERE minute < ?", cut},
+                                     std::pair{"DELETE FROM hours WHERE hour < ?", (nowMinute - hourRowDays * minutesPerDay) / 60},
+                                     std::pair{"DELETE FROM events WHERE at < ?", nowMs - eventDays * minutesPerDay * msPerMinute}}) {
+        done = done && q.prepare(QString::fromLatin1(sql));
+        q.addBindValue(limit);
+        done = done && q.exec();
+    }
+    if (!(done && db.commit())) {
+        qCWarning(lcHistory).noquote() << "history could not fold old rows:" << q.lastError().text();
+        db.rollback();
+    }
+}
+
+QList<SeriesPoint> HistoryStore::series(const QString &key, qint64 fromMs, qint64 toMs, int buckets) const
+{
+    QList<SeriesPoint> points;
+    if (!QSqlDatabase::contains(m_connection) || buckets <= 0 || toMs <= fromMs)
+        return points;
+    const qint64 bucketMs = std::max<qint64>(1, (toMs - fromMs + buckets - 1) / buckets);
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT (t - :from) / :bucket AS b, MIN(mn), SUM(mean * n) / SUM(n), MAX(mx) FROM ("
+        " SELECT minute * 60000 AS t, min AS mn, mean, max AS mx, count AS n FROM minutes"
+        "  WHERE key = :key AND minute >= :fromMinute AND minute < :toMinute"
+        " UNION ALL"
+        " SELECT hour * 3600000, min, mean, max, count FROM hours"
+        "  WHERE key = :key AND hour >= :fromHour AND hour < :toHour)"
+        " WHERE t >= :from AND t < :to GROUP BY b ORDER BY b"));
+    q.bindValue(QStringLiteral(":from"), fromMs);
+    q.bindValue(QStringLiteral(":to"), toMs);
+    q.bindValue(QStringLiteral(":bucket"), bucketMs);
+    q.bindValue(QStringLiteral(":key"), key);
+    q.bindValue(QStringLiteral(":fromMinute"), fromMs / msPerMinute);
+    q.bindValue(QStringLiteral(":toMinute"), (toMs + msPerMinute - 1) / msPerMinute);
+    q.bindValue(QStringLiteral(":fromHour"), fromMs / (60 * msPerMinute));
+    q.bindValue(QStringLiteral(":toHour"), (toMs + 60 * msPerMinute - 1) / (60 * msPerMinute));
+    if (!q.exec())
+        return points;
+    while (q.next())
+        points.append({fromMs + q.value(0).toLongLong() * bucketMs, q.value(1).toDouble(), q.value(2).toDouble(),
+                       q.value(3).toDouble()});
+    return points;
+}
+
+QList<Event> HistoryStore::lastEvents(const QString &key, int count) const
+{
+    QList<Event> events;
+    if (!QSqlDatabase::contains(m_connection))
+        return events;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT at, value FROM events WHERE key = ? ORDER BY at DESC LIMIT ?"));
+    q.addBindValue(key);
+    q.addBindValue(count);
+    if (q.exec()) {
+        while (q.next())
+            events.append({q.value(0).toLongLong(), key, q.value(1).toInt()});
+    }
+    return events;
+}
+
+} // namespace history

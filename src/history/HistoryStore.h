@@ -1,0 +1,84 @@
+#pragma once
+/** @brief The history's database: one SQLite file, used only from the recorder's worker thread. */
+
+#include "Sample.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace history {
+
+// Work to run on the thread that asked a question of the store, once it has been answered.
+struct Delivery
+{
+    std::function<void()> run;
+};
+
+// One bucket of a chart: the readings between atMs and the next bucket's start.
+struct SeriesPoint
+{
+    qint64 atMs = 0;
+    double min = 0;
+    double mean = 0;
+    double max = 0;
+};
+
+class HistoryStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State { Closed, Recording, DiskFull, WriteFailed, Unavailable };
+    Q_ENUM(State)
+
+    // Kept: minute rows this long, then folded into hour rows; hour rows and events this long.
+    static constexpr qint64 minuteRowDays = 30;
+    static constexpr qint64 hourRowDays = 5 * 365;
+    static constexpr qint64 eventDays = 365;
+    // Rows held while the disk is full, about a week of every reading; older ones go first.
+    static constexpr qsizetype maxPendingRows = 7 * 24 * 60 * 8;
+    static constexpr qsizetype maxPendingEvents = 10000;
+    static constexpr int schemaVersion = 1;
+
+    explicit HistoryStore(const QString &path);
+    ~HistoryStore() override;
+
+    // Everything below runs on the thread the store lives on.
+    // Opens the file (made owner-only), or moves a damaged or locked one aside and starts a new one.
+    void open();
+    // Rows and events in one transaction; what cannot be written (a full disk) waits for the next write.
+    void write(const QList<MinuteRow> &rows, const QList<Event> &events);
+    // Minute rows older than minuteRowDays become hour rows; rows and events past their time go.
+    void fold(qint64 nowMs);
+    // The reading between fromMs and toMs in `buckets` equal buckets (min of mins, mean weighted by the
+    // minutes' polls, max of maxes); a bucket without a row is absent.
+    QList<SeriesPoint> series(const QString &key, qint64 fromMs, qint64 toMs, int buckets) const;
+    // The latest events of a key, newest first.
+    QList<Event> lastEvents(const QString &key, int count) const;
+    void close();
+
+    State state() const { return m_state; }
+
+signals:
+    void stateChanged(history::HistoryStore::State state);
+    // An answer for whoever asked (see Recorder), to run on the asker's thread.
+    void answered(history::Delivery delivery);
+
+private:
+    bool openFile();
+    bool migrate();
+    bool writePending();
+    void moveAside(const QString &why);
+    void setState(State state);
+
+    QString m_path;
+    QString m_connection;
+    QList<MinuteRow> m_pendingRows;
+    QList<Event> m_pendingEvents;
+    State m_state = State::Closed;
+};
+
+} // namespace history
+
+Q_DECLARE_METATYPE(history::Delivery)

@@ -1,0 +1,105 @@
+#include "Recorder.h"
+
+#include <QStandardPaths>
+
+namespace history {
+
+Recorder::Recorder(const QString &path, QObject *parent)
+    : QObject(parent)
+{
+    if (path.isEmpty())
+        return;
+    m_thread.setObjectName(QStringLiteral("history"));
+    m_store = new HistoryStore(path);
+    m_store->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_store, &QObject::deleteLater);
+    connect(m_store, &HistoryStore::stateChanged, this, [this](HistoryStore::State state) {
+        m_state = state;
+        emit stateChanged();
+    });
+    connect(m_store, &HistoryStore::answered, this, [](const Delivery &delivery) { delivery.run(); });
+    m_thread.start();
+    QMetaObject::invokeMethod(m_store, [store = m_store] { store->open(); });
+}
+
+Recorder::~Recorder()
+{
+    if (!m_store)
+        return;
+    // The open minute is written before the program goes: the one wait on the database, at quit.
+    const QList<MinuteRow> rows = m_minutes.flush();
+    QMetaObject::invokeMethod(m_store, [store = m_store, rows] {
+        store->write(rows, {});
+        store->close();
+    }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QString Recorder::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/otthon/history.sqlite");
+}
+
+void Recorder::record(const Sample &sample)
+{
+    if (!m_store)
+        return;
+    const MinuteAggregator::Output out = m_minutes.add(sample);
+    const bool fold = sample.atMs - m_lastFoldMs >= foldIntervalMs;
+    if (fold)
+        m_lastFoldMs = sample.atMs;
+    if (out.rows.isEmpty() && out.events.isEmpty() && !fold)
+        return;
+    QMetaObject::invokeMethod(m_store, [store = m_store, out, fold, now = sample.atMs] {
+        store->write(out.rows, out.events);
+        if (fold)
+            store->fold(now);
+    });
+}
+
+template <typename Result, typename Handler>
+void Recorder::ask(QObject *receiver, Handler handler, std::function<Result(const HistoryStore &)> question)
+{
+    if (!m_store)
+        return handler(Result());
+    // The answer comes back as a signal of the store, which Qt delivers on this thread or drops with
+    // the recorder; the receiver is looked at here, on its own thread.
+    QPointer<QObject> to(receiver);
+    QMetaObject::invokeMethod(m_store, [store = m_store, question, handler, to] {
+        const Result result = question(*store);
+        emit store->answered({[to, handler, result] {
+            if (to)
+                handler(result);
+        }});
+    });
+}
+
+void Recorder::requestSeries(const QString &key, qint64 fromMs, qint64 toMs, int buckets, QObject *receiver,
+                             SeriesHandler handler)
+{
+    ask<QList<SeriesPoint>>(receiver, std::move(handler), [=](const HistoryStore &store) {
+        return store.series(key, fromMs, toMs, buckets);
+    });
+}
+
+void Recorder::requestLastEvents(const QString &key, int count, QObject *receiver, EventsHandler handler)
+{
+    ask<QList<Event>>(receiver, std::move(handler), [=](const HistoryStore &store) { return store.lastEvents(key, count); });
+}
+
+QString Recorder::stateText() const
+{
+    switch (m_state) {
+    case HistoryStore::State::DiskFull:
+        return tr("Az előzmények rögzítése szünetel: megtelt a lemez");
+    case HistoryStore::State::WriteFailed:
+        return tr("Az előzmények rögzítése szünetel: a fájl nem írható");
+    case HistoryStore::State::Unavailable:
+        return tr("Előzmények nélkül fut: az előzmények fájlja nem nyitható meg");
+    default:
+        return QString();
+    }
+}
+
+} // namespace history

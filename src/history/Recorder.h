@@ -1,0 +1,61 @@
+#pragma once
+/** @brief The history as the window's thread sees it: statuses go in, chart rows come back later. */
+
+#include "HistoryStore.h"
+#include "MinuteAggregator.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+#include <functional>
+
+namespace history {
+
+// The database lives on a worker thread of the recorder's own; nothing here waits on it (but the
+// destructor, which hands over the open minute and lets the worker finish).
+class Recorder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString stateText READ stateText NOTIFY stateChanged)
+
+public:
+    // Folding old rows runs this often (and once at start).
+    static constexpr qint64 foldIntervalMs = 60 * 60 * 1000;
+
+    // An empty path: no history (the program runs on without it).
+    explicit Recorder(const QString &path, QObject *parent = nullptr);
+    ~Recorder() override;
+
+    // otthon/history.sqlite in the user's data folder.
+    static QString defaultPath();
+
+    void record(const Sample &sample);
+
+    using SeriesHandler = std::function<void(const QList<SeriesPoint> &)>;
+    using EventsHandler = std::function<void(const QList<Event> &)>;
+    // The answer comes on the window's thread, to a receiver that still exists.
+    void requestSeries(const QString &key, qint64 fromMs, qint64 toMs, int buckets, QObject *receiver,
+                       SeriesHandler handler);
+    void requestLastEvents(const QString &key, int count, QObject *receiver, EventsHandler handler);
+
+    HistoryStore::State state() const { return m_state; }
+    // Empty while recording; otherwise what the pages say of it.
+    QString stateText() const;
+
+signals:
+    void stateChanged();
+
+private:
+    template <typename Result, typename Handler>
+    void ask(QObject *receiver, Handler handler, std::function<Result(const HistoryStore &)> question);
+
+    QThread m_thread;
+    HistoryStore *m_store = nullptr; // lives on m_thread; deleted there
+    MinuteAggregator m_minutes;
+    qint64 m_lastFoldMs = 0;
+    HistoryStore::State m_state = HistoryStore::State::Closed;
+};
+
+} // namespace history

@@ -1,0 +1,50 @@
+#pragma once
+/** @brief What one status shows, as the history keeps it: readings by name, device states by name. */
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace history {
+
+// The readings the pages show, by the names the history keeps them under.
+namespace reading {
+inline const QString outdoor = QStringLiteral("outdoor");
+inline const QString pressure = QStringLiteral("pressure");
+inline const QString livingRoom = QStringLiteral("livingRoom");
+inline const QString guestRoom = QStringLiteral("guestRoom");
+inline const QString bedroom = QStringLiteral("bedroom");
+inline const QString pool = QStringLiteral("pool");
+} // namespace reading
+
+struct Sample
+{
+    qint64 atMs = 0;                // wall clock, milliseconds since the epoch
+    QMap<QString, double> readings; // a reading the status did not hold is absent
+    QMap<QString, int> states;      // device or zone → its state (0 off, 1 on; the alarm 2 when faulty)
+};
+
+// One minute of one reading.
+struct MinuteRow
+{
+    qint64 minute = 0; // minutes since the epoch
+    QString key;
+    double min = 0;
+    double mean = 0;
+    double max = 0;
+    int count = 0;
+
+    bool operator==(const MinuteRow &) const = default;
+};
+
+// A device or zone changed its state (or its state became known).
+struct Event
+{
+    qint64 atMs = 0;
+    QString key;
+    int value = 0;
+
+    bool operator==(const Event &) const = default;
+};
+
+} // namespace history

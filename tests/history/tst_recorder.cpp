@@ -1,0 +1,259 @@
+// The history: statuses folded into minutes and events, the database on its worker thread, what a
+// chart reads back, old rows folded, and a file that is killed, damaged or out of room.
+#include "history/HistoryStore.h"
+#include "history/MinuteAggregator.h"
+#include "history/Recorder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace history;
+
+Q_DECLARE_METATYPE(QList<history::MinuteRow>)
+Q_DECLARE_METATYPE(QList<history::Event>)
+
+static constexpr qint64 minuteMs = 60000;
+static constexpr qint64 dayMs = 24 * 60 * minuteMs;
+
+static Sample sample(qint64 atMs, QMap<QString, double> readings, QMap<QString, int> states = {})
+{
+    return {atMs, readings, states};
+}
+
+// Rows of one key straight from the file, as "minute:min/mean/max/count".
+static QStringList rowsIn(const QString &path, const QString &table, const QString &key)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {"cannot open"};
+        QSqlQuery q(db);
+        q.exec(QString("SELECT * FROM %1 WHERE key = '%2' ORDER BY 2").arg(table, key));
+        while (q.next())
+            rows << QString("%1:%2/%3/%4/%5").arg(q.value(1).toLongLong()).arg(q.value(2).toDouble())
+                        .arg(q.value(3).toDouble()).arg(q.value(4).toDouble()).arg(q.value(5).toInt());
+    }
+    QSqlDatabase::removeDatabase("peek");
+    return rows;
+}
+
+static QString integrity(const QString &path)
+{
+    QString answer;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        if (db.open() && q.exec("PRAGMA integrity_check") && q.next())
+            answer = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("check");
+    return answer;
+}
+
+class TestRecorder : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString file(const QString &name) const { return dir.filePath(name); }
+
+private slots:
+    void aggregation_data()
+    {
+        QTest::addColumn<QList<Sample>>("samples");
+        QTest::addColumn<QList<MinuteRow>>("rows"); // every row the samples end, then the open minute
+        QTest::addColumn<QList<Event>>("events");
+        const qint64 t = 1000 * minuteMs; // a minute's start
+        QTest::newRow("one minute, three polls")
+            << QList<Sample>{sample(t, {{"outdoor", 2}}), sample(t + 1000, {{"outdoor", 4}}),
+                             sample(t + 59999, {{"outdoor", 3}})}
+            << QList<MinuteRow>{{1000, "outdoor", 2, 3, 4, 3}} << QList<Event>{};
+        QTest::newRow("a minute without a status has no row")
+            << QList<Sample>{sample(t, {{"pool", 25}}), sample(t + 2 * minuteMs, {{"pool", 27}})}
+            << QList<MinuteRow>{{1000, "pool", 25, 25, 25, 1}, {1002, "pool", 27, 27, 27, 1}} << QList<Event>{};
+        QTest::newRow("a reading the status lacks counts only where it was")
+            << QList<Sample>{sample(t, {{"outdoor", 1}, {"pool", 20}}), sample(t + 1000, {{"outdoor", 3}})}
+            << QList<MinuteRow>{{1000, "outdoor", 1, 2, 3, 2}, {1000, "pool", 20, 20, 20, 1}} << QList<Event>{};
+        QTest::newRow("a clock set back ends the minute")
+            << QList<Sample>{sample(t + minuteMs, {{"outdoor", 5}}), sample(t, {{"outdoor", 6}})}
+            << QList<MinuteRow>{{1001, "outdoor", 5, 5, 5, 1}, {1000, "outdoor", 6, 6, 6, 1}} << QList<Event>{};
+        QTest::newRow("states: known first, then each change")
+            << QList<Sample>{sample(t, {}, {{"gate", 1}, {"zone1", 0}}), sample(t + 1000, {}, {{"gate", 1}, {"zone1", 1}}),
+                             sample(t + 2000, {}, {{"gate", 0}, {"zone1", 1}})}
+            << QList<MinuteRow>{}
+            << QList<Event>{{t, "gate", 1}, {t, "zone1", 0}, {t + 1000, "zone1", 1}, {t + 2000, "gate", 0}};
+    }
+
+    void aggregation()
+    {
+        QFETCH(QList<Sample>, samples);
+        QFETCH(QList<MinuteRow>, rows);
+        QFETCH(QList<Event>, events);
+        MinuteAggregator minutes;
+        QList<MinuteRow> gotRows;
+        QList<Event> gotEvents;
+        for (const Sample &s : samples) {
+            const auto out = minutes.add(s);
+            gotRows += out.rows;
+            gotEvents += out.events;
+        }
+        gotRows += minutes.flush();
+        QCOMPARE(gotRows, rows);
+        QCOMPARE(gotEvents, events);
+    }
+
+    // What a chart reads: buckets of the asked width, min of mins, the mean weighted by polls, max of
+    // maxes; no bucket where there was no row; hour rows beside minute rows.
+    void series_bucketsKeepMinAndMax_gapsStayGaps()
+    {
+        HistoryStore store(file("series.sqlite"));
+        store.open();
+        QCOMPARE(store.state(), HistoryStore::State::Recording);
+        store.write({{10, "outdoor", 1, 2, 3, 60}, {11, "outdoor", 0, 4, 9, 20}, {14, "outdoor", 5, 5, 5, 1},
+                     {10, "pool", 20, 20, 20, 60}},
+                    {});
+        const QList<SeriesPoint> points = store.series("outdoor", 10 * minuteMs, 16 * minuteMs, 3);
+        QCOMPARE(points.size(), 2); // minutes 12-13 have no row
+        QCOMPARE(points[0].atMs, 10 * minuteMs);
+        QCOMPARE(points[0].min, 0.0);
+        QCOMPARE(points[0].max, 9.0);
+        QCOMPARE(points[0].mean, (2.0 * 60 + 4.0 * 20) / 80);
+        QCOMPARE(points[1].atMs, 14 * minuteMs);
+        QCOMPARE(points[1].mean, 5.0);
+    }
+
+    // Minute rows older than 30 days become hour rows (whole hours, once); past their time, rows and
+    // events go. A chart over the folded day still reads the same extremes.
+    void fold_minutesIntoHours_dropsWhatIsPastItsTime()
+    {
+        const QString path = file("fold.sqlite");
+        HistoryStore store(path);
+        store.open();
+        const qint64 now = 2000 * dayMs;
+        const qint64 old = (now - 31 * dayMs) / minuteMs / 60 * 60; // the start of an hour 31 days back
+        store.write({{old, "outdoor", 1, 2, 3, 60}, {old + 59, "outdoor", -1, 4, 5, 30}, {old + 60, "outdoor", 7, 7, 7, 1},
+                     {now / minuteMs - 60, "outdoor", 9, 9, 9, 1}},
+                    {{now - 400 * dayMs, "gate", 1}, {now - 10 * dayMs, "gate", 0}});
+        store.write({{(now - 6 * 365 * dayMs) / minuteMs, "pool", 1, 1, 1, 1}}, {});
+        store.fold(now);
+        const qint64 hour = old / 60;
+        QCOMPARE(rowsIn(path, "hours", "outdoor"),
+                 QStringList({QString("%1:-1/%2/5/90").arg(hour).arg((2.0 * 60 + 4.0 * 30) / 90), QString("%1:7/7/7/1").arg(hour + 1)}));
+        QCOMPARE(rowsIn(path, "minutes", "outdoor"), QStringList({QString("%1:9/9/9/1").arg(now / minuteMs - 60)}));
+        QCOMPARE(rowsIn(path, "hours", "pool"), QStringList()); // older than five years
+        QCOMPARE(store.lastEvents("gate", 5), QList<Event>({{now - 10 * dayMs, "gate", 0}}));
+        const auto points = store.series("outdoor", old * minuteMs, (old + 120) * minuteMs, 1);
+        QCOMPARE(points.size(), 1);
+        QCOMPARE(points[0].min, -1.0);
+        QCOMPARE(points[0].max, 7.0);
+    }
+
+    // The recorder's worker does the writing; the answers come back on this thread.
+    void recorder_writesOnItsWorker_answersHere()
+    {
+        const qint64 t = 5000 * minuteMs;
+        {
+            Recorder recorder(file("recorder.sqlite"));
+            QTRY_COMPARE(recorder.state(), HistoryStore::State::Recording);
+            for (int s = 0; s < 120; ++s)
+                recorder.record(sample(t + s * 1000, {{"outdoor", double(s)}}, {{"gate", s < 60 ? 1 : 0}}));
+            QList<SeriesPoint> got;
+            bool answered = false;
+            recorder.requestSeries("outdoor", t, t + 2 * minuteMs, 2, this, [&](const QList<SeriesPoint> &points) {
+                got = points;
+                answered = true;
+            });
+            QTRY_VERIFY(answered);
+            QCOMPARE(got.size(), 1); // the second minute is still open
+            QCOMPARE(got[0].max, 59.0);
+            QList<Event> events;
+            recorder.requestLastEvents("gate", 5, this, [&](const QList<Event> &e) { events = e; });
+            QTRY_COMPARE(events.size(), 2);
+            QCOMPARE(events.first(), Event({t + 60 * 1000, "gate", 0}));
+        }
+        // Closing hands over the open minute.
+        QCOMPARE(rowsIn(file("recorder.sqlite"), "minutes", "outdoor").last(),
+                 QString("%1:60/89.5/119/60").arg(t / minuteMs + 1));
+    }
+
+    // A killed writer loses at most the minute it was writing, and leaves a sound file.
+    void killedWriter_losesAtMostAMinute()
+    {
+        const QString path = file("killed.sqlite");
+        QProcess writer;
+        writer.start(OTTHON_BUILD_DIR "/tests/history_writer", {path});
+        QVERIFY(writer.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += writer.readAllStandardOutput()).count('\n') >= 200, 30000);
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        said += writer.readAllStandardOutput();
+        const qint64 last = said.trimmed().split('\n').last().toLongLong();
+        QCOMPARE(integrity(path), QString("ok"));
+        const QStringList rows = rowsIn(path, "minutes", "pool");
+        QVERIFY2(rows.size() >= last + 1, qPrintable(QString("%1 rows, %2 said").arg(rows.size()).arg(last + 1)));
+    }
+
+    void damagedFile_movedAside_recordingGoesOn()
+    {
+        const QString path = file("damaged.sqlite");
+        QFile junk(path);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        QVERIFY(junk.write(QByteArray(8192, 'x')) == 8192);
+        junk.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history file cannot be used .* moved aside as .*damaged\\.sqlite\\.damaged-"));
+        HistoryStore store(path);
+        store.open();
+        QCOMPARE(store.state(), HistoryStore::State::Recording);
+        const QStringList aside = QDir(dir.path()).entryList({"damaged.sqlite.damaged-*"});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(QFileInfo(dir.filePath(aside.first())).size(), 8192);
+        store.write({{1, "outdoor", 1, 1, 1, 1}}, {});
+        QCOMPARE(store.series("outdoor", 0, 10 * minuteMs, 1).size(), 1);
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // A full disk pauses recording with the rows kept; with room again they are all written.
+    void fullDisk_pausesWithoutLoss()
+    {
+        const QString mount = file("small");
+        QVERIFY(QDir().mkpath(mount));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mount}) != 0)
+            QSKIP("cannot mount a small tmpfs here (run by ctest in a namespace of its own)");
+        const QString path = mount + "/history.sqlite";
+        {
+            HistoryStore store(path);
+            store.open();
+            QCOMPARE(store.state(), HistoryStore::State::Recording);
+            QFile filler(mount + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, '\0')) == 4096) {
+            }
+            filler.close();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history paused, the rows wait"));
+            QList<MinuteRow> rows;
+            for (qint64 m = 0; m < 3000; ++m)
+                rows.append({m, "outdoor", 1, 2, 3, 60});
+            store.write(rows, {});
+            QCOMPARE(store.state(), HistoryStore::State::DiskFull);
+            store.write({{3000, "outdoor", 1, 2, 3, 60}}, {});
+            QCOMPARE(store.state(), HistoryStore::State::DiskFull);
+            QVERIFY(QFile::remove(mount + "/filler"));
+            store.write({}, {{1, "gate", 1}});
+            QCOMPARE(store.state(), HistoryStore::State::Recording);
+        }
+        QCOMPARE(rowsIn(path, "minutes", "outdoor").size(), 3001);
+        QCOMPARE(integrity(path), QString("ok"));
+        QProcess::execute("umount", {mount});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecorder)
+#include "tst_recorder.moc"
