@@ -64,6 +64,8 @@ cameraUserName=nuvra
 cameraPassword=$password
 INI
 
+# A month of history as the client would have kept it, so that the charts show days from the start.
+"$BUILD/homesim" --write-history "$work/history.sqlite" --days 35 --installation-id "$INSTALLATION_ID" --schedule
 "$BUILD/homesim" --directory-port "$DIRECTORY_PORT" --installation-id "$INSTALLATION_ID" --schedule \
     > "$work/homesim.out" 2>&1 &
 pids="$pids $!"

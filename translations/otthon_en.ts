@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Grafikon</name>
+    <message>
+        <source>Időszak</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>most</source>
+        <translation>now</translation>
+    </message>
+</context>
+<context>
     <name>Kamerak</name>
     <message>
         <source>Mind a négy</source>
@@ -166,6 +177,13 @@
     <message>
         <source>Időpontok</source>
         <translation>Schedule</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingLabel</name>
+    <message>
+        <source>Koppintson a grafikonjáért</source>
+        <translation>Tap for its chart</translation>
     </message>
 </context>
 <context>
@@ -383,6 +401,81 @@
     <message>
         <source>%1 · régi értékek</source>
         <translation>%1 · old values</translation>
+    </message>
+</context>
+<context>
+    <name>history::ChartScreen</name>
+    <message>
+        <source>24 óra</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>7 nap</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 nap</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>1 év</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>Az elmúlt 24 órában</source>
+        <translation>Over the last 24 hours</translation>
+    </message>
+    <message>
+        <source>Az elmúlt 7 napban</source>
+        <translation>Over the last 7 days</translation>
+    </message>
+    <message>
+        <source>Az elmúlt 30 napban</source>
+        <translation>Over the last 30 days</translation>
+    </message>
+    <message>
+        <source>Az elmúlt évben</source>
+        <translation>Over the last year</translation>
+    </message>
+    <message>
+        <source>Most %1. </source>
+        <translation>Now %1. </translation>
+    </message>
+    <message>
+        <source>%1 nincs mérés.</source>
+        <translation>%1: nothing was recorded.</translation>
+    </message>
+    <message>
+        <source>%1 legkisebb %2, legnagyobb %3.</source>
+        <translation>%1: lowest %2, highest %3.</translation>
+    </message>
+    <message>
+        <source>MM.dd.</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>Légnyomás</source>
+        <translation>Air pressure</translation>
+    </message>
+    <message>
+        <source>Nappali hőmérséklet</source>
+        <translation>Living room temperature</translation>
+    </message>
+    <message>
+        <source>Vendégszoba hőmérséklet</source>
+        <translation>Guest room temperature</translation>
+    </message>
+    <message>
+        <source>Hálószoba hőmérséklet</source>
+        <translation>Bedroom temperature</translation>
+    </message>
+    <message>
+        <source>Víz hőmérséklet</source>
+        <translation>Water temperature</translation>
+    </message>
+    <message>
+        <source>Külső hőmérséklet</source>
+        <translation>Outdoor temperature</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,23 @@
 
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace history {
+
+static Recorder *current = nullptr;
+
+Recorder *Recorder::instance()
+{
+    return current;
+}
 
 Recorder::Recorder(const QString &path, QObject *parent)
     : QObject(parent)
 {
     if (path.isEmpty())
         return;
+    current = this;
     m_thread.setObjectName(QStringLiteral("history"));
     m_store = new HistoryStore(path);
     m_store->moveToThread(&m_thread);
@@ -24,6 +34,8 @@ Recorder::Recorder(const QString &path, QObject *parent)
 
 Recorder::~Recorder()
 {
+    if (current == this)
+        current = nullptr;
     if (!m_store)
         return;
     // The open minute is written before the program goes: the one wait on the database, at quit.
@@ -45,6 +57,7 @@ void Recorder::record(const Sample &sample)
 {
     if (!m_store)
         return;
+    m_last = sample;
     const MinuteAggregator::Output out = m_minutes.add(sample);
     const bool fold = sample.atMs - m_lastFoldMs >= foldIntervalMs;
     if (fold)
@@ -86,6 +99,11 @@ void Recorder::requestSeries(const QString &key, qint64 fromMs, qint64 toMs, int
 void Recorder::requestLastEvents(const QString &key, int count, QObject *receiver, EventsHandler handler)
 {
     ask<QList<Event>>(receiver, std::move(handler), [=](const HistoryStore &store) { return store.lastEvents(key, count); });
+}
+
+double Recorder::lastReading(const QString &key) const
+{
+    return m_last.readings.value(key, std::numeric_limits<double>::quiet_NaN());
 }
 
 QString Recorder::stateText() const

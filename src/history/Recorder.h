@@ -30,6 +30,10 @@ public:
 
     // otthon/history.sqlite in the user's data folder.
     static QString defaultPath();
+    // The program's recorder (the newest one alive); none when the program keeps no history.
+    static Recorder *instance();
+    // The reading's value in the last status recorded; NaN when it held none.
+    double lastReading(const QString &key) const;
 
     void record(const Sample &sample);
 
@@ -56,6 +60,7 @@ private:
     MinuteAggregator m_minutes;
     qint64 m_lastFoldMs = 0;
     HistoryStore::State m_state = HistoryStore::State::Closed;
+    Sample m_last;
 };
 
 } // namespace history

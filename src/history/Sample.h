@@ -17,6 +17,23 @@ inline const QString bedroom = QStringLiteral("bedroom");
 inline const QString pool = QStringLiteral("pool");
 } // namespace reading
 
+// The devices and outputs whose changes the history keeps.
+namespace device {
+inline const QString gate = QStringLiteral("gate");
+inline const QString alarm = QStringLiteral("alarm"); // 0 off, 1 armed, 2 faulty
+inline const QString rain = QStringLiteral("rain");
+inline const QString shower = QStringLiteral("shower");
+inline const QString poolLamp = QStringLiteral("poolLamp");
+inline const QString counterCurrent = QStringLiteral("counterCurrent");
+inline const QString allZones = QStringLiteral("allZones");
+inline const QString master = QStringLiteral("master");
+// Zones 1 to 6: "zone1" ...
+inline QString zone(int number)
+{
+    return QStringLiteral("zone%1").arg(number);
+}
+} // namespace device
+
 struct Sample
 {
     qint64 atMs = 0;                // wall clock, milliseconds since the epoch

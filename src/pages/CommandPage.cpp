@@ -8,6 +8,7 @@
 #include "PageLayout.h"
 
 #include "assets/Pictures.h"
+#include "history/ChartScreen.h"
 
 #include "net/JsonHttp.h"
 #include "ui/Button.h"
@@ -36,6 +37,12 @@ CommandPage::CommandPage()
     _Beallitas = new ui::Button(this);
     _Beallitas->setPicture(ui::Image::named(assets::settings));
     connect(_Beallitas, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
+}
+
+void CommandPage::openChart(const QString &reading)
+{
+    if (auto *chart = qobject_cast<history::ChartScreen *>(performTransition(history::ChartScreen::identifier)))
+        chart->setReading(reading);
 }
 
 void CommandPage::rtimer(ui::Timer *)

@@ -50,6 +50,8 @@ public:
 
     // Redraws the page from the shared state.
     virtual void INIT() = 0;
+    // Opens the chart of a reading (see history::reading) over the page.
+    Q_INVOKABLE void openChart(const QString &reading);
     // Action of refTimer: redraws unless commandBusy is set (a command hold, an open irrigation screen).
     void rtimer(ui::Timer *timer);
     // Action of the hold timers: ends the command hold.

@@ -27,17 +27,18 @@ history::Sample currentSample()
     addReading(sample, history::reading::guestRoom, s.guestRoomTemperature);
     addReading(sample, history::reading::bedroom, s.bedroomTemperature);
     addReading(sample, history::reading::pool, s.poolTemperature);
-    sample.states = {{QStringLiteral("gate"), s.gateLocked ? 1 : 0},
-                     {QStringLiteral("alarm"), s.alarmFault ? 2 : s.alarmArmed ? 1 : 0},
-                     {QStringLiteral("rain"), s.raining ? 1 : 0},
-                     {QStringLiteral("shower"), s.showerOn ? 1 : 0},
-                     {QStringLiteral("poolLamp"), s.poolLampOn ? 1 : 0},
-                     {QStringLiteral("counterCurrent"), s.counterCurrentOn ? 1 : 0}};
+    namespace device = history::device;
+    sample.states = {{device::gate, s.gateLocked ? 1 : 0},
+                     {device::alarm, s.alarmFault ? 2 : s.alarmArmed ? 1 : 0},
+                     {device::rain, s.raining ? 1 : 0},
+                     {device::shower, s.showerOn ? 1 : 0},
+                     {device::poolLamp, s.poolLampOn ? 1 : 0},
+                     {device::counterCurrent, s.counterCurrentOn ? 1 : 0}};
     const QList<core::JsonValue> outputs = irrigation::readOutputStates(s.statusDocument);
     for (qsizetype i = 0; i < outputs.size(); ++i) {
-        const QString key = i == irrigation::allZonesState ? QStringLiteral("allZones")
-                            : i == irrigation::masterState ? QStringLiteral("master")
-                                                           : QStringLiteral("zone%1").arg(i - irrigation::firstZoneState + 1);
+        const QString key = i == irrigation::allZonesState ? device::allZones
+                            : i == irrigation::masterState ? device::master
+                                                           : device::zone(int(i - irrigation::firstZoneState + 1));
         sample.states.insert(key, irrigation::lenientInteger(outputs.at(i)) != 0 ? 1 : 0);
     }
     return sample;

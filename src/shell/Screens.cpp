@@ -5,6 +5,7 @@
 
 #include "camera/Register.h"
 #include "camera/audio/AudioStreamer.h"
+#include "history/Register.h"
 #include "irrigation/Register.h"
 #include "pages/Register.h"
 #include "ui/Layout.h"
@@ -24,6 +25,7 @@ void registerScreens()
                               ui::Layout::TransitionKind::Present);
     ui::Tour::addStop({QStringLiteral("beallitasok"), QStringLiteral("Kulso"),
                        [](ui::Screen *page) { return page->performTransition(Beallitasok::screenIdentifier); }, {}});
+    history::registerScreens();
     pages::registerScreens();
     irrigation::registerScreens();
     camera::registerScreens();

@@ -21,6 +21,8 @@ QString keyboardLocale()
 bool installTranslations(const QString &language)
 {
     const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
+    // Dates (a chart's month and day names) in the texts' language.
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     if (locale.language() == QLocale::Hungarian)
         return true;
     static QTranslator *installed = nullptr;
@@ -38,6 +40,7 @@ bool installTranslations(const QString &language)
     installed = translator.release();
     QCoreApplication::installTranslator(installed);
     textLanguage = locale.language();
+    QLocale::setDefault(QLocale(keyboardLocale()));
     return true;
 }
 

@@ -21,14 +21,14 @@ static QString tenthsText(int tenths)
     return sign + QString::number(t / 10) + u'.' + QString::number(t % 10);
 }
 
-static QJsonValue asText(const Reading &r)
+static QJsonValue asText(int tenths)
 {
-    return tenthsText(r.tenths);
+    return tenthsText(tenths);
 }
 
-static QJsonValue asNumber(const Reading &r)
+static QJsonValue asNumber(int tenths)
 {
-    return r.tenths / 10.0;
+    return tenths / 10.0;
 }
 
 // Like a real controller, some readings arrive as texts and some as numbers.
@@ -36,17 +36,17 @@ static QJsonArray sensorGroup(const House &h)
 {
     constexpr int Humidity = 55; // entry 4 carries no sensor here; the client never reads it
     return {
-        QJsonArray{"Kulso", asNumber(h.reading(House::Outdoor))},
-        QJsonArray{"Nappali", asText(h.reading(House::LivingRoom))},
-        QJsonArray{"Vendeg", asText(h.reading(House::GuestRoom))},
-        QJsonArray{"Halo", asText(h.reading(House::Bedroom))},
+        QJsonArray{"Kulso", asNumber(h.shownTenths(House::Outdoor))},
+        QJsonArray{"Nappali", asText(h.shownTenths(House::LivingRoom))},
+        QJsonArray{"Vendeg", asText(h.shownTenths(House::GuestRoom))},
+        QJsonArray{"Halo", asText(h.shownTenths(House::Bedroom))},
         QJsonArray{"Paratartalom", Humidity},
-        QJsonArray{"Legnyomas", asNumber(h.reading(House::Pressure))},
+        QJsonArray{"Legnyomas", asNumber(h.shownTenths(House::Pressure))},
         QJsonArray{"Kapu", flagText(h.gateLocked())},
         QJsonArray{"Riaszto", flagText(h.alarmArmed())},
         QJsonArray{"RiasztoHiba", h.alarmFault() ? 1 : 0},
         QJsonArray{"Eso", flagText(h.raining())},
-        QJsonArray{"Medence", asText(h.reading(House::Pool))},
+        QJsonArray{"Medence", asText(h.shownTenths(House::Pool))},
     };
 }
 

@@ -1,6 +1,9 @@
 #include "House.h"
 
+#include <QDateTime>
+
 #include <algorithm>
+#include <cmath>
 
 namespace homesim {
 
@@ -44,6 +47,41 @@ void House::drift()
 {
     for (Reading &r : m_readings)
         r.tenths = std::clamp(r.tenths + int(m_random.bounded(3)) - 1, r.low, r.high);
+}
+
+void House::followDay(qint64 msSinceEpoch)
+{
+    for (int s = 0; s < SensorCount; ++s)
+        m_dayTenths[s] = dayTenths(Sensor(s), msSinceEpoch);
+}
+
+// A swing over the local day peaking at peakHour, and slower waves over days.
+int House::dayTenths(Sensor s, qint64 msSinceEpoch)
+{
+    constexpr double dayMs = 24.0 * 3600 * 1000;
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(msSinceEpoch);
+    const double hour = at.time().msecsSinceStartOfDay() / 3600000.0;
+    const auto daily = [hour](double amplitude, double peakHour) {
+        return amplitude * std::cos(2 * M_PI * (hour - peakHour) / 24);
+    };
+    const auto slow = [msSinceEpoch, dayMs](double amplitude, double periodDays) {
+        return amplitude * std::sin(2 * M_PI * double(msSinceEpoch) / (periodDays * dayMs));
+    };
+    switch (s) {
+    case Outdoor:
+        return int(std::lround(daily(50, 15) + slow(15, 5)));
+    case LivingRoom:
+    case GuestRoom:
+        return int(std::lround(daily(6, 19)));
+    case Bedroom:
+        return int(std::lround(daily(7, 21)));
+    case Pressure:
+        return int(std::lround(slow(60, 3)));
+    case Pool:
+        return int(std::lround(daily(6, 17) + slow(20, 20)));
+    default:
+        return 0;
+    }
 }
 
 QString cleanSettingName(const QString &name)

@@ -48,7 +48,13 @@ public:
     explicit House(quint32 seed);
 
     void loadSampleSchedule();
+    // One step of every reading's random walk (the noise).
     void drift();
+    // The readings move like a real day on top of their walk: outdoor warmest in the afternoon, rooms a
+    // little warmer in the evening, the pool slowly warming over days, the air pressure drifting.
+    void followDay(qint64 msSinceEpoch);
+    // How far the day has moved a sensor from its walk, in tenths, at that moment.
+    static int dayTenths(Sensor s, qint64 msSinceEpoch);
 
     // Applies one command (the text after "dt="). A rejected one is remembered as the failed
     // setting, in place of any earlier one, until a poll answer has reported it.
@@ -57,6 +63,8 @@ public:
     void failureReported() { m_failedSetting.clear(); }
 
     const Reading &reading(Sensor s) const { return m_readings[s]; }
+    // What the controller reports: the walk and the day together.
+    int shownTenths(Sensor s) const { return m_readings[s].tenths + m_dayTenths[s]; }
     bool gateLocked() const { return m_gateLocked; }
     bool alarmArmed() const { return m_alarmArmed; }
     bool alarmFault() const { return m_alarmFault; }
@@ -80,6 +88,7 @@ private:
 
     QRandomGenerator m_random;
     std::array<Reading, SensorCount> m_readings;
+    std::array<int, SensorCount> m_dayTenths{};
     bool m_gateLocked = true;
     bool m_alarmArmed = false;
     bool m_alarmFault = false;

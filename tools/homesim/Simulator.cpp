@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "Log.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
@@ -32,7 +33,10 @@ Simulator::Simulator(const SimulatorOptions &options, QObject *parent)
         m_house.loadSampleSchedule();
     connect(&m_directory, &HttpServer::requestLineReceived, this, &Simulator::logRequestLine);
     connect(&m_controller, &HttpServer::requestLineReceived, this, &Simulator::logRequestLine);
-    connect(&m_driftTimer, &QTimer::timeout, this, [this] { m_house.drift(); });
+    connect(&m_driftTimer, &QTimer::timeout, this, [this] {
+        m_house.drift();
+        m_house.followDay(QDateTime::currentMSecsSinceEpoch());
+    });
 }
 
 bool Simulator::start(QString *error)
@@ -51,8 +55,10 @@ bool Simulator::start(QString *error)
             return false;
         }
     }
-    if (m_options.drift)
+    if (m_options.drift) {
+        m_house.followDay(QDateTime::currentMSecsSinceEpoch());
         m_driftTimer.start(m_options.driftIntervalMs);
+    }
     return true;
 }
 

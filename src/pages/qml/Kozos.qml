@@ -24,15 +24,18 @@ Item {
     ReadingsPanel {
         id: readings
         anchors { top: parent.top; topMargin: freshness.visible ? 112 : 84; horizontalCenter: parent.horizontalCenter }
-        UiLabel {
+        ReadingLabel {
+            pageScreen: page.screen; chart: "livingRoom"
             model: page.screen.Nappalitext; font.pixelSize: Theme.titleFontSize
             accessibleName: qsTr("Nappali hőmérséklet")
         }
-        UiLabel {
+        ReadingLabel {
+            pageScreen: page.screen; chart: "guestRoom"
             model: page.screen.Vendegtext; font.pixelSize: Theme.titleFontSize
             accessibleName: qsTr("Vendégszoba hőmérséklet")
         }
-        UiLabel {
+        ReadingLabel {
+            pageScreen: page.screen; chart: "bedroom"
             model: page.screen.Halotext; font.pixelSize: Theme.titleFontSize
             accessibleName: qsTr("Hálószoba hőmérséklet")
         }

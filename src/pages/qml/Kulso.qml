@@ -24,7 +24,8 @@ Item {
     ReadingsPanel {
         id: readings
         anchors { top: parent.top; topMargin: freshness.visible ? 112 : 84; horizontalCenter: parent.horizontalCenter }
-        UiLabel {
+        ReadingLabel {
+            pageScreen: page.screen; chart: "outdoor"
             model: page.screen.KulsoTmpLabel; font.pixelSize: Theme.largeFontSize
             accessibleName: qsTr("Külső hőmérséklet")
         }
@@ -32,7 +33,8 @@ Item {
             model: page.screen.KulsoHumLabel; font.pixelSize: Theme.titleFontSize
             accessibleName: qsTr("Páratartalom")
         }
-        UiLabel {
+        ReadingLabel {
+            pageScreen: page.screen; chart: "pressure"
             model: page.screen.KulsoLegnyomas; font.pixelSize: Theme.titleFontSize
             accessibleName: qsTr("Légnyomás")
         }

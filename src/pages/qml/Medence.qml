@@ -24,7 +24,8 @@ Item {
     ReadingsPanel {
         id: readings
         anchors { top: parent.top; topMargin: freshness.visible ? 112 : 84; horizontalCenter: parent.horizontalCenter }
-        UiLabel {
+        ReadingLabel {
+            pageScreen: page.screen; chart: "pool"
             model: page.screen.medencetext; font.pixelSize: Theme.largeFontSize
             accessibleName: qsTr("Víz hőmérséklet")
         }

@@ -1,0 +1,188 @@
+#include "ChartScreen.h"
+
+#include "Recorder.h"
+
+#include "ui/SegmentedControl.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPointF>
+
+#include <cmath>
+
+namespace history {
+
+static constexpr qint64 hourMs = 3600 * 1000;
+static constexpr qint64 dayMs = 24 * hourMs;
+
+struct ReadingInfo
+{
+    const char *title;
+    const char *unit;
+    int decimals;
+};
+
+// What the chart calls each reading, its unit and how many decimals it shows (as the pages do).
+static ReadingInfo infoOf(const QString &key)
+{
+    if (key == reading::pressure)
+        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Légnyomás"), "hPa", 0};
+    if (key == reading::livingRoom)
+        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Nappali hőmérséklet"), "°C", 1};
+    if (key == reading::guestRoom)
+        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Vendégszoba hőmérséklet"), "°C", 1};
+    if (key == reading::bedroom)
+        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Hálószoba hőmérséklet"), "°C", 1};
+    if (key == reading::pool)
+        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Víz hőmérséklet"), "°C", 1};
+    return {QT_TRANSLATE_NOOP("history::ChartScreen", "Külső hőmérséklet"), "°C", 1};
+}
+
+void ChartScreen::loadView()
+{
+    _Periods = new ui::SegmentedControl(this);
+    _Periods->setTitles({tr("24 óra"), tr("7 nap"), tr("30 nap"), tr("1 év")});
+    _Periods->setSelectedIndex(Day);
+    connect(_Periods, &ui::SegmentedControl::valueChanged, this, &ChartScreen::load);
+}
+
+void ChartScreen::setReading(const QString &key)
+{
+    loadViewIfNeeded();
+    const ReadingInfo info = infoOf(key);
+    m_key = key;
+    m_title = tr(info.title);
+    m_unit = QString::fromUtf8(info.unit);
+    m_decimals = info.decimals;
+    load();
+}
+
+void ChartScreen::setPlotWidth(int pixels)
+{
+    if (pixels <= 0 || pixels == m_plotWidth)
+        return;
+    m_plotWidth = pixels;
+    load();
+}
+
+qint64 ChartScreen::spanMs(Period period)
+{
+    switch (period) {
+    case Week:
+        return 7 * dayMs;
+    case Month:
+        return 30 * dayMs;
+    case Year:
+        return 365 * dayMs;
+    default:
+        return dayMs;
+    }
+}
+
+// Asks the recorder; the chart is drawn when the answer comes (the window never waits for it).
+void ChartScreen::load()
+{
+    if (m_key.isEmpty())
+        return;
+    const auto period = Period(std::max(0, _Periods->selectedIndex()));
+    const qint64 to = QDateTime::currentMSecsSinceEpoch();
+    const qint64 from = to - spanMs(period);
+    const qint64 bucket = (to - from + m_plotWidth - 1) / m_plotWidth;
+    Recorder *recorder = Recorder::instance();
+    if (!recorder)
+        return show({}, from, to, bucket);
+    recorder->requestSeries(m_key, from, to, m_plotWidth, this,
+                            [this, from, to, bucket](const QList<SeriesPoint> &points) { show(points, from, to, bucket); });
+}
+
+static QVariantList pointLists(const QList<QList<QPointF>> &lists)
+{
+    QVariantList out;
+    for (const QList<QPointF> &list : lists) {
+        QVariantList points;
+        for (const QPointF &p : list)
+            points.append(p);
+        out.append(QVariant(points));
+    }
+    return out;
+}
+
+// Round steps (1, 2 or 5 times a power of ten), about four of them over the span.
+static double niceStep(double span)
+{
+    const double rough = span / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * power >= rough)
+            return m * power;
+    }
+    return 10 * power;
+}
+
+void ChartScreen::show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 toMs, qint64 bucketMs)
+{
+    const auto period = Period(std::max(0, _Periods->selectedIndex()));
+    const ChartLines lines = chartLines(points, fromMs, toMs, bucketMs);
+    m_means = pointLists(lines.means);
+    m_bands = pointLists(lines.bands);
+    m_timeLabels = timeLabelsFor(period, fromMs, toMs);
+    m_valueLabels.clear();
+    const double step = niceStep(lines.high - lines.low);
+    for (double v = std::ceil(lines.low / step) * step; !lines.empty && v < lines.high; v += step)
+        m_valueLabels.append(QVariantMap{{"at", (lines.high - v) / (lines.high - lines.low)},
+                                         {"text", QString::number(v, 'f', step < 1 ? 1 : 0)}});
+    static const char *const periodNames[] = {QT_TR_NOOP("Az elmúlt 24 órában"), QT_TR_NOOP("Az elmúlt 7 napban"),
+                                              QT_TR_NOOP("Az elmúlt 30 napban"), QT_TR_NOOP("Az elmúlt évben")};
+    const double now = Recorder::instance() ? Recorder::instance()->lastReading(m_key) : std::nan("");
+    const double current = std::isnan(now) && !points.isEmpty() ? points.last().mean : now;
+    const QString nowText = std::isnan(current) ? QString() : tr("Most %1. ").arg(valueText(current));
+    m_summary = lines.empty ? nowText + tr("%1 nincs mérés.").arg(tr(periodNames[period]))
+                            : nowText + tr("%1 legkisebb %2, legnagyobb %3.")
+                                            .arg(tr(periodNames[period]), valueText(lines.min), valueText(lines.max));
+    emit changed();
+}
+
+QString ChartScreen::valueText(double value) const
+{
+    return QString::number(value, 'f', m_decimals) + u' ' + m_unit;
+}
+
+// Local times: every six hours over a day, each midnight over a week, every seventh midnight back from
+// the last over a month, the first of every other month over a year.
+QVariantList ChartScreen::timeLabelsFor(Period period, qint64 fromMs, qint64 toMs)
+{
+    QVariantList labels;
+    const QLocale locale;
+    const auto add = [&](const QDateTime &at, const QString &text) {
+        const qint64 ms = at.toMSecsSinceEpoch();
+        if (ms >= fromMs && ms <= toMs)
+            labels.append(QVariantMap{{"at", double(ms - fromMs) / double(toMs - fromMs)}, {"text", text}});
+    };
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(toMs);
+    const QDate last = end.date();
+    switch (period) {
+    case Day:
+        for (int h = -24; h <= 0; h += 6) {
+            const QDateTime at(last, QTime((end.time().hour() / 6) * 6, 0));
+            add(at.addSecs(h * 3600), at.addSecs(h * 3600).toString(QStringLiteral("HH:mm")));
+        }
+        break;
+    case Week:
+        for (int d = 7; d >= 0; --d)
+            add(QDateTime(last.addDays(-d), QTime(0, 0)), locale.toString(last.addDays(-d), QStringLiteral("ddd")));
+        break;
+    case Month:
+        for (int d = 28; d >= 0; d -= 7)
+            add(QDateTime(last.addDays(-d), QTime(0, 0)), locale.toString(last.addDays(-d), tr("MM.dd.")));
+        break;
+    case Year:
+        for (int m = 12; m >= 0; m -= 2) {
+            const QDate first = QDate(last.year(), last.month(), 1).addMonths(-m);
+            add(QDateTime(first, QTime(0, 0)), locale.toString(first, QStringLiteral("MMM")));
+        }
+        break;
+    }
+    return labels;
+}
+
+} // namespace history

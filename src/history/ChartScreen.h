@@ -1,0 +1,82 @@
+#pragma once
+/** @brief A reading's chart ("Grafikon"): 24 hours, 7 days, 30 days or a year of its history. */
+
+#include "ChartLines.h"
+
+#include "ui/Screen.h"
+
+#include <QVariantList>
+
+namespace ui {
+class SegmentedControl;
+} // namespace ui
+
+namespace history {
+
+class ChartScreen : public ui::Screen
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/SegmentedControl.h")
+    Q_PROPERTY(ui::SegmentedControl *Periods READ Periods CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    Q_PROPERTY(QString unit READ unit NOTIFY changed)
+    Q_PROPERTY(QVariantList means READ means NOTIFY changed)
+    Q_PROPERTY(QVariantList bands READ bands NOTIFY changed)
+    Q_PROPERTY(QVariantList timeLabels READ timeLabels NOTIFY changed)
+    Q_PROPERTY(QVariantList valueLabels READ valueLabels NOTIFY changed)
+
+public:
+    enum Period { Day, Week, Month, Year };
+    static inline const QString identifier = QStringLiteral("Grafikon");
+
+    // The reading to show (see history::reading); its period starts as 24 hours.
+    void setReading(const QString &key);
+    QString reading() const { return m_key; }
+    // The plot's width in pixels: one bucket per pixel.
+    Q_INVOKABLE void setPlotWidth(int pixels);
+
+    ui::SegmentedControl *Periods() const { return _Periods; }
+    QString title() const { return m_title; }
+    QString unit() const { return m_unit; }
+    // The reading now and the period's lowest and highest, in words (also the chart's description for
+    // assistive technology); or that the period holds no readings.
+    QString summary() const { return m_summary; }
+    // As ChartLines, each point as a QPointF in plot fractions.
+    QVariantList means() const { return m_means; }
+    QVariantList bands() const { return m_bands; }
+    // {"at": fraction, "text": label} along the time axis (local time) and the value axis (the unit's).
+    QVariantList timeLabels() const { return m_timeLabels; }
+    QVariantList valueLabels() const { return m_valueLabels; }
+
+    // The period's span, and where its labels fall, ending at nowMs.
+    static qint64 spanMs(Period period);
+    static QVariantList timeLabelsFor(Period period, qint64 fromMs, qint64 toMs);
+
+    // Called with the recorder's answer (tests call it directly).
+    void show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 toMs, qint64 bucketMs);
+
+signals:
+    void changed();
+
+protected:
+    void loadView() override;
+
+private:
+    void load();
+    QString valueText(double value) const;
+
+    ui::SegmentedControl *_Periods = nullptr;
+    QString m_key;
+    QString m_title;
+    QString m_unit;
+    int m_decimals = 1;
+    int m_plotWidth = 360;
+    QString m_summary;
+    QVariantList m_means;
+    QVariantList m_bands;
+    QVariantList m_timeLabels;
+    QVariantList m_valueLabels;
+};
+
+} // namespace history

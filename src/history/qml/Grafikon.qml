@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Shapes
+import "qrc:/ui/qml"
+
+// A reading's chart: its name, the period choice, the plot (the min-max band, the mean line, gaps where
+// nothing was recorded, now at the right edge), the axes in local time and the reading's unit, and the
+// summary in words.
+Item {
+    id: page
+    property var screen
+
+    UiText {
+        x: 2 * Theme.spacing; y: Theme.spacing
+        width: page.width - 4 * Theme.spacing
+        text: page.screen.title
+        color: Theme.text
+        font.pixelSize: Theme.titleFontSize
+        font.bold: true
+        elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    UiSegmentedControl {
+        x: 2 * Theme.spacing; y: 56
+        width: page.width - 4 * Theme.spacing; height: 40
+        model: page.screen.Periods
+        accessibleName: qsTr("Időszak")
+    }
+
+    Rectangle {
+        id: plot
+        x: 60; y: 120
+        width: page.width - x - 2 * Theme.spacing
+        height: 300
+        color: Theme.surface
+        radius: 4
+        onWidthChanged: page.screen.setPlotWidth(Math.round(width))
+        Component.onCompleted: page.screen.setPlotWidth(Math.round(width))
+        Accessible.role: Accessible.Chart
+        Accessible.name: page.screen.title
+        Accessible.description: page.screen.summary
+
+        function scaled(lists) {
+            return lists.map(points => points.map(p => Qt.point(p.x * plot.width, p.y * plot.height)))
+        }
+
+        Repeater {
+            model: page.screen.valueLabels
+            delegate: Item {
+                required property var modelData
+                y: modelData.at * plot.height
+                width: plot.width
+                Rectangle { width: parent.width; height: 1; color: Theme.separator }
+                UiText {
+                    x: -width - 8; y: -height / 2
+                    text: modelData.text
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.smallFontSize
+                }
+            }
+        }
+        Repeater {
+            model: page.screen.timeLabels
+            delegate: Item {
+                required property var modelData
+                x: modelData.at * plot.width
+                height: plot.height
+                Rectangle { width: 1; height: parent.height; color: Theme.separator }
+                UiText {
+                    // Centred under its tick, but inside the plot's width at either end.
+                    x: Math.max(-parent.x, Math.min(plot.width - parent.x - width, -width / 2)); y: plot.height + 6
+                    text: modelData.text
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.smallFontSize
+                }
+            }
+        }
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: -1
+                fillColor: Qt.rgba(0.24, 0.61, 0.91, 0.35)
+                PathMultiline { paths: plot.scaled(page.screen.bands) }
+            }
+            ShapePath {
+                strokeColor: Theme.accent
+                strokeWidth: 2
+                fillColor: "transparent"
+                joinStyle: ShapePath.RoundJoin
+                PathMultiline { paths: plot.scaled(page.screen.means) }
+            }
+        }
+        // The value axis's unit, above its labels.
+        UiText {
+            anchors { right: parent.left; rightMargin: 8; bottom: parent.top; bottomMargin: 4 }
+            text: page.screen.unit
+            color: Theme.textSecondary
+            font.pixelSize: Theme.smallFontSize
+        }
+        // Now: the right edge.
+        Rectangle { x: plot.width - 2; width: 2; height: plot.height; color: Theme.focus }
+        UiText {
+            anchors { right: parent.right; bottom: parent.top; bottomMargin: 4 }
+            text: qsTr("most")
+            color: Theme.focus
+            font.pixelSize: Theme.smallFontSize
+        }
+    }
+    UiText {
+        x: 2 * Theme.spacing; y: plot.y + plot.height + 40
+        width: page.width - 4 * Theme.spacing
+        wrapMode: Text.WordWrap
+        text: page.screen.summary
+        color: Theme.text
+        font.pixelSize: Theme.fontSize
+    }
+}
