@@ -1,19 +1,12 @@
 #pragma once
 /** @brief The history's database: one SQLite file, used only from the recorder's worker thread. */
 
+#include "Handoff.h"
 #include "Sample.h"
 
 #include <QObject>
 
-#include <functional>
-
 namespace history {
-
-// Work to run on the thread that asked a question of the store, once it has been answered.
-struct Delivery
-{
-    std::function<void()> run;
-};
 
 // One bucket of a chart: the readings between atMs and the next bucket's start.
 struct SeriesPoint
@@ -59,11 +52,12 @@ public:
     void close();
 
     State state() const { return m_state; }
+    // Work for the store's thread (see Handoff), from any thread.
+    void post(std::function<void()> job) { m_inbox.post(std::move(job)); }
+    Q_INVOKABLE void runJobs() { m_inbox.run(); }
 
 signals:
     void stateChanged(history::HistoryStore::State state);
-    // An answer for whoever asked (see Recorder), to run on the asker's thread.
-    void answered(history::Delivery delivery);
 
 private:
     bool openFile();
@@ -77,8 +71,7 @@ private:
     QList<MinuteRow> m_pendingRows;
     QList<Event> m_pendingEvents;
     State m_state = State::Closed;
+    Handoff m_inbox{this, "runJobs"};
 };
 
 } // namespace history
-
-Q_DECLARE_METATYPE(history::Delivery)

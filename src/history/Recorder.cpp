@@ -22,14 +22,8 @@ Recorder::Recorder(const QString &path, QObject *parent)
     m_thread.setObjectName(QStringLiteral("history"));
     m_store = new HistoryStore(path);
     m_store->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_store, &QObject::deleteLater);
-    connect(m_store, &HistoryStore::stateChanged, this, [this](HistoryStore::State state) {
-        m_state = state;
-        emit stateChanged();
-    });
-    connect(m_store, &HistoryStore::answered, this, [](const Delivery &delivery) { delivery.run(); });
     m_thread.start();
-    QMetaObject::invokeMethod(m_store, [store = m_store] { store->open(); });
+    toWorker([](HistoryStore &store) { store.open(); });
 }
 
 Recorder::~Recorder()
@@ -38,14 +32,31 @@ Recorder::~Recorder()
         current = nullptr;
     if (!m_store)
         return;
-    // The open minute is written before the program goes: the one wait on the database, at quit.
+    // The open minute is written before the program goes: the one wait on the database, at quit. The
+    // worker's last job ends its thread.
     const QList<MinuteRow> rows = m_minutes.flush();
-    QMetaObject::invokeMethod(m_store, [store = m_store, rows] {
+    m_store->post([store = m_store, rows] {
         store->write(rows, {});
-        store->close();
-    }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
+        delete store;
+        QThread::currentThread()->quit();
+    });
     m_thread.wait();
+}
+
+void Recorder::toWorker(std::function<void(HistoryStore &)> work)
+{
+    m_store->post([store = m_store, work = std::move(work), answers = &m_answers, self = this] {
+        work(*store);
+        answers->post([self, state = store->state()] { self->setState(state); });
+    });
+}
+
+void Recorder::setState(HistoryStore::State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
 }
 
 QString Recorder::defaultPath()
@@ -64,10 +75,10 @@ void Recorder::record(const Sample &sample)
         m_lastFoldMs = sample.atMs;
     if (out.rows.isEmpty() && out.events.isEmpty() && !fold)
         return;
-    QMetaObject::invokeMethod(m_store, [store = m_store, out, fold, now = sample.atMs] {
-        store->write(out.rows, out.events);
+    toWorker([out, fold, now = sample.atMs](HistoryStore &store) {
+        store.write(out.rows, out.events);
         if (fold)
-            store->fold(now);
+            store.fold(now);
     });
 }
 
@@ -76,15 +87,13 @@ void Recorder::ask(QObject *receiver, Handler handler, std::function<Result(cons
 {
     if (!m_store)
         return handler(Result());
-    // The answer comes back as a signal of the store, which Qt delivers on this thread or drops with
-    // the recorder; the receiver is looked at here, on its own thread.
+    // The receiver is looked at here, on its own thread, when the answer has come.
     QPointer<QObject> to(receiver);
-    QMetaObject::invokeMethod(m_store, [store = m_store, question, handler, to] {
-        const Result result = question(*store);
-        emit store->answered({[to, handler, result] {
+    m_store->post([store = m_store, question, handler, to, answers = &m_answers] {
+        answers->post([to, handler, result = question(*store)] {
             if (to)
                 handler(result);
-        }});
+        });
     });
 }
 

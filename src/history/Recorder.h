@@ -48,10 +48,16 @@ public:
     // Empty while recording; otherwise what the pages say of it.
     QString stateText() const;
 
+    // Answers from the worker, run here (see Handoff).
+    Q_INVOKABLE void runAnswers() { m_answers.run(); }
+
 signals:
     void stateChanged();
 
 private:
+    // Runs the work on the worker; then the store's state comes back here.
+    void toWorker(std::function<void(HistoryStore &)> work);
+    void setState(HistoryStore::State state);
     template <typename Result, typename Handler>
     void ask(QObject *receiver, Handler handler, std::function<Result(const HistoryStore &)> question);
 
@@ -61,6 +67,7 @@ private:
     qint64 m_lastFoldMs = 0;
     HistoryStore::State m_state = HistoryStore::State::Closed;
     Sample m_last;
+    Handoff m_answers{this, "runAnswers"};
 };
 
 } // namespace history
