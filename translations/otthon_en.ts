@@ -169,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>OntozoOsszefoglalas</name>
+    <message>
+        <source>A nap öntözési rendje</source>
+        <translation>The day's watering plan</translation>
+    </message>
+    <message>
+        <source>Zónánként egy sáv; az ütköző időpontok pirosak</source>
+        <translation>One lane per zone; overlapping slots in red</translation>
+    </message>
+</context>
+<context>
     <name>OntozoTable</name>
     <message>
         <source>Szerkesztés</source>
@@ -552,6 +563,22 @@
     <message>
         <source>%1 perc</source>
         <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>ma</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>tegnap</source>
+        <translation>yesterday</translation>
+    </message>
+    <message>
+        <source>MM.dd.</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

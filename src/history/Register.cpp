@@ -1,11 +1,14 @@
 #include "Register.h"
 
 #include "ChartScreen.h"
+#include "Sparkline.h"
 
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
 #include "ui/SegmentedControl.h"
 #include "ui/Tour.h"
+
+#include <QQmlEngine>
 
 namespace history {
 
@@ -38,6 +41,7 @@ void registerScreens()
     ui::Layout &layout = ui::Layout::shared();
     layout.registerScreen<ChartScreen>(ChartScreen::identifier, QUrl(QStringLiteral("qrc:/history/Grafikon.qml")));
     layout.registerTransition(ChartScreen::identifier, ChartScreen::identifier, ui::Layout::TransitionKind::Push);
+    qmlRegisterType<Sparkline>("Otthon.History", 1, 0, "Sparkline");
     // The tour keeps every stop it is given: add them once however often the screens register.
     static bool tourStopsAdded = false;
     if (!std::exchange(tourStopsAdded, true))

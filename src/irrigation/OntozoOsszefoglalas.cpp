@@ -3,7 +3,11 @@
 #include "Summary.h"
 
 #include "core/AppState.h"
+#include "history/Recorder.h"
 #include "ui/Label.h"
+
+#include <QDateTime>
+#include <QLocale>
 
 namespace irrigation {
 
@@ -47,6 +51,43 @@ void OntozoOsszefoglalas::viewDidLoad()
     for (int k = 1; k <= namedZoneCount; ++k)
         ido(k)->setText(minutesText(summary.totals.at(size_t(k - 1))));
     _Ontozoutkozes->setText(summary.report());
+    m_timeline.clear();
+    for (const TimelinePiece &piece : summary.timeline)
+        m_timeline.append(QVariantMap{{"lane", piece.lane}, {"from", piece.fromMinute / 1440.0},
+                                      {"to", piece.toMinute / 1440.0}, {"conflict", piece.conflict}});
+    emit timelineChanged();
+    askLastRuns();
+}
+
+// The zones' last runs, from the history's events (on, then off): filled in when the recorder answers.
+void OntozoOsszefoglalas::askLastRuns()
+{
+    history::Recorder *recorder = history::Recorder::instance();
+    if (!recorder)
+        return;
+    for (int k = 1; k <= namedZoneCount; ++k) {
+        recorder->requestLastEvents(history::device::zone(k), 3, this, [this, k](const QList<history::Event> &events) {
+            // Newest first: the last "off" and the "on" before it.
+            for (qsizetype i = 0; i + 1 < events.size(); ++i) {
+                if (events[i].value == 0 && events[i + 1].value != 0) {
+                    m_lastWatered[k - 1] = runText(events[i + 1].atMs, events[i].atMs, QDateTime::currentMSecsSinceEpoch());
+                    emit lastWateredChanged();
+                    return;
+                }
+            }
+        });
+    }
+}
+
+QString OntozoOsszefoglalas::runText(qint64 startMs, qint64 endMs, qint64 nowMs)
+{
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(startMs);
+    const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).date();
+    const QString day = start.date() == today               ? tr("ma")
+                        : start.date() == today.addDays(-1) ? tr("tegnap")
+                                                            : QLocale().toString(start.date(), tr("MM.dd."));
+    return tr("%1 %2, %3").arg(day, start.toString(QStringLiteral("HH:mm")),
+                               minutesText((endMs - startMs + 30000) / 60000));
 }
 
 } // namespace irrigation

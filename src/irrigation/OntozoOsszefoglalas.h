@@ -5,6 +5,8 @@
 
 #include "ui/Screen.h"
 
+#include <QVariantList>
+
 #include <array>
 
 namespace ui {
@@ -21,6 +23,8 @@ class OntozoOsszefoglalas : public ui::Screen
     Q_PROPERTY(ui::Label *Ontozoutkozes READ Ontozoutkozes CONSTANT)
     Q_PROPERTY(QList<QObject *> nevek READ nevek CONSTANT)
     Q_PROPERTY(QList<QObject *> idok READ idok CONSTANT)
+    Q_PROPERTY(QVariantList timeline READ timeline NOTIFY timelineChanged)
+    Q_PROPERTY(QStringList lastWatered READ lastWatered NOTIFY lastWateredChanged)
 
 public:
     QString Hatterkep;
@@ -32,12 +36,24 @@ public:
     ui::Label *ido(int k) const { return _ido.at(size_t(k - 1)); }
     // A zone's watering a day as the summary shows it, with its unit ("25 perc").
     static QString minutesText(qint64 minutes);
+    // The day's slots: {"lane": 0-5, "from": fraction of the day, "to": fraction, "conflict": bool}.
+    QVariantList timeline() const { return m_timeline; }
+    // For zones 1 to 6: when it last watered and for how long ("ma 06:00, 20 perc"); empty when the
+    // history has no run of it.
+    QStringList lastWatered() const { return m_lastWatered; }
+    // A run that began at startMs and ended endMs, in words, as seen at nowMs.
+    static QString runText(qint64 startMs, qint64 endMs, qint64 nowMs);
+
+signals:
+    void timelineChanged();
+    void lastWateredChanged();
 
 protected:
     void loadView() override;
     void viewDidLoad() override;
 
 private:
+    void askLastRuns();
     // The name and total labels in zone order, for the layout to place in rows.
     QList<QObject *> nevek() const { return {_nev.begin(), _nev.end()}; }
     QList<QObject *> idok() const { return {_ido.begin(), _ido.end()}; }
@@ -46,6 +62,8 @@ private:
     ui::Label *_Ontozoutkozes = nullptr;
     std::array<ui::Label *, namedZoneCount> _nev{};
     std::array<ui::Label *, namedZoneCount> _ido{};
+    QVariantList m_timeline;
+    QStringList m_lastWatered = QStringList(namedZoneCount);
 };
 
 } // namespace irrigation

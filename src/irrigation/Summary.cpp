@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -70,6 +71,20 @@ QList<Range> slotRanges(qint32 start, qint32 d)
 
 } // namespace
 
+// A day is drawn at most once over: a longer slot covers the whole day.
+static void addTimelinePieces(QList<TimelinePiece> &timeline, int lane, qint64 startMinute, qint32 minutes,
+                              bool conflict)
+{
+    constexpr qint64 day = 1440;
+    if (minutes < 1)
+        return;
+    const qint64 from = ((startMinute % day) + day) % day;
+    const qint64 to = from + std::min<qint64>(minutes, day);
+    timeline.append({lane, int(from), int(std::min(to, day)), conflict});
+    if (to > day)
+        timeline.append({lane, 0, int(to - day), conflict});
+}
+
 QString Summary::report() const
 {
     if (conflicts.isEmpty())
@@ -98,8 +113,10 @@ Summary summarize(const Schedule &schedule)
         if (conflict)
             summary.conflicts << QCoreApplication::translate("irrigation::Summary", "Időpont %1 %2").arg(p + 1).arg(zoneName(entry.zoneCode));
         const qsizetype z = zoneIndex(entry.zoneCode);
-        if (z >= 0 && z < namedZoneCount)
+        if (z >= 0 && z < namedZoneCount) {
             summary.totals[size_t(z)] = wrap32(qint64(summary.totals[size_t(z)]) + d);
+            addTimelinePieces(summary.timeline, int(z), qint64(t.hour) * 60 + t.minute, d, conflict);
+        }
     }
     return summary;
 }

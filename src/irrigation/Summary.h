@@ -9,12 +9,26 @@
 
 namespace irrigation {
 
+// One slot on the day's timeline: its zone's lane and its minutes of the day (a slot that runs past
+// midnight goes on from the day's start, as a second piece).
+struct TimelinePiece
+{
+    int lane = 0;       // zone 1 to 6 as 0 to 5
+    int fromMinute = 0; // 0 to 1440
+    int toMinute = 0;
+    bool conflict = false;
+
+    bool operator==(const TimelinePiece &) const = default;
+};
+
 struct Summary
 {
     // Minutes of zones 1 to 6, summed in 32 bits as the controller's numbers are read.
     std::array<qint32, namedZoneCount> totals{};
     // "Időpont %ld %@" of each slot that shares a minute with an earlier slot, in schedule order.
     QStringList conflicts;
+    // The slots of named zones as the timeline draws them, conflicting ones marked.
+    QList<TimelinePiece> timeline;
 
     // Every conflict followed by a line feed, or "Nincsen" when there is none.
     QString report() const;

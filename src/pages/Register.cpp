@@ -6,6 +6,7 @@
 
 #include "Log.h"
 
+#include "history/Register.h"
 #include "ui/Layout.h"
 
 Q_LOGGING_CATEGORY(lcPages, "home.pages")
@@ -14,6 +15,8 @@ namespace pages {
 
 void registerScreens()
 {
+    // A page's readings open their charts and draw their day beside them.
+    history::registerScreens();
     ui::Layout &layout = ui::Layout::shared();
     layout.registerScreen<Kulso>(QStringLiteral("Kulso"), QUrl(QStringLiteral("qrc:/pages/Kulso.qml")));
     layout.registerScreen<KozosViewController>(QStringLiteral("Kozos"), QUrl(QStringLiteral("qrc:/pages/Kozos.qml")));

@@ -5,7 +5,6 @@
 
 #include "camera/Register.h"
 #include "camera/audio/AudioStreamer.h"
-#include "history/Register.h"
 #include "irrigation/Register.h"
 #include "pages/Register.h"
 #include "ui/Layout.h"
@@ -25,7 +24,6 @@ void registerScreens()
                               ui::Layout::TransitionKind::Present);
     ui::Tour::addStop({QStringLiteral("beallitasok"), QStringLiteral("Kulso"),
                        [](ui::Screen *page) { return page->performTransition(Beallitasok::screenIdentifier); }, {}});
-    history::registerScreens();
     pages::registerScreens();
     irrigation::registerScreens();
     camera::registerScreens();

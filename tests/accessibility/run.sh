@@ -51,7 +51,7 @@ installationId=a11y
 cameraPassword=x
 INI
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
-    "$BUILD/otthon" --settings "$work/otthon.ini" --lang hu > "$work/otthon.out" 2>&1 &
+    "$BUILD/otthon" --settings "$work/otthon.ini" --no-history --lang hu > "$work/otthon.out" 2>&1 &
 otthon_pid=$!
 pids="$pids $otthon_pid"
 # The gate takes commands once the house has answered a poll and the page has shown it: walk.py waits
@@ -83,7 +83,7 @@ directoryHost=127.0.0.1:8670
 cameraPassword=titok-a11y-42
 INI
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
-    "$BUILD/otthon" --settings "$work/incomplete.ini" --lang hu > "$work/settings.out" 2>&1 &
+    "$BUILD/otthon" --settings "$work/incomplete.ini" --no-history --lang hu > "$work/settings.out" 2>&1 &
 pids="$pids $!"
 if ! /usr/bin/python3 "$HERE/walk.py" secret titok-a11y-42; then
     echo "--- program output" >&2; cat "$work/settings.out" >&2

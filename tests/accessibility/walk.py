@@ -76,7 +76,8 @@ def main():
     alarm = find(app, "Riasztó", pyatspi.ROLE_PUSH_BUTTON)
     if alarm is None:
         fail("no push button named 'Riasztó'", app)
-    readings = [n.name for n, _ in walk(app) if n.getRole() == pyatspi.ROLE_LABEL]
+    # A reading is a button: a press opens its chart.
+    readings = [n.name for n, _ in walk(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     if not any(r.startswith("Külső hőmérséklet: ") for r in readings):
         fail(f"no outdoor temperature among the readings {readings}", app)
 
@@ -123,8 +124,9 @@ def await_node(app, test, what):
     fail(f"{what} did not show", app)
 
 
-def press(app, name):
-    node = await_node(app, lambda n: n.name == name and n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+def press(app, name, prefix=False):
+    node = await_node(app, lambda n: (n.name.startswith(name) if prefix else n.name == name)
+                      and n.getRole() == pyatspi.ROLE_PUSH_BUTTON
                       and n.getState().contains(pyatspi.STATE_SENSITIVE), f"the button '{name}'")
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -151,7 +153,9 @@ SWITCH = pyatspi.ROLE_CHECK_BOX
 # must be disabled there, and names that must not be shown there (what it covers).
 SCREENS = [
     ("outdoor page", [], named(HEADING, "Kültér"), [], []),
-    ("indoor page", [lambda app: key("Right")], named(HEADING, "Beltér"), [], []),
+    ("outdoor temperature chart", [lambda app: press(app, "Külső hőmérséklet: ", prefix=True)],
+     named(pyatspi.ROLE_CHART, "Külső hőmérséklet"), [], ["Kapu"]),
+    ("indoor page", [lambda app: press(app, "Vissza"), lambda app: key("Right")], named(HEADING, "Beltér"), [], []),
     ("indoor lamp wheel", [], starts(pyatspi.ROLE_SPIN_BUTTON, "Lámpa: "), [], []),
     ("irrigation page", [lambda app: key("Right")], named(HEADING, "Öntözés"), [], []),
     ("irrigation summary", [lambda app: press(app, "Összefoglalás")],

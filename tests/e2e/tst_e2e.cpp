@@ -39,7 +39,8 @@ private slots:
         QVERIFY(sim.start({"--controller-port", "670", "--no-drift"}));
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort())});
+        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort()), "--history",
+                           dir.filePath("history.sqlite")});
         QVERIFY(app.waitForStarted());
 
         // When each request line showed up in the simulator's log.
@@ -92,7 +93,7 @@ private slots:
         QProcess app;
         app.setProcessChannelMode(QProcess::SeparateChannels);
         const QString out = dir.filePath("tour-" + lang);
-        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort()), "--tour", out,
+        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort()), "--no-history", "--tour", out,
                            "--lang", lang});
         QVERIFY(app.waitForFinished(90000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
@@ -133,7 +134,7 @@ private slots:
     {
         QProcess app;
         // Nothing listens on the directory port: no answer can come.
-        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, 9), "--tour", dir.filePath("none")});
+        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, 9), "--no-history", "--tour", dir.filePath("none")});
         QVERIFY(app.waitForFinished(40000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QVERIFY(app.exitCode() != 0);
@@ -146,7 +147,7 @@ private slots:
     void missingSettingsFile_opensTheSettingsScreen()
     {
         QProcess app;
-        app.start(client, {"-platform", "offscreen", "--settings", dir.filePath("nincs.ini")});
+        app.start(client, {"-platform", "offscreen", "--settings", dir.filePath("nincs.ini"), "--no-history"});
         QByteArray said;
         QTRY_VERIFY_WITH_TIMEOUT((said += app.readAllStandardError()).contains("showing the settings screen"), 20000);
         QCOMPARE(app.state(), QProcess::Running);

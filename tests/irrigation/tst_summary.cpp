@@ -13,6 +13,8 @@
 
 using namespace irrigation;
 
+Q_DECLARE_METATYPE(QList<irrigation::TimelinePiece>)
+
 class TestSummary : public QObject
 {
     Q_OBJECT
@@ -89,6 +91,52 @@ private slots:
             texts << QString::number(t);
         QCOMPARE(texts, totals);
         QCOMPARE(s.report(), report);
+    }
+
+    // The day's timeline: a lane per named zone, the overlapping slots marked as the report names them,
+    // a slot past midnight going on from the day's start.
+    void timeline_marksTheOverlaps_data()
+    {
+        QTest::addColumn<QByteArray>("schedule");
+        QTest::addColumn<QList<TimelinePiece>>("pieces");
+        QTest::newRow("second starts inside the first")
+            << QByteArray(R"([["Z1","6:0","30"],["Z2","6:20","15"]])")
+            << QList<TimelinePiece>{{0, 360, 390, false}, {1, 380, 395, true}};
+        QTest::newRow("back to back") << QByteArray(R"([["Z1","6:0","30"],["Z2","6:30","15"]])")
+                                      << QList<TimelinePiece>{{0, 360, 390, false}, {1, 390, 405, false}};
+        QTest::newRow("a chain of three")
+            << QByteArray(R"([["Z1","0:0","10"],["Z3","0:5","10"],["Z1","0:12","9"]])")
+            << QList<TimelinePiece>{{0, 0, 10, false}, {2, 5, 15, true}, {0, 12, 21, true}};
+        QTest::newRow("past midnight, and a zone without a name left out")
+            << QByteArray(R"([["Z4","23:50","20"],["Z9","1:0","5"]])")
+            << QList<TimelinePiece>{{3, 1430, 1440, false}, {3, 0, 10, false}};
+    }
+
+    void timeline_marksTheOverlaps()
+    {
+        QFETCH(QByteArray, schedule);
+        QFETCH(QList<TimelinePiece>, pieces);
+        QCOMPARE(irrigation::summarize(readSchedule(fixtures::document(schedule))).timeline, pieces);
+    }
+
+    void lastRun_inWords_data()
+    {
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("today") << 0 << "ma 06:00, 20 perc";
+        QTest::newRow("yesterday") << 1 << "tegnap 06:00, 20 perc";
+        QTest::newRow("earlier") << 3 << QString();
+    }
+
+    void lastRun_inWords()
+    {
+        QFETCH(int, daysAgo);
+        QFETCH(QString, text);
+        const QDateTime now(QDate(2026, 6, 10), QTime(12, 0));
+        const QDateTime start(now.date().addDays(-daysAgo), QTime(6, 0));
+        const QString said = OntozoOsszefoglalas::runText(start.toMSecsSinceEpoch(),
+                                                           start.addSecs(20 * 60).toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+        QCOMPARE(said, text.isEmpty() ? QLocale().toString(start.date(), "MM.dd.") + " 06:00, 20 perc" : text);
     }
 
     void screen_showsTheSummaryOfTheScheduleAtLoad_data()

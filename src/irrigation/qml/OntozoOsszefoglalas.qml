@@ -1,7 +1,8 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The summary: minutes per zone, then the overlap report under its heading.
+// The summary: minutes per zone with each zone's last run, the day's slots on a 24-hour timeline
+// (overlapping ones in the alert colour), then the overlap report under its heading.
 Item {
     id: page
     property var screen
@@ -22,9 +23,18 @@ Item {
             model: 6
             delegate: Row {
                 required property int index
-                UiLabel { width: 240; model: page.screen.nevek[index] }
+                UiLabel { width: 110; model: page.screen.nevek[index] }
+                UiText {
+                    width: page.width - 4 * Theme.spacing - 110 - 80
+                    height: Theme.touchTarget
+                    verticalAlignment: Text.AlignVCenter
+                    text: page.screen.lastWatered[index]
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.smallFontSize
+                    elide: Text.ElideRight
+                }
                 UiLabel {
-                    width: page.width - 4 * Theme.spacing - 240
+                    width: 80
                     horizontalAlignment: Text.AlignRight
                     model: page.screen.idok[index]
                 }
@@ -32,8 +42,62 @@ Item {
         }
     }
     Rectangle {
-        id: report
+        id: day
+        readonly property real laneHeight: 12
+        readonly property real laneStart: 2 * Theme.spacing + 16
         x: Theme.spacing; y: totals.y + totals.height + Theme.spacing
+        width: page.width - 2 * Theme.spacing
+        height: 6 * laneHeight + 2 * Theme.spacing + 22
+        radius: Theme.radius
+        color: Theme.surfaceRaised
+        opacity: 0.9
+        Accessible.role: Accessible.Chart
+        Accessible.name: qsTr("A nap öntözési rendje")
+        Accessible.description: qsTr("Zónánként egy sáv; az ütköző időpontok pirosak")
+
+        Repeater {
+            model: 6
+            delegate: UiText {
+                required property int index
+                x: Theme.spacing; y: Theme.spacing + index * day.laneHeight - 3
+                text: index + 1
+                color: Theme.textSecondary
+                font.pixelSize: 11
+            }
+        }
+        Repeater {
+            model: [0, 6, 12, 18, 24]
+            delegate: Item {
+                required property int modelData
+                x: day.laneStart + modelData / 24 * (day.width - day.laneStart - Theme.spacing)
+                y: Theme.spacing
+                Rectangle { width: 1; height: 6 * day.laneHeight; color: Theme.separator }
+                UiText {
+                    x: modelData === 0 ? 0 : modelData === 24 ? -width : -width / 2
+                    y: 6 * day.laneHeight + 2
+                    text: (modelData < 10 ? "0" : "") + modelData + ":00"
+                    color: Theme.textSecondary
+                    font.pixelSize: 11
+                }
+            }
+        }
+        Repeater {
+            model: page.screen.timeline
+            delegate: Rectangle {
+                required property var modelData
+                readonly property real span: day.width - day.laneStart - Theme.spacing
+                x: day.laneStart + modelData.from * span
+                y: Theme.spacing + modelData.lane * day.laneHeight + 1
+                width: Math.max(3, (modelData.to - modelData.from) * span)
+                height: day.laneHeight - 2
+                radius: 2
+                color: modelData.conflict ? Theme.danger : Theme.accent
+            }
+        }
+    }
+    Rectangle {
+        id: report
+        x: Theme.spacing; y: day.y + day.height + Theme.spacing
         width: page.width - 2 * Theme.spacing
         height: page.height - y - Theme.spacing * 4
         radius: Theme.radius

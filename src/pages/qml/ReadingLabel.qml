@@ -1,20 +1,44 @@
 import QtQuick
+import QtQuick.Shapes
+import Otthon.History 1.0
 import "qrc:/ui/qml"
 
-// A reading on a page: a tap (or Space, or a screen reader's press) opens its chart.
+// A reading on a page, with its last 24 hours as a small line beside it: a tap (or Space, or a screen
+// reader's press) opens its chart.
 UiLabel {
-    id: reading
+    id: label
     property var pageScreen: null // the page's screen, which opens the chart
     property string chart: "" // the reading's name in the history
 
+    property real sparkWidth: 48
+    implicitWidth: textWidth + sparkWidth + Theme.spacing
     control: true
-    keyActivate: function() { reading.pageScreen.openChart(reading.chart) }
+    keyActivate: function() { label.pageScreen.openChart(label.chart) }
     Accessible.role: Accessible.Button
     Accessible.description: qsTr("Koppintson a grafikonjáért")
-    Accessible.onPressAction: reading.pageScreen.openChart(reading.chart)
+    Accessible.onPressAction: label.pageScreen.openChart(label.chart)
 
     MouseArea {
         anchors.fill: parent
-        onClicked: reading.pageScreen.openChart(reading.chart)
+        onClicked: label.pageScreen.openChart(label.chart)
+    }
+    Sparkline {
+        id: day
+        reading: label.chart
+    }
+    Shape {
+        id: spark
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        width: label.sparkWidth
+        height: Math.min(28, label.height - 8)
+        ShapePath {
+            strokeColor: Theme.accent
+            strokeWidth: 2
+            fillColor: "transparent"
+            joinStyle: ShapePath.RoundJoin
+            PathMultiline {
+                paths: day.lines.map(points => points.map(p => Qt.point(p.x * spark.width, p.y * spark.height)))
+            }
+        }
     }
 }

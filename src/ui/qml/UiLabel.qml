@@ -9,6 +9,8 @@ UiView {
     property alias verticalAlignment: text.verticalAlignment
     property alias wrapMode: text.wrapMode
     readonly property string shown: label.model ? label.model.text : ""
+    // The width the text itself takes (a label may be wider, with room for more beside the text).
+    readonly property real textWidth: text.implicitWidth
 
     implicitWidth: text.implicitWidth
     implicitHeight: Math.max(text.implicitHeight, Theme.touchTarget)

@@ -1,0 +1,41 @@
+#pragma once
+/** @brief A reading's last 24 hours as a small line beside its value on a page. */
+
+#include <QObject>
+#include <QTimer>
+#include <QVariantList>
+
+namespace history {
+
+// Made from QML (Otthon.History's Sparkline) with the reading's name; asks the recorder now and every
+// few minutes, never waiting for it.
+class Sparkline : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString reading READ reading WRITE setReading NOTIFY readingChanged)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
+
+public:
+    static constexpr int points = 96; // one per quarter of an hour
+    static constexpr int refreshMs = 5 * 60 * 1000;
+
+    explicit Sparkline(QObject *parent = nullptr);
+
+    QString reading() const { return m_reading; }
+    void setReading(const QString &reading);
+    // As ChartLines' means, in fractions of the line's box.
+    QVariantList lines() const { return m_lines; }
+
+signals:
+    void readingChanged();
+    void linesChanged();
+
+private:
+    void load();
+
+    QString m_reading;
+    QVariantList m_lines;
+    QTimer m_refresh;
+};
+
+} // namespace history
