@@ -2,8 +2,9 @@ import QtQuick
 
 // What every piece draws of its model (a ui::View): visibility, rotation about the centre,
 // background colour and corner radius; and what every control shares: the hold ring of a hold
-// control, its hint after a short tap, its busy mark, keyboard focus and activation, and what
-// assistive technology reads (role, name, state, description) and presses.
+// control, its hint after a short tap (or why a disabled control takes no touch), its busy mark,
+// keyboard focus and activation, and what assistive technology reads (role, name, state, description)
+// and presses.
 Item {
     id: view
     property var model: null
@@ -25,9 +26,9 @@ Item {
 
     readonly property bool interactive: view.control && view.model !== null && view.model.acceptsTouches
     readonly property bool holdControl: view.model !== null && view.model.hold.seconds > 0
-    // A disabled control that can say why it is disabled.
-    readonly property string disabledReason: view.control && view.model !== null && !view.model.acceptsTouches
-                                             ? view.model.disabledReason : ""
+    // A control that takes no touch now, and why (empty when its model does not say).
+    readonly property bool greyed: view.control && view.model !== null && !view.model.acceptsTouches
+    readonly property string disabledReason: view.greyed ? view.model.disabledReason : ""
 
     visible: view.model ? !view.model.hidden : false
     rotation: view.model ? view.model.rotationDegrees : 0
@@ -39,8 +40,7 @@ Item {
     Accessible.role: view.control ? Accessible.Button : Accessible.StaticText
     Accessible.name: view.accessibleName
     // Qt 6.4 tells assistive technology nothing of a disabled item: a greyed control says it in words.
-    Accessible.description: [view.stateText, view.control && view.model && !view.model.acceptsTouches ? qsTr("nem elérhető") : "",
-                             view.disabledReason,
+    Accessible.description: [view.stateText, view.greyed ? qsTr("nem elérhető") : "", view.disabledReason,
                              view.holdControl ? qsTr("Tartsa nyomva a kapcsoláshoz") : ""]
                             .filter(t => t !== "").join(". ")
     Accessible.focusable: view.control
