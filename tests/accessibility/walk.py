@@ -138,6 +138,19 @@ def key(name):
     subprocess.run(["xdotool", "mousemove", "207", "725", "click", "1", "sleep", "0.3", "key", name], check=True)
 
 
+def turn_to(app, title, side):
+    """Turns the pages towards side until the page titled title shows (a key pressed while a page is
+    still turning is not taken, so one key a turn, each turn awaited)."""
+    heading = named(HEADING, title)
+    for _ in range(4):
+        if settled(app, lambda a: any(heading(n) for n in showing(a))):
+            return
+        key(side)
+        start = time.monotonic()
+        while time.monotonic() - start < 3 and not settled(app, lambda a: any(heading(n) for n in showing(a))):
+            time.sleep(0.2)
+
+
 def named(role, name):
     return lambda n: n.getRole() == role and n.name == name
 
@@ -155,20 +168,22 @@ SCREENS = [
     ("outdoor page", [], named(HEADING, "Kültér"), [], []),
     ("outdoor temperature chart", [lambda app: press(app, "Külső hőmérséklet: ", prefix=True)],
      named(pyatspi.ROLE_CHART, "Külső hőmérséklet"), [], ["Kapu"]),
-    ("indoor page", [lambda app: press(app, "Vissza"), lambda app: key("Right")], named(HEADING, "Beltér"), [], []),
+    ("indoor page", [lambda app: press(app, "Vissza"), lambda app: turn_to(app, "Beltér", "Right")],
+     named(HEADING, "Beltér"), [], []),
     ("indoor lamp wheel", [], starts(pyatspi.ROLE_SPIN_BUTTON, "Lámpa: "), [], []),
-    ("irrigation page", [lambda app: key("Right")], named(HEADING, "Öntözés"), [], []),
+    ("irrigation page", [lambda app: turn_to(app, "Öntözés", "Right")], named(HEADING, "Öntözés"), [], []),
     ("irrigation summary", [lambda app: press(app, "Összefoglalás")],
      starts(pyatspi.ROLE_LABEL, "Ütközés"), [], ["Öntözés"]),
     ("schedule list", [lambda app: press(app, "Vissza"), lambda app: press(app, "Időpontok")],
      named(SWITCH, "Szerkesztés"), [], []),
     ("manual switching", [lambda app: press(app, "Vissza"), lambda app: press(app, "Kézi kapcsolás")],
      named(SWITCH, "Öntöző 1"), ["Zóna 5", "Zóna 6", "Mester"], []),
-    ("pool page", [lambda app: press(app, "Vissza"), lambda app: key("Right")], named(HEADING, "Medence"), [], []),
+    ("pool page", [lambda app: press(app, "Vissza"), lambda app: turn_to(app, "Medence", "Right")],
+     named(HEADING, "Medence"), [], []),
     ("settings over the pool page", [lambda app: press(app, "Beállítások")],
      named(pyatspi.ROLE_TEXT, "Kamerák jelszava"), [], ["Medence", "Nyakzuhany"]),
-    ("camera page", [lambda app: press(app, "Bezárás")] + [lambda app: key("Left")] * 3
-     + [lambda app: press(app, "Kamerák")], named(SWITCH, "Kamera 1"), [], ["Kapu"]),
+    ("camera page", [lambda app: press(app, "Bezárás"), lambda app: turn_to(app, "Kültér", "Left"),
+                     lambda app: press(app, "Kamerák")], named(SWITCH, "Kamera 1"), [], ["Kapu"]),
 ]
 
 
