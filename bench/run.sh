@@ -3,12 +3,13 @@
 # reference run made in the same command.
 #
 # Usage: bench/run.sh [BUILD] [bench_video options, e.g. --seconds 30 --parts sound]   (BUILD defaults to build)
+# The history's part runs first; "--parts history" runs only it, other parts leave it out.
 # BENCH_KEEP=DIR/ keeps each recording of screen and sound there (DIR/<time>.nut), to look at afterwards.
 set -eu
 
 BUILD=$(cd "${1:-build}" && pwd)
 [ $# -gt 0 ] && shift
-for tool in bench_video camsim; do
+for tool in bench_video bench_history camsim; do
     if [ ! -x "$BUILD/$tool" ]; then
         echo "bench: $BUILD/$tool is missing; run make build first" >&2
         exit 1
@@ -20,6 +21,17 @@ for tool in xvfb-run ffplay; do
         exit 1
     fi
 done
+
+case " $* " in
+    *" --parts "*history*) history=only ;;
+    *" --parts "*) history=no ;;
+    *) history=yes ;;
+esac
+if [ "$history" != no ]; then
+    echo "bench: history (about six minutes: a year of statuses through the recorder)"
+    "$BUILD/bench_history"
+    [ "$history" = only ] && exit 0
+fi
 
 # camsim takes the cameras' own ports (671 to 674): the benchmark runs in a user and network namespace
 # of its own with loopback up, so it needs no root and cannot meet a running demo. The window is a real
