@@ -65,7 +65,9 @@ void HistoryStore::open()
         writePending();
         return;
     }
-    moveAside(QSqlDatabase::database(m_connection, false).lastError().text());
+    // The error read first: no handle to the connection may be alive when it is removed.
+    const QString why = QSqlDatabase::database(m_connection, false).lastError().text();
+    moveAside(why);
     if (openFile() && migrate()) {
         setState(State::Recording);
         writePending();

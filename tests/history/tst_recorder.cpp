@@ -220,6 +220,37 @@ private slots:
         QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 
+    // A file another program holds locked is moved aside too (it keeps what it holds); recording goes on
+    // in a new one.
+    void lockedFile_movedAside_recordingGoesOn()
+    {
+        const QString path = file("locked.sqlite");
+        {
+            HistoryStore first(path);
+            first.open();
+            first.write({{1, "outdoor", 1, 1, 1, 1}}, {});
+        }
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history file cannot be used .* moved aside as .*locked\\.sqlite\\.damaged-"));
+        HistoryStore store(path);
+        store.open();
+        QCOMPARE(store.state(), HistoryStore::State::Recording);
+        store.write({{2, "outdoor", 2, 2, 2, 1}}, {});
+        QCOMPARE(store.series("outdoor", 0, 10 * minuteMs, 10).size(), 1); // only the new file's row
+        lock.exec("ROLLBACK");
+        lock.finish();
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+        const QStringList aside = QDir(dir.path()).entryList({"locked.sqlite.damaged-*"});
+        QCOMPARE(aside.filter(QRegularExpression("damaged-[0-9-]+$")).size(), 1); // and its journal beside it
+    }
+
     // A full disk pauses recording with the rows kept; with room again they are all written.
     void fullDisk_pausesWithoutLoss()
     {
