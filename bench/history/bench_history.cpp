@@ -59,13 +59,13 @@ static double writeYear(const QString &path, qint64 endMs)
 static double chartMs(qint64 spanMs, qint64 nowMs, int width)
 {
     ChartScreen chart;
-    chart.setReading(reading::outdoor); // asks for the day; taken out of the timing below
+    chart.setReading(reading::outdoor); // without a plot width it asks nothing: the request below is all
     QElapsedTimer t;
     bool done = false;
     t.start();
     Recorder::instance()->requestSeries(reading::outdoor, nowMs - spanMs, nowMs, width, &chart,
                                         [&](const QList<SeriesPoint> &points) {
-                                            chart.show(points, nowMs - spanMs, nowMs, (spanMs + width - 1) / width);
+                                            chart.show(points, nowMs - spanMs, nowMs, bucketMs(nowMs - spanMs, nowMs, width));
                                             done = true;
                                         });
     while (!done)

@@ -61,4 +61,16 @@ ChartLines chartLines(const QList<SeriesPoint> &points, qint64 fromMs, qint64 to
     return lines;
 }
 
+QVariantList pointLists(const QList<QList<QPointF>> &lists)
+{
+    QVariantList out;
+    for (const QList<QPointF> &list : lists) {
+        QVariantList points;
+        for (const QPointF &p : list)
+            points.append(p);
+        out.append(QVariant(points));
+    }
+    return out;
+}
+
 } // namespace history

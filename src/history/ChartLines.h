@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QVariantList>
 
 namespace history {
 
@@ -26,5 +27,8 @@ struct ChartLines
 // the readings' range with a tenth of room above and below (at least `minimumSpan` in all).
 ChartLines chartLines(const QList<SeriesPoint> &points, qint64 fromMs, qint64 toMs, qint64 bucketMs,
                       double minimumSpan = 1.0);
+
+// Polylines as QML takes them: a list of lists of points.
+QVariantList pointLists(const QList<QList<QPointF>> &lists);
 
 } // namespace history

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QPointF>
 
 #include <cmath>
 
@@ -82,29 +81,17 @@ qint64 ChartScreen::spanMs(Period period)
 // Asks the recorder; the chart is drawn when the answer comes (the window never waits for it).
 void ChartScreen::load()
 {
-    if (m_key.isEmpty())
+    if (m_key.isEmpty() || m_plotWidth <= 0)
         return;
     const auto period = Period(std::max(0, _Periods->selectedIndex()));
     const qint64 to = QDateTime::currentMSecsSinceEpoch();
     const qint64 from = to - spanMs(period);
-    const qint64 bucket = (to - from + m_plotWidth - 1) / m_plotWidth;
+    const qint64 bucket = bucketMs(from, to, m_plotWidth);
     Recorder *recorder = Recorder::instance();
     if (!recorder)
         return show({}, from, to, bucket);
     recorder->requestSeries(m_key, from, to, m_plotWidth, this,
                             [this, from, to, bucket](const QList<SeriesPoint> &points) { show(points, from, to, bucket); });
-}
-
-static QVariantList pointLists(const QList<QList<QPointF>> &lists)
-{
-    QVariantList out;
-    for (const QList<QPointF> &list : lists) {
-        QVariantList points;
-        for (const QPointF &p : list)
-            points.append(p);
-        out.append(QVariant(points));
-    }
-    return out;
 }
 
 // Round steps (1, 2 or 5 times a power of ten), about four of them over the span.
@@ -133,7 +120,8 @@ void ChartScreen::show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 t
                                          {"text", QString::number(v, 'f', step < 1 ? 1 : 0)}});
     static const char *const periodNames[] = {QT_TR_NOOP("Az elmúlt 24 órában"), QT_TR_NOOP("Az elmúlt 7 napban"),
                                               QT_TR_NOOP("Az elmúlt 30 napban"), QT_TR_NOOP("Az elmúlt évben")};
-    const double now = Recorder::instance() ? Recorder::instance()->lastReading(m_key) : std::nan("");
+    const Recorder *recorder = Recorder::instance();
+    const double now = recorder ? recorder->lastReading(m_key) : std::nan("");
     const double current = std::isnan(now) && !points.isEmpty() ? points.last().mean : now;
     const QString nowText = std::isnan(current) ? QString() : tr("Most %1. ").arg(valueText(current));
     m_summary = lines.empty ? nowText + tr("%1 nincs mérés.").arg(tr(periodNames[period]))

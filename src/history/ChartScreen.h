@@ -30,7 +30,8 @@ public:
     enum Period { Day, Week, Month, Year };
     static inline const QString identifier = QStringLiteral("Grafikon");
 
-    // The reading to show (see history::reading); its period starts as 24 hours.
+    // The reading to show (see history::reading); its period starts as 24 hours. The rows are asked for
+    // once the plot's width is known too.
     void setReading(const QString &key);
     QString reading() const { return m_key; }
     // The plot's width in pixels: one bucket per pixel.
@@ -71,7 +72,7 @@ private:
     QString m_title;
     QString m_unit;
     int m_decimals = 1;
-    int m_plotWidth = 360;
+    int m_plotWidth = 0; // not known until the layout says: nothing is asked before
     QString m_summary;
     QVariantList m_means;
     QVariantList m_bands;

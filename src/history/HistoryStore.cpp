@@ -230,7 +230,7 @@ QList<SeriesPoint> HistoryStore::series(const QString &key, qint64 fromMs, qint6
     QList<SeriesPoint> points;
     if (!QSqlDatabase::contains(m_connection) || buckets <= 0 || toMs <= fromMs)
         return points;
-    const qint64 bucketMs = std::max<qint64>(1, (toMs - fromMs + buckets - 1) / buckets);
+    const qint64 bucket = bucketMs(fromMs, toMs, buckets);
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
@@ -243,7 +243,7 @@ QList<SeriesPoint> HistoryStore::series(const QString &key, qint64 fromMs, qint6
         " WHERE t >= :from AND t < :to GROUP BY b ORDER BY b"));
     q.bindValue(QStringLiteral(":from"), fromMs);
     q.bindValue(QStringLiteral(":to"), toMs);
-    q.bindValue(QStringLiteral(":bucket"), bucketMs);
+    q.bindValue(QStringLiteral(":bucket"), bucket);
     q.bindValue(QStringLiteral(":key"), key);
     q.bindValue(QStringLiteral(":fromMinute"), fromMs / msPerMinute);
     q.bindValue(QStringLiteral(":toMinute"), (toMs + msPerMinute - 1) / msPerMinute);
@@ -252,7 +252,7 @@ QList<SeriesPoint> HistoryStore::series(const QString &key, qint64 fromMs, qint6
     if (!q.exec())
         return points;
     while (q.next())
-        points.append({fromMs + q.value(0).toLongLong() * bucketMs, q.value(1).toDouble(), q.value(2).toDouble(),
+        points.append({fromMs + q.value(0).toLongLong() * bucket, q.value(1).toDouble(), q.value(2).toDouble(),
                        q.value(3).toDouble()});
     return points;
 }

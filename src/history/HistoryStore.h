@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace history {
 
 // One bucket of a chart: the readings between atMs and the next bucket's start.
@@ -16,6 +18,12 @@ struct SeriesPoint
     double mean = 0;
     double max = 0;
 };
+
+// The width of each of `buckets` equal buckets over [fromMs, toMs), rounded up (at least 1 ms).
+inline qint64 bucketMs(qint64 fromMs, qint64 toMs, int buckets)
+{
+    return buckets > 0 ? std::max<qint64>(1, (toMs - fromMs + buckets - 1) / buckets) : 1;
+}
 
 class HistoryStore : public QObject
 {

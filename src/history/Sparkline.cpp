@@ -33,14 +33,7 @@ void Sparkline::load()
     const qint64 to = QDateTime::currentMSecsSinceEpoch();
     const qint64 from = to - dayMs;
     recorder->requestSeries(m_reading, from, to, points, this, [this, from, to](const QList<SeriesPoint> &series) {
-        const ChartLines drawn = chartLines(series, from, to, (to - from + points - 1) / points);
-        m_lines.clear();
-        for (const QList<QPointF> &run : drawn.means) {
-            QVariantList line;
-            for (const QPointF &p : run)
-                line.append(p);
-            m_lines.append(QVariant(line));
-        }
+        m_lines = pointLists(chartLines(series, from, to, bucketMs(from, to, points)).means);
         emit linesChanged();
     });
 }
