@@ -138,16 +138,39 @@ def key(name):
     subprocess.run(["xdotool", "mousemove", "207", "725", "click", "1", "sleep", "0.3", "key", name], check=True)
 
 
+PAGES = ("Kültér", "Beltér", "Öntözés", "Medence")
+
+
+def page_shown(app):
+    """The title of the page that shows, None while none or two show (mid-turn)."""
+    titles = [n.name for n in showing(app) if n.getRole() == HEADING and n.name in PAGES]
+    return titles[0] if len(titles) == 1 else None
+
+
+def await_page(app):
+    start = time.monotonic()
+    while time.monotonic() - start < DEADLINE_S:
+        shown = settled(app, page_shown)
+        if shown is not None:
+            return shown
+        time.sleep(0.2)
+    fail("no page settled", app)
+
+
 def turn_to(app, title, side):
-    """Turns the pages towards side until the page titled title shows (a key pressed while a page is
-    still turning is not taken, so one key a turn, each turn awaited)."""
-    heading = named(HEADING, title)
-    for _ in range(4):
-        if settled(app, lambda a: any(heading(n) for n in showing(a))):
+    """Turns the pages towards side until the page titled title shows. A key pressed while a page is
+    still turning is not taken, and a loaded machine can take seconds to turn one, so each key waits
+    until the page it turned has settled before the next."""
+    for _ in range(2 * len(PAGES)):  # room for a key the window did not take
+        before = await_page(app)
+        if before == title:
             return
         key(side)
         start = time.monotonic()
-        while time.monotonic() - start < 3 and not settled(app, lambda a: any(heading(n) for n in showing(a))):
+        while time.monotonic() - start < DEADLINE_S:
+            now = settled(app, page_shown)
+            if now is not None and now != before:
+                break
             time.sleep(0.2)
 
 
