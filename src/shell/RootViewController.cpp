@@ -52,10 +52,14 @@ bool RootViewController::goBack()
         presented.last()->dismiss();
         return true;
     }
-    ui::NavigationStack *stack = pageViewController ? pageViewController->currentStack() : nullptr;
-    if (stack && stack->depth() > 1) {
-        stack->pop();
-        return true;
+    if (!pageViewController)
+        return false;
+    // Two pages side by side: the one with a screen opened on it goes back.
+    for (ui::NavigationStack *stack : {pageViewController->currentStack(), pageViewController->companionStack()}) {
+        if (stack && stack->depth() > 1) {
+            stack->pop();
+            return true;
+        }
     }
     return false;
 }

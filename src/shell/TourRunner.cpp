@@ -93,10 +93,30 @@ void TourRunner::runStops(QList<ui::TourStop> stops)
 void TourRunner::nextPage()
 {
     if (!m_root->pageViewController->turnPage(ui::PageContainer::Direction::Forward)) {
-        finish(0);
+        landscape();
         return;
     }
     QTimer::singleShot(settleMs, this, &TourRunner::tourPage);
+}
+
+void TourRunner::landscape()
+{
+    ui::PageContainer *pages = m_root->pageViewController;
+    while (pages->turnPage(ui::PageContainer::Direction::Reverse)) {
+    }
+    if (m_window)
+        m_window->resize(landscapeSize);
+    waitUntil([pages] { return pages->columns() == 2; }, ui::Tour::readyTimeoutMs, [this](bool inTime) {
+        if (!inTime) {
+            finish(1, QStringLiteral("tour: a landscape window did not show two pages"));
+            return;
+        }
+        // The pages brought back draw the status at their next refresh.
+        QTimer::singleShot(firstRedrawMs, this, [this] {
+            if (save(QStringLiteral("fekvo")))
+                finish(0);
+        });
+    });
 }
 
 // A file of the tour is whole or not there: a full disk fails the tour instead of leaving half a file.

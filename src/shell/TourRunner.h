@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QSize>
 
 #include <functional>
 
@@ -26,17 +27,20 @@ class TourRunner : public QObject
 public:
     // How long the tour waits for the controller's first answer.
     static constexpr int firstAnswerTimeoutMs = 15000;
+    static constexpr QSize landscapeSize{1280, 800};
 
     TourRunner(QQuickWindow *window, RootViewController *root, const QString &dir, QObject *parent);
 
     // Waits for the first status copy, then tours; the program ends with 0 after the last
-    // picture, or with 1 (and one line) when no answer came or a picture cannot be saved.
+    // picture (the first two pages side by side in a landscape window), or with 1 (and one line) when
+    // no answer came or a picture cannot be saved.
     void start();
 
 private:
     void tourPage();
     void runStops(QList<ui::TourStop> stops);
     void nextPage();
+    void landscape();
     bool save(const QString &name);
     // Writes the texts on screen beside the picture, so a run can be checked for language and cut-offs.
     bool saveTexts(const QString &path);

@@ -3,6 +3,8 @@
 #include "NavigationStack.h"
 #include "Timer.h"
 
+#include <utility>
+
 namespace ui {
 
 PageContainer::Appearance &PageContainer::appearance()
@@ -42,11 +44,16 @@ void PageContainer::setViewControllers(const QList<Screen *> &pages, Direction, 
         return;
     finishSwipe(false);
     NavigationStack *old = m_current;
+    NavigationStack *oldCompanion = std::exchange(m_companion, nullptr);
     m_current = adopt(pages.first());
     emit currentPageChanged();
     letGo(old);
+    letGo(oldCompanion);
     if (m_source)
         setIndicator(m_source->presentationCount(this), m_source->presentationIndex(this));
+    showCompanion();
+    if (oldCompanion && !m_companion)
+        emit companionChanged();
     if (completion)
         completion(true);
 }
@@ -68,6 +75,45 @@ Screen *PageContainer::neighbourPage() const
     return m_neighbour ? m_neighbour->rootScreen() : nullptr;
 }
 
+Screen *PageContainer::companionPage() const
+{
+    return m_companion ? m_companion->rootScreen() : nullptr;
+}
+
+void PageContainer::setColumns(int room)
+{
+    const bool wants = room >= 2;
+    if (wants == m_wantsCompanion)
+        return;
+    m_wantsCompanion = wants;
+    finishSwipe(false);
+    if (wants) {
+        showCompanion();
+        return;
+    }
+    if (NavigationStack *companion = std::exchange(m_companion, nullptr)) {
+        emit companionChanged();
+        letGo(companion);
+    }
+}
+
+void PageContainer::showCompanion()
+{
+    if (!m_wantsCompanion || m_companion || !m_source || !currentPage())
+        return;
+    if (Screen *next = m_source->pageAfter(this, currentPage())) {
+        m_companion = adopt(next);
+    } else if (Screen *previous = m_source->pageBefore(this, currentPage())) {
+        // The last page: it shows on the right, the one before it on the left.
+        m_companion = std::exchange(m_current, adopt(previous));
+        emit currentPageChanged();
+        setIndicator(m_indicatorCount, qMax(0, m_indicatorIndex - 1));
+    } else {
+        return; // a single page fills the width alone
+    }
+    emit companionChanged();
+}
+
 bool PageContainer::prepareNeighbour(int side)
 {
     if (side != before && side != after)
@@ -77,8 +123,9 @@ bool PageContainer::prepareNeighbour(int side)
     finishSwipe(false);
     if (!m_source || !currentPage())
         return false;
+    // Two pages side by side: the page after is the one after the right-hand page.
     Screen *page = side == before ? m_source->pageBefore(this, currentPage())
-                                  : m_source->pageAfter(this, currentPage());
+                                  : m_source->pageAfter(this, m_companion ? companionPage() : currentPage());
     if (!page)
         return false;
     m_neighbour = adopt(page);
@@ -98,10 +145,18 @@ void PageContainer::finishSwipe(bool turned)
         letGo(neighbour);
         return;
     }
-    NavigationStack *old = m_current;
-    m_current = neighbour;
+    // The pages shift one place towards the side the neighbour came from; the one pushed out goes.
+    NavigationStack *old = nullptr;
+    if (!m_companion)
+        old = std::exchange(m_current, neighbour);
+    else if (m_neighbourSide == after)
+        old = std::exchange(m_current, std::exchange(m_companion, neighbour));
+    else
+        old = std::exchange(m_companion, std::exchange(m_current, neighbour));
     emit neighbourChanged();
     emit currentPageChanged();
+    if (m_companion)
+        emit companionChanged();
     letGo(old);
     setIndicator(m_indicatorCount, qBound(0, m_indicatorIndex + m_neighbourSide, qMax(0, m_indicatorCount - 1)));
 }

@@ -1,5 +1,7 @@
 #pragma once
-/** @brief A swipeable container of pages: asks its data source for neighbours, shows a page indicator. */
+/** @brief A swipeable container of pages: asks its data source for neighbours, shows a page indicator.
+ * In a wide window it shows two pages side by side (the current one and its companion to the right)
+ * and turns one page at a time. */
 
 #include "Screen.h"
 
@@ -31,6 +33,8 @@ class PageContainer : public Screen
     Q_PROPERTY(ui::NavigationStack *currentStack READ currentStack NOTIFY currentPageChanged)
     Q_PROPERTY(ui::NavigationStack *neighbourStack READ neighbourStack NOTIFY neighbourChanged)
     Q_PROPERTY(int neighbourSide READ neighbourSide NOTIFY neighbourChanged)
+    Q_PROPERTY(ui::NavigationStack *companionStack READ companionStack NOTIFY companionChanged)
+    Q_PROPERTY(int columns READ columns NOTIFY companionChanged)
     Q_PROPERTY(int indicatorCount READ indicatorCount NOTIFY indicatorChanged)
     Q_PROPERTY(int indicatorIndex READ indicatorIndex NOTIFY indicatorChanged)
     Q_PROPERTY(QColor indicatorColor READ indicatorColor CONSTANT)
@@ -76,6 +80,15 @@ public:
     // A whole swipe from code (the tour); false at an end.
     bool turnPage(Direction direction);
 
+    // How many pages the window has room for side by side: 1, or 2 in a wide window. With two the
+    // current page is the left one and its companion (the page after it) the right one; at the last
+    // page the current one moves back a page, so that two show. A turn then brings the page before the
+    // current one or the one after the companion.
+    Q_INVOKABLE void setColumns(int room);
+    // The pages shown side by side (1 where there is only one page).
+    int columns() const { return m_companion ? 2 : 1; }
+    Screen *companionPage() const;
+    NavigationStack *companionStack() const { return m_companion; }
     Screen *neighbourPage() const;
     NavigationStack *neighbourStack() const { return m_neighbour; }
     int neighbourSide() const { return m_neighbour ? m_neighbourSide : 0; }
@@ -90,16 +103,20 @@ signals:
     void currentPageChanged();
     void neighbourChanged();
     void indicatorChanged();
+    void companionChanged();
 
 private:
     NavigationStack *adopt(Screen *page);
     void letGo(NavigationStack *stack);
     void setIndicator(int count, int index);
+    void showCompanion();
 
     PageDataSource *m_source = nullptr;
     NavigationStack *m_current = nullptr;
     NavigationStack *m_neighbour = nullptr;
     int m_neighbourSide = 0;
+    NavigationStack *m_companion = nullptr;
+    bool m_wantsCompanion = false;
     int m_indicatorCount = 0;
     int m_indicatorIndex = 0;
 };

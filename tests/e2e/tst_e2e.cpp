@@ -76,18 +76,20 @@ private slots:
     }
 
     // The tour in each language: every page in order, and on every screen texts in that
-    // language, none cut off.
+    // language, none cut off; last the first two pages side by side in a landscape window.
     void tour_savesThePagesInOrder_data()
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("seen"); // a text the Kulso page shows in that language
-        QTest::newRow("Hungarian") << "hu" << "Kültér";
-        QTest::newRow("English") << "en" << "Outdoors";
+        QTest::addColumn<QString>("beside"); // and the Kozos page
+        QTest::newRow("Hungarian") << "hu" << "Kültér" << "Beltér";
+        QTest::newRow("English") << "en" << "Outdoors" << "Indoors";
     }
     void tour_savesThePagesInOrder()
     {
         QFETCH(QString, lang);
         QFETCH(QString, seen);
+        QFETCH(QString, beside);
         HomesimProcess sim;
         QVERIFY(sim.start({"--controller-port", "670", "--schedule"}));
         QProcess app;
@@ -104,7 +106,7 @@ private slots:
         for (const QString &file : files) {
             QVERIFY2(file.startsWith(out + "/") && file.endsWith(".png"), qPrintable(file));
             const QImage picture(file);
-            QCOMPARE(picture.width(), 414);
+            QCOMPARE(picture.width(), file.endsWith("-fekvo.png") ? 1280 : 414);
             for (const char *page : {"Kulso", "Kozos", "Ontozo", "Medence"}) {
                 if (file.endsWith(QStringLiteral("-%1.png").arg(page)))
                     pages.append(page);
@@ -112,6 +114,7 @@ private slots:
         }
         QCOMPARE(pages, (QStringList{"Kulso", "Kozos", "Ontozo", "Medence"}));
         QVERIFY(files.first().endsWith("/01-Kulso.png"));
+        QVERIFY(files.last().endsWith("-fekvo.png"));
 
         // Letters only Hungarian has: an English screen shows none of them.
         static const QRegularExpression hungarian(QStringLiteral("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]"));
@@ -127,6 +130,8 @@ private slots:
             }
             if (file.endsWith("-Kulso.png"))
                 QVERIFY2(lines.contains(seen), qPrintable(lines.join(" | ")));
+            if (file.endsWith("-fekvo.png"))
+                QVERIFY2(lines.contains(seen) && lines.contains(beside), qPrintable(lines.join(" | ")));
         }
     }
 

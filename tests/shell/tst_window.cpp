@@ -171,19 +171,23 @@ private slots:
     }
 
     // The portrait layout keeps its proportions: scaled to the height, centred; never wider than the window.
+    // A window with room for two such columns shows two pages side by side.
     void resizedWindow_scalesTheLayoutToTheHeight_centred_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRectF>("layout");
-        QTest::newRow("designed size") << QSize(414, 736) << QRectF(0, 0, 414, 736);
-        QTest::newRow("landscape panel") << QSize(1280, 800) << QRectF(415.0, 0, 450.0, 800);
-        QTest::newRow("tall portrait") << QSize(828, 1472) << QRectF(0, 0, 828, 1472);
-        QTest::newRow("narrow and tall") << QSize(414, 900) << QRectF(0, 0, 414, 900);
+        QTest::addColumn<int>("pages");
+        QTest::newRow("designed size") << QSize(414, 736) << QRectF(0, 0, 414, 736) << 1;
+        QTest::newRow("landscape panel") << QSize(1280, 800) << QRectF(190.0, 0, 900.0, 800) << 2;
+        QTest::newRow("landscape, just too narrow for two") << QSize(820, 736) << QRectF(203, 0, 414, 736) << 1;
+        QTest::newRow("tall portrait") << QSize(828, 1472) << QRectF(0, 0, 828, 1472) << 1;
+        QTest::newRow("narrow and tall") << QSize(414, 900) << QRectF(0, 0, 414, 900) << 1;
     }
     void resizedWindow_scalesTheLayoutToTheHeight_centred()
     {
         QFETCH(QSize, size);
         QFETCH(QRectF, layout);
+        QFETCH(int, pages);
         QQuickWindow *w = app->window();
         w->resize(size);
         QTRY_COMPARE(w->size(), size);
@@ -199,7 +203,9 @@ private slots:
         const bool settled = QTest::qWaitFor(near, 20000);
         const QRectF p = placed();
         QVERIFY2(settled, qPrintable(QStringLiteral("%1,%2 %3x%4").arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height())));
+        QTRY_COMPARE(pager()->columns(), pages);
         w->resize(414, 736);
+        QTRY_COMPARE(pager()->columns(), 1);
     }
 
     void cleanupTestCase()

@@ -1,5 +1,5 @@
 // The page container: neighbours from the data source, page objects let go with their timers,
-// the indicator.
+// the indicator, two pages side by side in a wide window.
 
 #include "ui/NavigationStack.h"
 #include "ui/PageContainer.h"
@@ -39,7 +39,10 @@ public:
 
 static QString shown(const ui::PageContainer &c)
 {
-    return c.currentPage() ? static_cast<Page *>(c.currentPage())->name : QString();
+    QString names = c.currentPage() ? static_cast<Page *>(c.currentPage())->name : QString();
+    if (c.companionPage())
+        names += static_cast<Page *>(c.companionPage())->name;
+    return names;
 }
 
 class PageContainerTest : public QObject
@@ -138,6 +141,50 @@ private slots:
         QPointer<ui::Timer> aboveTimer = above->refTimer;
         QVERIFY(container->turnPage(ui::PageContainer::Direction::Forward));
         QVERIFY(!aboveTimer->isValid());
+    }
+
+    // Two columns: the pages shift one place a turn, the last page shows with the one before it, and
+    // back to one column the companion goes.
+    void twoColumns_turnOnePageAtATime()
+    {
+        container->setColumns(2);
+        QCOMPARE(shown(*container), QStringLiteral("AB"));
+        QCOMPARE(container->columns(), 2);
+        QVERIFY(!container->prepareNeighbour(ui::PageContainer::before));
+        QVERIFY(container->prepareNeighbour(ui::PageContainer::after));
+        QCOMPARE(static_cast<Page *>(container->neighbourPage())->name, QStringLiteral("C"));
+        QPointer<ui::Screen> a = container->currentPage();
+        container->finishSwipe(true);
+        QCOMPARE(shown(*container), QStringLiteral("BC"));
+        QCOMPARE(container->indicatorIndex(), 1);
+        QVERIFY(!container->turnPage(ui::PageContainer::Direction::Forward));
+        QVERIFY(container->turnPage(ui::PageContainer::Direction::Reverse));
+        QCOMPARE(shown(*container), QStringLiteral("AB"));
+        QCOMPARE(container->indicatorIndex(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(a.isNull());
+
+        QPointer<ui::Screen> b = container->companionPage();
+        container->setColumns(1);
+        QCOMPARE(shown(*container), QStringLiteral("A"));
+        QCOMPARE(container->columns(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(b.isNull());
+    }
+
+    void twoColumnsAtTheLastPage_showItWithTheOneBefore()
+    {
+        QVERIFY(container->turnPage(ui::PageContainer::Direction::Forward));
+        QVERIFY(container->turnPage(ui::PageContainer::Direction::Forward));
+        container->setColumns(2);
+        QCOMPARE(shown(*container), QStringLiteral("BC"));
+        QCOMPARE(container->indicatorIndex(), 1);
+        QVERIFY(container->currentPage()->isViewLoaded());
+
+        row.names = {"A"}; // a single page fills the width alone
+        container->setViewControllers({row.make(0)}, ui::PageContainer::Direction::Forward, false);
+        QCOMPARE(shown(*container), QStringLiteral("A"));
+        QCOMPARE(container->columns(), 1);
     }
 };
 

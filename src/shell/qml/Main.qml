@@ -5,8 +5,9 @@ import Otthon.Ui 1.0
 
 // The one window. The portrait layout, 414 points wide, keeps its proportions: it scales to the
 // window's height (a tablet or a wall panel), never wider than the window, centred on the dark
-// background. In it the main screen, screens presented over it (the full camera view over the whole
-// window), and the alert over everything.
+// background; a landscape window wide enough for two such columns shows two pages side by side. In it
+// the main screen, screens presented over it (the full camera view over the whole window), and the
+// alert over everything.
 Window {
     id: window
     required property var rootScreen
@@ -17,7 +18,7 @@ Window {
     property var history: null
 
     // The layout's own size: the portrait window it was drawn for.
-    readonly property real designWidth: 414
+    readonly property real designWidth: Theme.columnWidth
     readonly property real designHeight: 736
 
     width: designWidth
@@ -48,7 +49,8 @@ Window {
         Item {
             id: stage
             objectName: "stage"
-            width: window.designWidth
+            // One column, or two where the window has room for them.
+            width: window.designWidth * (scene.width >= 2 * window.designWidth ? 2 : 1)
             height: parent.height
             anchors.horizontalCenter: parent.horizontalCenter
             clip: true

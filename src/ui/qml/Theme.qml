@@ -21,6 +21,9 @@ QtObject {
     // Around the focus ring: dark, for the light and amber backgrounds it would vanish on.
     readonly property color focusOutline: "#101214"
 
+    // The width the portrait layout is drawn for: one page, one screen.
+    readonly property real columnWidth: 414
+
     // The smallest area a fingertip hits reliably.
     readonly property real touchTarget: 44
     readonly property real radius: 10

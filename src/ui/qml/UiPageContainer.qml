@@ -1,13 +1,21 @@
 import QtQuick
 
-// Draws a page container (ui::PageContainer): the page, its neighbour while a swipe is under
-// way, and the page indicator. A horizontal drag asks the container for the neighbour on that
-// side; released far enough (or flicked), the page turns.
+// Draws a page container (ui::PageContainer): the page (two side by side where the width has room
+// for two of the portrait layout's columns), its neighbour while a swipe is under way, and the page
+// indicator. A horizontal drag asks the container for the neighbour on that side; released far
+// enough (or flicked), the pages turn by one.
 Item {
     id: pager
     property var screen: null
     property real offset: 0
     clip: true
+
+    // How many pages the width has room for, and the width of each.
+    readonly property int room: Math.max(1, Math.min(2, Math.floor(width / Theme.columnWidth + 0.01)))
+    onRoomChanged: if (pager.screen) pager.screen.setColumns(room)
+    onScreenChanged: if (pager.screen) pager.screen.setColumns(room)
+    readonly property int columns: pager.screen ? pager.screen.columns : 1
+    readonly property real pageWidth: width / columns
 
     // Share of the width past which a released drag turns the page.
     readonly property real turnShare: 0.3
@@ -27,20 +35,36 @@ Item {
         if (settle.running || drag.active || !pager.screen.prepareNeighbour(side))
             return
         settle.turn = true
-        settle.to = -side * pager.width
+        settle.to = -side * pager.pageWidth
         settle.start()
     }
 
     UiNavigationHost {
-        width: pager.width
+        width: pager.pageWidth
         height: pager.pageHeight
         x: pager.offset
         stack: pager.screen ? pager.screen.currentStack : null
     }
     UiNavigationHost {
-        width: pager.width
+        width: pager.pageWidth
         height: pager.pageHeight
-        x: pager.offset + (pager.screen ? pager.screen.neighbourSide : 0) * pager.width
+        x: pager.offset + pager.pageWidth
+        stack: pager.screen ? pager.screen.companionStack : null
+        visible: stack !== null
+    }
+    // Between two pages side by side, a line.
+    Rectangle {
+        visible: pager.columns === 2
+        x: pager.offset + pager.pageWidth
+        width: 1
+        height: pager.pageHeight
+        color: Theme.separator
+    }
+    UiNavigationHost {
+        width: pager.pageWidth
+        height: pager.pageHeight
+        // After the right-hand page, or before the left-hand one.
+        x: pager.offset + (pager.screen && pager.screen.neighbourSide > 0 ? pager.columns : -1) * pager.pageWidth
         stack: pager.screen ? pager.screen.neighbourStack : null
         visible: stack !== null
     }
@@ -59,8 +83,9 @@ Item {
                 delegate: Rectangle {
                     required property int index
                     width: 8; height: 8; radius: 4
-                    color: index === pager.screen.indicatorIndex ? pager.screen.currentIndicatorColor
-                                                                 : pager.screen.indicatorColor
+                    readonly property bool shown: index >= pager.screen.indicatorIndex
+                                                  && index < pager.screen.indicatorIndex + pager.columns
+                    color: shown ? pager.screen.currentIndicatorColor : pager.screen.indicatorColor
                 }
             }
         }
@@ -100,9 +125,9 @@ Item {
     function release(velocity) {
         const side = pager.screen.neighbourSide
         const flicked = side !== 0 && -velocity * side > pager.flickSpeed
-        const turn = side !== 0 && (Math.abs(pager.offset) > pager.width * pager.turnShare || flicked)
+        const turn = side !== 0 && (Math.abs(pager.offset) > pager.pageWidth * pager.turnShare || flicked)
         settle.turn = turn
-        settle.to = turn ? -side * pager.width : 0
+        settle.to = turn ? -side * pager.pageWidth : 0
         settle.start()
     }
 }
