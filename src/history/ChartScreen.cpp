@@ -1,5 +1,6 @@
 #include "ChartScreen.h"
 
+#include "Readings.h"
 #include "Recorder.h"
 
 #include "ui/SegmentedControl.h"
@@ -14,29 +15,6 @@ namespace history {
 static constexpr qint64 hourMs = 3600 * 1000;
 static constexpr qint64 dayMs = 24 * hourMs;
 
-struct ReadingInfo
-{
-    const char *title;
-    const char *unit;
-    int decimals;
-};
-
-// What the chart calls each reading, its unit and how many decimals it shows (as the pages do).
-static ReadingInfo infoOf(const QString &key)
-{
-    if (key == reading::pressure)
-        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Légnyomás"), "hPa", 0};
-    if (key == reading::livingRoom)
-        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Nappali hőmérséklet"), "°C", 1};
-    if (key == reading::guestRoom)
-        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Vendégszoba hőmérséklet"), "°C", 1};
-    if (key == reading::bedroom)
-        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Hálószoba hőmérséklet"), "°C", 1};
-    if (key == reading::pool)
-        return {QT_TRANSLATE_NOOP("history::ChartScreen", "Víz hőmérséklet"), "°C", 1};
-    return {QT_TRANSLATE_NOOP("history::ChartScreen", "Külső hőmérséklet"), "°C", 1};
-}
-
 void ChartScreen::loadView()
 {
     _Periods = new ui::SegmentedControl(this);
@@ -48,11 +26,9 @@ void ChartScreen::loadView()
 void ChartScreen::setReading(const QString &key)
 {
     loadViewIfNeeded();
-    const ReadingInfo info = infoOf(key);
     m_key = key;
-    m_title = tr(info.title);
-    m_unit = QString::fromUtf8(info.unit);
-    m_decimals = info.decimals;
+    m_title = readingTitle(key);
+    m_unit = readingUnit(key);
     load();
 }
 
@@ -118,21 +94,22 @@ void ChartScreen::show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 t
     for (double v = std::ceil(lines.low / step) * step; !lines.empty && v < lines.high; v += step)
         m_valueLabels.append(QVariantMap{{"at", (lines.high - v) / (lines.high - lines.low)},
                                          {"text", QString::number(v, 'f', step < 1 ? 1 : 0)}});
-    static const char *const periodNames[] = {QT_TR_NOOP("Az elmúlt 24 órában"), QT_TR_NOOP("Az elmúlt 7 napban"),
-                                              QT_TR_NOOP("Az elmúlt 30 napban"), QT_TR_NOOP("Az elmúlt évben")};
     const Recorder *recorder = Recorder::instance();
     const double now = recorder ? recorder->lastReading(m_key) : std::nan("");
     const double current = std::isnan(now) && !points.isEmpty() ? points.last().mean : now;
-    const QString nowText = std::isnan(current) ? QString() : tr("Most %1. ").arg(valueText(current));
-    m_summary = lines.empty ? nowText + tr("%1 nincs mérés.").arg(tr(periodNames[period]))
-                            : nowText + tr("%1 legkisebb %2, legnagyobb %3.")
-                                            .arg(tr(periodNames[period]), valueText(lines.min), valueText(lines.max));
+    const QString nowText = std::isnan(current) ? QString() : tr("Most %1. ").arg(readingValueText(m_key, current));
+    m_summary = nowText + rangeText(period, m_key, lines);
     emit changed();
 }
 
-QString ChartScreen::valueText(double value) const
+QString ChartScreen::rangeText(Period period, const QString &key, const ChartLines &lines)
 {
-    return QString::number(value, 'f', m_decimals) + u' ' + m_unit;
+    static const char *const periodNames[] = {QT_TR_NOOP("Az elmúlt 24 órában"), QT_TR_NOOP("Az elmúlt 7 napban"),
+                                              QT_TR_NOOP("Az elmúlt 30 napban"), QT_TR_NOOP("Az elmúlt évben")};
+    if (lines.empty)
+        return tr("%1 nincs mérés.").arg(tr(periodNames[period]));
+    return tr("%1 legkisebb %2, legnagyobb %3.")
+        .arg(tr(periodNames[period]), readingValueText(key, lines.min), readingValueText(key, lines.max));
 }
 
 // Local times: every six hours over a day, each midnight over a week, every seventh midnight back from

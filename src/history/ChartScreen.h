@@ -54,6 +54,9 @@ public:
     static qint64 spanMs(Period period);
     static QVariantList timeLabelsFor(Period period, qint64 fromMs, qint64 toMs);
 
+    // The period's lowest and highest reading in a sentence, or that it holds none.
+    static QString rangeText(Period period, const QString &key, const ChartLines &lines);
+
     // Called with the recorder's answer (tests call it directly).
     void show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 toMs, qint64 bucketMs);
 
@@ -65,13 +68,11 @@ protected:
 
 private:
     void load();
-    QString valueText(double value) const;
 
     ui::SegmentedControl *_Periods = nullptr;
     QString m_key;
     QString m_title;
     QString m_unit;
-    int m_decimals = 1;
     int m_plotWidth = 0; // not known until the layout says: nothing is asked before
     QString m_summary;
     QVariantList m_means;

@@ -1,6 +1,7 @@
 #include "Sparkline.h"
 
 #include "ChartLines.h"
+#include "ChartScreen.h"
 #include "Recorder.h"
 
 #include <QDateTime>
@@ -33,7 +34,10 @@ void Sparkline::load()
     const qint64 to = QDateTime::currentMSecsSinceEpoch();
     const qint64 from = to - dayMs;
     recorder->requestSeries(m_reading, from, to, points, this, [this, from, to](const QList<SeriesPoint> &series) {
-        m_lines = pointLists(chartLines(series, from, to, bucketMs(from, to, points)).means);
+        const ChartLines day = chartLines(series, from, to, bucketMs(from, to, points));
+        m_lines = pointLists(day.means);
+        m_bands = pointLists(day.bands);
+        m_rangeText = ChartScreen::rangeText(ChartScreen::Day, m_reading, day);
         emit linesChanged();
     });
 }

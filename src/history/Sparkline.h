@@ -1,5 +1,5 @@
 #pragma once
-/** @brief A reading's last 24 hours as a small line beside its value on a page. */
+/** @brief A reading's last 24 hours: a small line beside its value on a page, or a page's day panel. */
 
 #include <QObject>
 #include <QTimer>
@@ -14,6 +14,8 @@ class Sparkline : public QObject
     Q_OBJECT
     Q_PROPERTY(QString reading READ reading WRITE setReading NOTIFY readingChanged)
     Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
+    Q_PROPERTY(QVariantList bands READ bands NOTIFY linesChanged)
+    Q_PROPERTY(QString rangeText READ rangeText NOTIFY linesChanged)
 
 public:
     static constexpr int points = 96; // one per quarter of an hour
@@ -23,8 +25,11 @@ public:
 
     QString reading() const { return m_reading; }
     void setReading(const QString &reading);
-    // As ChartLines' means, in fractions of the line's box.
+    // As ChartLines' means and bands, in fractions of the line's box.
     QVariantList lines() const { return m_lines; }
+    QVariantList bands() const { return m_bands; }
+    // The day's lowest and highest in a sentence (as the chart says it), empty before the first answer.
+    QString rangeText() const { return m_rangeText; }
 
 signals:
     void readingChanged();
@@ -35,6 +40,8 @@ private:
 
     QString m_reading;
     QVariantList m_lines;
+    QVariantList m_bands;
+    QString m_rangeText;
     QTimer m_refresh;
 };
 

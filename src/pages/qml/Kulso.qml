@@ -2,7 +2,8 @@ import QtQuick
 import "qrc:/ui/qml"
 
 // The outdoor page: header, temperature and pressure, the gate and alarm buttons side by side with their
-// names and states in words, the camera button under them; the spinner over the buttons, the OK prompt below them all.
+// names and states in words, the camera button under them, the temperature's day at the foot; the spinner
+// over the buttons, the OK prompt below them all.
 Item {
     id: page
     property var screen: null
@@ -53,6 +54,15 @@ Item {
         anchors { top: commands.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
         width: 104; height: 104
         accessibleName: qsTr("Kamerák")
+    }
+
+    // The foot of the page: the outdoor temperature's day.
+    DayPanel {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
+        anchors.top: camera.bottom
+        anchors.topMargin: Theme.spacing
+        pageScreen: page.screen; chart: "outdoor"
+        title: qsTr("Külső hőmérséklet")
     }
 
     UiSpinner {

@@ -2,7 +2,7 @@ import QtQuick
 import "qrc:/ui/qml"
 
 // The pool page: the water temperature, then the three device buttons in a row, each with its
-// name; the spinner over the buttons, the OK prompt below them.
+// name and state, the water's day at the foot; the spinner over the buttons, the OK prompt below them.
 Item {
     id: page
     property var screen: null
@@ -38,6 +38,14 @@ Item {
         DeviceButton { button: page.screen.Nyakzuhany; name: qsTr("Nyakzuhany") }
         DeviceButton { button: page.screen.Lamp1; name: qsTr("Medence lámpa") }
         DeviceButton { button: page.screen.Ellenaramoltato; name: qsTr("Ellenáramoltató") }
+    }
+
+    // The foot of the page: the water's day.
+    DayPanel {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
+        height: 200
+        pageScreen: page.screen; chart: "pool"
+        title: qsTr("Víz hőmérséklet")
     }
 
     UiSpinner {

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Shapes
+import Otthon.History 1.0
+import "qrc:/ui/qml"
+
+// A reading's last 24 hours across the foot of a page: the mean line in its min-max band, the day's lowest
+// and highest in words; a tap opens the reading's chart (as a tap on the reading does).
+Rectangle {
+    id: panel
+    property var pageScreen: null // the page's screen, which opens the chart
+    property string chart: "" // the reading's name in the history
+    property string title: ""
+
+    radius: Theme.radius
+    color: area.pressed ? Qt.lighter("#1b1e23", 1.6) : "#cc1b1e23"
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("%1, az elmúlt 24 óra").arg(panel.title)
+    Accessible.description: day.rangeText
+    Accessible.onPressAction: panel.pageScreen.openChart(panel.chart)
+
+    Sparkline {
+        id: day
+        reading: panel.chart
+    }
+    UiText {
+        id: caption
+        x: Theme.spacing; y: 6
+        width: parent.width - 2 * Theme.spacing
+        text: panel.Accessible.name
+        color: Theme.textSecondary
+        font.pixelSize: Theme.smallFontSize
+        elide: Text.ElideRight
+    }
+    Shape {
+        id: plot
+        anchors { left: parent.left; right: parent.right; margins: Theme.spacing }
+        y: caption.y + caption.height + 6
+        height: range.y - y - 6
+        function scaled(lists) {
+            return lists.map(points => points.map(p => Qt.point(p.x * plot.width, p.y * plot.height)))
+        }
+        ShapePath {
+            strokeWidth: -1
+            fillColor: Qt.rgba(0.24, 0.61, 0.91, 0.35)
+            PathMultiline { paths: plot.scaled(day.bands) }
+        }
+        ShapePath {
+            strokeColor: Theme.accent
+            strokeWidth: 2
+            fillColor: "transparent"
+            joinStyle: ShapePath.RoundJoin
+            PathMultiline { paths: plot.scaled(day.lines) }
+        }
+    }
+    UiText {
+        id: range
+        x: Theme.spacing
+        y: parent.height - height - 6
+        width: parent.width - 2 * Theme.spacing
+        text: day.rangeText
+        color: Theme.text
+        font.pixelSize: Theme.smallFontSize
+        wrapMode: Text.WordWrap
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: panel.pageScreen.openChart(panel.chart)
+    }
+}
