@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>DayPanel</name>
+    <message>
+        <source>%1, az elmúlt 24 óra</source>
+        <translation>%1, the last 24 hours</translation>
+    </message>
+</context>
+<context>
     <name>Grafikon</name>
     <message>
         <source>Időszak</source>
@@ -172,7 +179,7 @@
     <name>OntozoOsszefoglalas</name>
     <message>
         <source>A nap öntözési rendje</source>
-        <translation>The day's watering plan</translation>
+        <translation>The day&apos;s watering plan</translation>
     </message>
     <message>
         <source>Zónánként egy sáv; az ütköző időpontok pirosak</source>
@@ -622,12 +629,39 @@
         <source>Kézi kapcsolás</source>
         <translation>Manual switching</translation>
     </message>
+    <message>
+        <source>Esik az eső</source>
+        <translation>It is raining</translation>
+    </message>
 </context>
 <context>
     <name>irrigation::Summary</name>
     <message>
         <source>Időpont %1 %2</source>
         <translation>Slot %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>irrigation::Today</name>
+    <message>
+        <source>Most egy zóna sem öntöz</source>
+        <translation>No zone is watering now</translation>
+    </message>
+    <message>
+        <source>Most öntöz: %1</source>
+        <translation>Watering now: %1</translation>
+    </message>
+    <message>
+        <source>Nincs beütemezett öntözés</source>
+        <translation>No watering scheduled</translation>
+    </message>
+    <message>
+        <source>Következő öntözés: %1, %2, %3 perc</source>
+        <translation>Next watering: %1, %2, %3 min</translation>
+    </message>
+    <message>
+        <source>Következő öntözés: holnap %1, %2, %3 perc</source>
+        <translation>Next watering: tomorrow %1, %2, %3 min</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,15 @@
 #include "ui/Label.h"
 
 #include "Look.h"
+#include "Schedule.h"
+#include "Today.h"
 
 #include "assets/Pictures.h"
 #include "core/AppState.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
+
+#include <QTime>
 
 namespace irrigation {
 
@@ -21,6 +25,10 @@ void OntozoViewController::loadView()
     _Kapcsolat = new ui::Label(this);
     _RainImage = new ui::ImageView(this);
     _RainImage->setImage(ui::Image::named(assets::rain));
+    _Eso = new ui::Label(this);
+    _Eso->setText(tr("Esik az eső"));
+    _MostOntoz = new ui::Label(this);
+    _KovetkezoOntozes = new ui::Label(this);
     _OntozoOsszefoglalas = transitionButton(tr("Összefoglalás"), summaryTransition);
     _OntozoBeallitas = transitionButton(tr("Időpontok"), scheduleTransition);
     _OntozoBeKi = transitionButton(tr("Kézi kapcsolás"), switchingTransition);
@@ -51,6 +59,15 @@ void OntozoViewController::INIT()
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("sprinkler_systems.png");
     _RainImage->setHidden(!state.raining);
+    _Eso->setHidden(!state.raining);
+    // What the house does today, while its status is known.
+    _MostOntoz->setHidden(!state.controllerOnline);
+    _KovetkezoOntozes->setHidden(!state.controllerOnline);
+    if (state.controllerOnline) {
+        const QTime now = QTime::currentTime();
+        _MostOntoz->setText(wateringNowText(readOutputStates(state.statusDocument)));
+        _KovetkezoOntozes->setText(nextWateringText(readSchedule(state.statusDocument), now.hour() * 60 + now.minute()));
+    }
     _ConnectionImage->setHidden(state.controllerOnline);
     _Kapcsolat->setHidden(state.controllerOnline);
     _Kapcsolat->setText(core::connectionText(state));

@@ -1,5 +1,6 @@
 #pragma once
-/** @brief The irrigation page ("Ontozo"): rain and connection, and the three irrigation screens. */
+/** @brief The irrigation page ("Ontozo"): the day in words, rain and connection, and the three irrigation
+ * screens. */
 
 #include "ui/Screen.h"
 #include "ui/Timer.h"
@@ -24,6 +25,10 @@ class OntozoViewController : public ui::Screen
     // The connection in words beside its picture (see core::connectionText).
     Q_PROPERTY(ui::Label *Kapcsolat READ Kapcsolat CONSTANT)
     Q_PROPERTY(ui::ImageView *RainImage READ RainImage CONSTANT)
+    // Rain, the zones watering now and the schedule's next slot, in words (see Today.h).
+    Q_PROPERTY(ui::Label *Eso READ Eso CONSTANT)
+    Q_PROPERTY(ui::Label *MostOntoz READ MostOntoz CONSTANT)
+    Q_PROPERTY(ui::Label *KovetkezoOntozes READ KovetkezoOntozes CONSTANT)
     Q_PROPERTY(ui::Button *OntozoOsszefoglalas READ OntozoOsszefoglalas CONSTANT)
     Q_PROPERTY(ui::Button *OntozoBeallitas READ OntozoBeallitas CONSTANT)
     Q_PROPERTY(ui::Button *OntozoBeKi READ OntozoBeKi CONSTANT)
@@ -43,6 +48,9 @@ public:
     ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
     ui::Label *Kapcsolat() const { return _Kapcsolat; }
     ui::ImageView *RainImage() const { return _RainImage; }
+    ui::Label *Eso() const { return _Eso; }
+    ui::Label *MostOntoz() const { return _MostOntoz; }
+    ui::Label *KovetkezoOntozes() const { return _KovetkezoOntozes; }
     ui::Button *OntozoOsszefoglalas() const { return _OntozoOsszefoglalas; }
     ui::Button *OntozoBeallitas() const { return _OntozoBeallitas; }
     ui::Button *OntozoBeKi() const { return _OntozoBeKi; }
@@ -62,6 +70,9 @@ private:
     ui::ImageView *_ConnectionImage = nullptr;
     ui::Label *_Kapcsolat = nullptr;
     ui::ImageView *_RainImage = nullptr;
+    ui::Label *_Eso = nullptr;
+    ui::Label *_MostOntoz = nullptr;
+    ui::Label *_KovetkezoOntozes = nullptr;
     ui::Button *_OntozoOsszefoglalas = nullptr;
     ui::Button *_OntozoBeallitas = nullptr;
     ui::Button *_OntozoBeKi = nullptr;

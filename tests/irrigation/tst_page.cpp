@@ -1,7 +1,9 @@
-// The irrigation page: rain and connection pictures, its buttons' enabling, and the screens they open.
+// The irrigation page: the day in words, rain and connection pictures, its buttons' enabling, and the
+// screens they open.
 #include "ScreenTest.h"
 
 #include "irrigation/OntozoViewController.h"
+#include "irrigation/Today.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -54,6 +56,7 @@ private slots:
         if (!online)
             QCOMPARE(page->Kapcsolat()->text(), QString("Kapcsolódás a házhoz…"));
         QCOMPARE(page->RainImage()->isHidden(), !raining);
+        QCOMPARE(page->Eso()->isHidden(), !raining);
         QCOMPARE(page->OntozoOsszefoglalas()->isEnabled(), online);
         QCOMPARE(page->OntozoBeallitas()->isEnabled(), online);
         QCOMPARE(page->OntozoBeKi()->isEnabled(), switchingEnabled);
@@ -102,6 +105,55 @@ private slots:
         tap(page->property(button.toLatin1()).value<ui::Button *>());
         QCOMPARE(stack->depth(), 2);
         QCOMPARE(stack->topScreen()->identifier(), screen);
+    }
+
+    // The next slot after the minute given: today's earliest later start, else tomorrow's first;
+    // slots that water nothing are passed over.
+    void dayInWords_data()
+    {
+        QTest::addColumn<QByteArray>("schedule");
+        QTest::addColumn<QByteArray>("states");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("next");
+        const QString none = "Most egy zóna sem öntöz";
+        QTest::newRow("later today, out of order")
+            << QByteArray(R"([["Z2","18:00","15"],["Z1","7:05","10"],["Z3","12:30","5"]])") << QByteArray("00000000")
+            << 9 * 60 << none << "Következő öntözés: 12:30, Öntöző 3, 5 perc";
+        QTest::newRow("past the last: tomorrow's first")
+            << QByteArray(R"([["Z2","18:00","15"],["Z1","7:05","10"]])") << QByteArray("00100000") << 20 * 60
+            << "Most öntöz: Öntöző 1" << "Következő öntözés: holnap 07:05, Öntöző 1, 10 perc";
+        QTest::newRow("a slot starting this minute is not next")
+            << QByteArray(R"([["Z5","9:00","20"],["Z6","9:01","1"]])") << QByteArray("00000011") << 9 * 60
+            << "Most öntöz: Zóna 5, Zóna 6" << "Következő öntözés: 09:01, Zóna 6, 1 perc";
+        QTest::newRow("unset and impossible slots water nothing")
+            << QByteArray(R"([["Z1","0:0","0"],["Z2","25:00","10"],["Z3","7:75","10"]])") << QByteArray("11000000") << 0
+            << none << "Nincs beütemezett öntözés";
+        QTest::newRow("no schedule") << QByteArray("null") << QByteArray("0") << 0 << none << "Nincs beütemezett öntözés";
+    }
+
+    void dayInWords()
+    {
+        QFETCH(QByteArray, schedule);
+        QFETCH(QByteArray, states);
+        QFETCH(int, minute);
+        QFETCH(QString, now);
+        QFETCH(QString, next);
+        const core::StatusDocument doc = fixtures::document(schedule, states);
+        QCOMPARE(irrigation::wateringNowText(irrigation::readOutputStates(doc)), now);
+        QCOMPARE(irrigation::nextWateringText(irrigation::readSchedule(doc), minute), next);
+
+        // On the page while the house answers; offline the connection speaks instead.
+        core::AppState::shared().controllerOnline = true;
+        open();
+        core::AppState::shared().statusDocument = doc;
+        page->INIT();
+        QCOMPARE(page->MostOntoz()->text(), now);
+        QVERIFY(!page->KovetkezoOntozes()->isHidden());
+        core::AppState::shared().controllerOnline = false;
+        page->INIT();
+        QVERIFY(page->MostOntoz()->isHidden());
+        QVERIFY(page->KovetkezoOntozes()->isHidden());
     }
 
     void disabledButtonOpensNothing()

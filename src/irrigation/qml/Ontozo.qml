@@ -1,7 +1,8 @@
 import QtQuick
 import "qrc:/ui/qml"
 
-// The irrigation page: rain and connection indicators, and the buttons of the three screens.
+// The irrigation page: the day in words (rain, the zones watering now, the next slot) on a plate, the rain
+// and connection pictures, and the buttons of the three screens below them.
 Item {
     id: page
     property var screen
@@ -12,35 +13,63 @@ Item {
         title: qsTr("Öntözés")
         settings: page.screen.Beallitas
     }
-    UiImageView {
-        x: 48; y: 110; width: 120; height: 120
-        fillMode: Image.PreserveAspectFit
-        model: page.screen.RainImage
-    }
-    UiImageView {
-        id: connection
-        x: 246; y: 110; width: 120; height: 120
-        fillMode: Image.PreserveAspectFit
-        model: page.screen.ConnectionImage
-        accessibleName: qsTr("Nincs kapcsolat")
-    }
-    // The connection in words, on a plate that reads against the picture.
-    Rectangle {
-        visible: !page.screen.Kapcsolat.hidden
-        anchors { top: connection.bottom; topMargin: 8; horizontalCenter: parent.horizontalCenter }
-        width: words.implicitWidth + 2 * Theme.spacing
-        height: words.implicitHeight + 8
-        radius: Theme.radius
-        color: "#e6101214"
-        UiLabel {
-            id: words
-            anchors.centerIn: parent
-            model: page.screen.Kapcsolat
-            font.pixelSize: Theme.fontSize
+    Column {
+        id: top
+        x: 2 * Theme.spacing; y: 84
+        width: page.width - 4 * Theme.spacing
+        spacing: Theme.spacing
+
+        Rectangle {
+            visible: !page.screen.MostOntoz.hidden || !page.screen.Eso.hidden
+            width: parent.width
+            height: today.height + Theme.spacing * 2
+            radius: Theme.radius
+            color: "#e6101214"
+            Column {
+                id: today
+                x: Theme.spacing; y: Theme.spacing
+                width: parent.width - 2 * Theme.spacing
+                spacing: 6
+                UiLabel { width: parent.width; model: page.screen.Eso; font.pixelSize: Theme.fontSize; font.bold: true; wrapMode: Text.WordWrap }
+                UiLabel { width: parent.width; model: page.screen.MostOntoz; font.pixelSize: Theme.fontSize; wrapMode: Text.WordWrap }
+                UiLabel { width: parent.width; model: page.screen.KovetkezoOntozes; font.pixelSize: Theme.fontSize; wrapMode: Text.WordWrap }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 48
+            UiImageView {
+                width: 96; height: 96
+                fillMode: Image.PreserveAspectFit
+                model: page.screen.RainImage
+                accessibleName: page.screen.Eso.text
+            }
+            UiImageView {
+                id: connection
+                width: 120; height: 120
+                fillMode: Image.PreserveAspectFit
+                model: page.screen.ConnectionImage
+                accessibleName: qsTr("Nincs kapcsolat")
+            }
+        }
+        // The connection in words, on a plate that reads against the picture.
+        Rectangle {
+            visible: !page.screen.Kapcsolat.hidden
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: words.implicitWidth + 2 * Theme.spacing
+            height: words.implicitHeight + 8
+            radius: Theme.radius
+            color: "#e6101214"
+            UiLabel {
+                id: words
+                anchors.centerIn: parent
+                model: page.screen.Kapcsolat
+                font.pixelSize: Theme.fontSize
+            }
         }
     }
     Column {
-        x: 40; y: 300
+        x: 40; y: Math.max(300, top.y + top.height + 24)
         width: page.width - 80
         spacing: 24
         UiButton { width: parent.width; height: 60; model: page.screen.OntozoOsszefoglalas }
