@@ -29,7 +29,8 @@ case " $* " in
 esac
 if [ "$history" != no ]; then
     echo "bench: history (about six minutes: a year of statuses through the recorder)"
-    "$BUILD/bench_history"
+    # Its charts are drawn in a real window on a virtual X server, as the video's pictures are.
+    xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$BUILD/bench_history"
     [ "$history" = only ] && exit 0
 fi
 

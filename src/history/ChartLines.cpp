@@ -61,13 +61,14 @@ ChartLines chartLines(const QList<SeriesPoint> &points, qint64 fromMs, qint64 to
     return lines;
 }
 
-QVariantList pointLists(const QList<QList<QPointF>> &lists)
+QVariantList pointLists(const QList<QList<QPointF>> &lists, QSizeF size)
 {
     QVariantList out;
     for (const QList<QPointF> &list : lists) {
         QVariantList points;
+        points.reserve(list.size());
         for (const QPointF &p : list)
-            points.append(p);
+            points.append(QPointF(p.x() * size.width(), p.y() * size.height()));
         out.append(QVariant(points));
     }
     return out;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QSizeF>
 #include <QVariantList>
 
 namespace history {
@@ -28,7 +29,7 @@ struct ChartLines
 ChartLines chartLines(const QList<SeriesPoint> &points, qint64 fromMs, qint64 toMs, qint64 bucketMs,
                       double minimumSpan = 1.0);
 
-// Polylines as QML takes them: a list of lists of points.
-QVariantList pointLists(const QList<QList<QPointF>> &lists);
+// Polylines as QML takes them: a list of lists of points, scaled from plot fractions to `size`.
+QVariantList pointLists(const QList<QList<QPointF>> &lists, QSizeF size = {1, 1});
 
 } // namespace history

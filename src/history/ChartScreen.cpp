@@ -32,11 +32,12 @@ void ChartScreen::setReading(const QString &key)
     load();
 }
 
-void ChartScreen::setPlotWidth(int pixels)
+void ChartScreen::setPlotSize(int width, int height)
 {
-    if (pixels <= 0 || pixels == m_plotWidth)
+    const QSize size(width, height);
+    if (size.isEmpty() || size == m_plotSize)
         return;
-    m_plotWidth = pixels;
+    m_plotSize = size;
     load();
 }
 
@@ -57,16 +58,16 @@ qint64 ChartScreen::spanMs(Period period)
 // Asks the recorder; the chart is drawn when the answer comes (the window never waits for it).
 void ChartScreen::load()
 {
-    if (m_key.isEmpty() || m_plotWidth <= 0)
+    if (m_key.isEmpty() || m_plotSize.isEmpty())
         return;
     const auto period = Period(std::max(0, _Periods->selectedIndex()));
     const qint64 to = QDateTime::currentMSecsSinceEpoch();
     const qint64 from = to - spanMs(period);
-    const qint64 bucket = bucketMs(from, to, m_plotWidth);
+    const qint64 bucket = bucketMs(from, to, m_plotSize.width());
     Recorder *recorder = Recorder::instance();
     if (!recorder)
         return show({}, from, to, bucket);
-    recorder->requestSeries(m_key, from, to, m_plotWidth, this,
+    recorder->requestSeries(m_key, from, to, m_plotSize.width(), this,
                             [this, from, to, bucket](const QList<SeriesPoint> &points) { show(points, from, to, bucket); });
 }
 
@@ -86,8 +87,9 @@ void ChartScreen::show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 t
 {
     const auto period = Period(std::max(0, _Periods->selectedIndex()));
     const ChartLines lines = chartLines(points, fromMs, toMs, bucketMs);
-    m_means = pointLists(lines.means);
-    m_bands = pointLists(lines.bands);
+    const QSizeF plot = m_plotSize.isEmpty() ? QSizeF(1, 1) : QSizeF(m_plotSize); // fractions before a layout
+    m_means = pointLists(lines.means, plot);
+    m_bands = pointLists(lines.bands, plot);
     m_timeLabels = timeLabelsFor(period, fromMs, toMs);
     m_valueLabels.clear();
     const double step = niceStep(lines.high - lines.low);

@@ -5,6 +5,7 @@
 
 #include "ui/Screen.h"
 
+#include <QSize>
 #include <QVariantList>
 
 namespace ui {
@@ -31,11 +32,12 @@ public:
     static inline const QString identifier = QStringLiteral("Grafikon");
 
     // The reading to show (see history::reading); its period starts as 24 hours. The rows are asked for
-    // once the plot's width is known too.
+    // once the plot's size is known too.
     void setReading(const QString &key);
     QString reading() const { return m_key; }
-    // The plot's width in pixels: one bucket per pixel.
-    Q_INVOKABLE void setPlotWidth(int pixels);
+    // The plot's size in pixels: one bucket per pixel across; the lines come in its pixels (scaling them in
+    // QML cost more than drawing them).
+    Q_INVOKABLE void setPlotSize(int width, int height);
 
     ui::SegmentedControl *Periods() const { return _Periods; }
     QString title() const { return m_title; }
@@ -43,7 +45,7 @@ public:
     // The reading now and the period's lowest and highest, in words (also the chart's description for
     // assistive technology); or that the period holds no readings.
     QString summary() const { return m_summary; }
-    // As ChartLines, each point as a QPointF in plot fractions.
+    // As ChartLines, each point as a QPointF in the plot's pixels.
     QVariantList means() const { return m_means; }
     QVariantList bands() const { return m_bands; }
     // {"at": fraction, "text": label} along the time axis (local time) and the value axis (the unit's).
@@ -73,7 +75,7 @@ private:
     QString m_key;
     QString m_title;
     QString m_unit;
-    int m_plotWidth = 0; // not known until the layout says: nothing is asked before
+    QSize m_plotSize; // not known until the layout says: nothing is asked before
     QString m_summary;
     QVariantList m_means;
     QVariantList m_bands;

@@ -34,15 +34,12 @@ Item {
         height: 300
         color: Theme.surface
         radius: 4
-        onWidthChanged: page.screen.setPlotWidth(Math.round(width))
-        Component.onCompleted: page.screen.setPlotWidth(Math.round(width))
+        onWidthChanged: page.screen.setPlotSize(Math.round(width), Math.round(height))
+        onHeightChanged: page.screen.setPlotSize(Math.round(width), Math.round(height))
+        Component.onCompleted: page.screen.setPlotSize(Math.round(width), Math.round(height))
         Accessible.role: Accessible.Chart
         Accessible.name: page.screen.title
         Accessible.description: page.screen.summary
-
-        function scaled(lists) {
-            return lists.map(points => points.map(p => Qt.point(p.x * plot.width, p.y * plot.height)))
-        }
 
         Repeater {
             model: page.screen.valueLabels
@@ -80,14 +77,14 @@ Item {
             ShapePath {
                 strokeWidth: -1
                 fillColor: Qt.rgba(0.24, 0.61, 0.91, 0.35)
-                PathMultiline { paths: plot.scaled(page.screen.bands) }
+                PathMultiline { paths: page.screen.bands }
             }
             ShapePath {
                 strokeColor: Theme.accent
                 strokeWidth: 2
                 fillColor: "transparent"
                 joinStyle: ShapePath.RoundJoin
-                PathMultiline { paths: plot.scaled(page.screen.means) }
+                PathMultiline { paths: page.screen.means }
             }
         }
         // The value axis's unit, above its labels.
