@@ -126,4 +126,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
-#include "tst_e2e.moc"
+#include "tst_irrigation_e2e.moc"

@@ -11,7 +11,7 @@
 #include "ui/Switch.h"
 #include "ui/Toolkit.h"
 
-#include "../support/ScreenWindow.h"
+#include "ScreenWindow.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

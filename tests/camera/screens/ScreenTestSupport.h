@@ -1,7 +1,7 @@
 #pragma once
 /** @brief Shared pieces of the camera screens' tests: clip arguments, audio players that count. */
 
-#include "../camera/CameraTestSupport.h"
+#include "CameraTestSupport.h"
 
 #include "camera/AudioPlayer.h"
 #include "camera/screens/Kamerak.h"

@@ -13,7 +13,7 @@
 #include "ui/ScrollView.h"
 #include "ui/Toolkit.h"
 
-#include "../support/ScreenWindow.h"
+#include "ScreenWindow.h"
 
 #include <QPainter>
 #include <QQmlEngine>
@@ -92,7 +92,7 @@ class CameraLayoutsTest : public QObject
             QVERIFY(QTest::qWaitFor([screen] { return screen->isInWindow(); }, kDeadlineMs));
             return;
         }
-        view = showScreen(screen, QUrl::fromLocalFile(OTTHON_SOURCE_DIR "/tests/camera_screens/Host.qml"), warnings);
+        view = showScreen(screen, QUrl::fromLocalFile(OTTHON_SOURCE_DIR "/tests/camera/screens/Host.qml"), warnings);
         QVERIFY(view);
     }
 
