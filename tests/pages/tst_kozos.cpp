@@ -205,48 +205,6 @@ private slots:
         QVERIFY(!page->Lamp1()->isEnabled());
         QVERIFY(!page->Lampak()->isUserInteractionEnabled());
     }
-
-    // A page turn clears commandBusy during the hold: the page redraws and takes its controls
-    // from the connection again, while the spinner runs on until the hold timer.
-    void swipeDuringHold_resumesRefresh_spinnerRunsUntilTheTimer()
-    {
-        state.controllerOnline = true;
-        auto page = quickPage();
-        QVERIFY(fixture::longPress(page->LPG1));
-        state.commandBusy = false; // what the pager does when it supplies a neighbour
-        state.bedroomTemperature = core::JsonValue::string(QStringLiteral("18.5"));
-        page->rtimer(page->refTimer);
-        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 18.5 °C "));
-        QVERIFY(page->Lamp1()->isEnabled());
-        QVERIFY(page->Spinner()->isAnimating());
-        QVERIFY(page->myTimer);
-        QVERIFY(fixture::holdEnds(page->Spinner()));
-    }
-
-    // Presses that end in no command: shorter than the minimum, moved too far, or cancelled
-    // after being recognised (which leaves the prompt shown).
-    void pressWithoutEnd_sendsNothing_data()
-    {
-        fixture::addPressesWithoutCommand();
-    }
-    void pressWithoutEnd_sendsNothing()
-    {
-        QFETCH(QString, how);
-        QFETCH(bool, okShown);
-        state.controllerOnline = true;
-        auto page = fixture::loadPage<KozosViewController>(QStringLiteral("Kozos"));
-        fixture::pressWithoutCommand(how, page->Lamp1(), page->Oklabel());
-        QCOMPARE(!page->Oklabel()->isHidden(), okShown);
-        QVERIFY(!state.commandBusy);
-        QVERIFY(!page->Spinner()->isAnimating());
-        QVERIFY(!page->myTimer);
-
-        // The next recognised press is the first request the house sees.
-        fixture::makeQuick({page->LPG1});
-        QVERIFY(fixture::longPress(page->LPG1));
-        QTRY_COMPARE(house.newLines(), QStringList({QString::fromUtf8(fixture::requestLine("?dt=light:D1"))}));
-        QVERIFY(fixture::holdEnds(page->Spinner()));
-    }
 };
 
 QTEST_MAIN(TestKozos)

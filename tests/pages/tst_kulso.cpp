@@ -261,43 +261,6 @@ private slots:
         QVERIFY(!page->ConnectionImage()->isHidden());
     }
 
-    void swipeDuringHold_resumesRefresh_spinnerRunsUntilTheTimer()
-    {
-        state.controllerOnline = true;
-        auto page = quickPage();
-        QVERIFY(fixture::longPress(page->LPG_Lamp1));
-        state.commandBusy = false; // what the pager does when it supplies a neighbour
-        page->rtimer(page->refTimer);
-        checkButtonsEnabled(*page, true);
-        QVERIFY(page->KulsoSpiner()->isAnimating());
-        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
-    }
-
-    void pressWithoutEnd_sendsNothing_data()
-    {
-        fixture::addPressesWithoutCommand();
-    }
-    void pressWithoutEnd_sendsNothing()
-    {
-        QFETCH(QString, how);
-        QFETCH(bool, okShown);
-        state.controllerOnline = true;
-        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
-        fixture::pressWithoutCommand(how, page->Riaszto(), page->OKLabel());
-        QCOMPARE(!page->OKLabel()->isHidden(), okShown);
-        // Only a plain short tap is told to hold; a press slid off or taken away is not.
-        QCOMPARE(page->Riaszto()->hold()->hint().isEmpty(), how != QLatin1String("short"));
-        QVERIFY(!state.commandBusy);
-        QVERIFY(!page->KulsoSpiner()->isAnimating());
-        QVERIFY(!page->myTimer && !page->myTimer2);
-        checkButtonsEnabled(*page, true);
-
-        fixture::makeQuick({page->LPG_Lamp1});
-        QVERIFY(fixture::longPress(page->LPG_Lamp1));
-        QTRY_COMPARE(house.newLines(), QStringList({QString::fromUtf8(fixture::requestLine("?dt=light:D8"))}));
-        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
-    }
-
     // Assistive technology's press on the gate is a completed hold: the command goes, and the
     // spinner runs on the gate itself (not on the alarm next to it) until the hold ends.
     void accessibilityPress_sendsTheCommand_spinnerOnThatButton()

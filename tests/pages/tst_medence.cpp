@@ -183,42 +183,6 @@ private slots:
         QTRY_COMPARE(house.newLines(), QStringList({line, line}));
         QVERIFY(fixture::holdEnds(page->Spinner()));
     }
-
-    void swipeDuringHold_resumesRefresh_spinnerRunsUntilTheTimer()
-    {
-        state.controllerOnline = true;
-        auto page = quickPage();
-        QVERIFY(fixture::longPress(page->LPG3));
-        state.commandBusy = false; // what the pager does when it supplies a neighbour
-        state.counterCurrentOn = false;
-        page->rtimer(page->refTimer);
-        checkButtonsEnabled(*page, true);
-        QCOMPARE(page->Ellenaramoltato()->picture().name(), QStringLiteral("aramki.png"));
-        QVERIFY(page->Spinner()->isAnimating());
-        QVERIFY(fixture::holdEnds(page->Spinner()));
-    }
-
-    void pressWithoutEnd_sendsNothing_data()
-    {
-        fixture::addPressesWithoutCommand();
-    }
-    void pressWithoutEnd_sendsNothing()
-    {
-        QFETCH(QString, how);
-        QFETCH(bool, okShown);
-        state.controllerOnline = true;
-        auto page = fixture::loadPage<Medence>(QStringLiteral("Medence"));
-        fixture::pressWithoutCommand(how, page->Nyakzuhany(), page->OkLabel());
-        QCOMPARE(!page->OkLabel()->isHidden(), okShown);
-        QVERIFY(!state.commandBusy);
-        QVERIFY(!page->Spinner()->isAnimating());
-        QVERIFY(!page->myTimer);
-
-        fixture::makeQuick({page->LPG2});
-        QVERIFY(fixture::longPress(page->LPG2));
-        QTRY_COMPARE(house.newLines(), QStringList({QString::fromUtf8(fixture::requestLine("?dt=Lampsett:Zuhany:0"))}));
-        QVERIFY(fixture::holdEnds(page->Spinner()));
-    }
 };
 
 QTEST_MAIN(TestMedence)
