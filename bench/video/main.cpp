@@ -9,7 +9,7 @@
 #include "PulseServer.h"
 
 #include "camera/LiveStream.h"
-#include "camera/Register.h"
+#include "camera/screens/Register.h"
 #include "camera/audio/AudioStreamer.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/CameraChoices.h"

@@ -3,7 +3,7 @@
 #include "Beallitasok.h"
 #include "RootViewController.h"
 
-#include "camera/Register.h"
+#include "camera/screens/Register.h"
 #include "camera/audio/AudioStreamer.h"
 #include "irrigation/Register.h"
 #include "pages/Register.h"

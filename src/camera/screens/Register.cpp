@@ -1,4 +1,4 @@
-#include "camera/Register.h"
+#include "camera/screens/Register.h"
 
 #include "Kamera.h"
 #include "Kamerak.h"

@@ -2,7 +2,7 @@
 // views lie (the full-screen one turned a quarter turn clockwise), and real clicks reaching the models.
 #include "ScreenTestSupport.h"
 
-#include "camera/Register.h"
+#include "camera/screens/Register.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"

@@ -4,7 +4,7 @@
 #include "ScreenTestSupport.h"
 #include "StandInCameras.h"
 
-#include "camera/Register.h"
+#include "camera/screens/Register.h"
 #include "camera/SoundMute.h"
 #include "camera/screens/CameraChoices.h"
 #include "camera/screens/Kamera.h"

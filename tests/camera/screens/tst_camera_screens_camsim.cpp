@@ -6,7 +6,7 @@
 
 #include "CamsimProcess.h"
 
-#include "camera/Register.h"
+#include "camera/screens/Register.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"

@@ -3,7 +3,7 @@
 // at test time.
 #include "ScreenTestSupport.h"
 
-#include "camera/Register.h"
+#include "camera/screens/Register.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
