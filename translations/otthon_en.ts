@@ -633,6 +633,14 @@
         <source>Esik az eső</source>
         <translation>It is raining</translation>
     </message>
+    <message>
+        <source>Nincs kapcsolat a vezérlővel</source>
+        <translation>No connection to the controller</translation>
+    </message>
+    <message>
+        <source>Eső idején a kézi kapcsolás szünetel</source>
+        <translation>Manual switching rests while it rains</translation>
+    </message>
 </context>
 <context>
     <name>irrigation::Summary</name>

@@ -77,6 +77,12 @@ void OntozoViewController::INIT()
     // Manual switching is not opened while it rains; the summary and the schedule stay available.
     if (!state.controllerOnline || state.raining)
         _OntozoBeKi->setEnabled(false);
+    // A tap on a greyed button says why.
+    const QString offline = state.controllerOnline ? QString() : tr("Nincs kapcsolat a vezérlővel");
+    _OntozoOsszefoglalas->setDisabledReason(offline);
+    _OntozoBeallitas->setDisabledReason(offline);
+    _OntozoBeKi->setDisabledReason(state.controllerOnline && state.raining ? tr("Eső idején a kézi kapcsolás szünetel")
+                                                                          : offline);
 }
 
 void OntozoViewController::rtimer(ui::Timer *)

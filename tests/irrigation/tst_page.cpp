@@ -60,6 +60,11 @@ private slots:
         QCOMPARE(page->OntozoOsszefoglalas()->isEnabled(), online);
         QCOMPARE(page->OntozoBeallitas()->isEnabled(), online);
         QCOMPARE(page->OntozoBeKi()->isEnabled(), switchingEnabled);
+        // A greyed button says why when tapped; an enabled one has nothing to say.
+        for (const ui::Button *button : {page->OntozoOsszefoglalas(), page->OntozoBeallitas(), page->OntozoBeKi()})
+            QCOMPARE(button->disabledReason().isEmpty(), button->isEnabled());
+        if (online && raining)
+            QCOMPARE(page->OntozoBeKi()->disabledReason(), QString("Eső idején a kézi kapcsolás szünetel"));
         QCOMPARE(page->Hatterkep, QString("sprinkler_systems.png"));
         QCOMPARE(page->background().name(), QString("sprinkler_systems.png"));
     }

@@ -68,12 +68,12 @@ Item {
             }
         }
     }
-    Column {
+    // Placed by hand, not by a Column: a greyed button's tap area (why it is greyed) lies in its parent.
+    Item {
         x: 40; y: Math.max(300, top.y + top.height + 24)
         width: page.width - 80
-        spacing: 24
-        UiButton { width: parent.width; height: 60; model: page.screen.OntozoOsszefoglalas }
-        UiButton { width: parent.width; height: 60; model: page.screen.OntozoBeallitas }
-        UiButton { width: parent.width; height: 60; model: page.screen.OntozoBeKi }
+        UiButton { y: 0; width: parent.width; height: 60; model: page.screen.OntozoOsszefoglalas }
+        UiButton { y: 84; width: parent.width; height: 60; model: page.screen.OntozoBeallitas }
+        UiButton { y: 168; width: parent.width; height: 60; model: page.screen.OntozoBeKi }
     }
 }

@@ -80,7 +80,8 @@ Item {
     }
     // A tap on a disabled control shows why it is disabled, as long as a hold control's hint. The
     // control itself stays disabled (and says so to assistive technology): the area that takes the tap
-    // lies over it in its parent.
+    // lies over it in its parent. So a control that can say why must not sit directly in a Column, Row or
+    // Grid, which would place that area as one of their own: wrap it in an Item there.
     MouseArea {
         parent: view.parent
         width: Math.max(view.width, Theme.touchTarget)
