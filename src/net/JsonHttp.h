@@ -1,5 +1,7 @@
 #pragma once
-/** @brief One HTTP exchange with the home controller or the directory server. */
+/** @brief One HTTP exchange with the home controller or the directory server; a controller's answer is
+ * read into the shared state (StatusCopy.h), and the camera URLs are rebuilt before each request
+ * (CameraUrls.h). */
 
 #include "HttpExchange.h"
 
@@ -38,9 +40,7 @@ public:
 
     // The lookup URL of the directory server for this installation.
     static QString directoryLookupUrl();
-    // The four camera stream URLs on the home address (they carry the password: never log them).
-    static void buildCameraUrls();
-    // Copies the status document into the shared state and reports a failed setting.
+    // Copies the status document into the shared state and reports a failed setting (see StatusCopy.h).
     static void Feltoltes();
     // Takes the home address from a directory answer in the status document: only a host name
     // or address given as a text; anything else leaves the address unknown.
