@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "core/AppState.h"
+#include "net/CameraUrls.h"
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
 #include "net/UrlText.h"
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::require(controller.port() == 670 && controller.path() == "/nuvra/nuvra.php" && !controller.hasQuery(),
                   "the base URL keeps the controller's port and path");
 
-    net::JsonHttp::buildCameraUrls();
+    net::buildCameraUrls();
     for (size_t i = 0; i < state.cameraUrls.size(); ++i) {
         const QUrl camera(state.cameraUrls[i], QUrl::StrictMode);
         fuzz::require(camera.isValid() && reaches(camera, state.homeAddress) && camera.port() == 671 + int(i)
