@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import "qrc:/ui/qml"
 
 // A reading's chart: its name, the period choice, the plot (the min-max band, the mean line, gaps where
@@ -72,20 +71,10 @@ Item {
                 }
             }
         }
-        Shape {
+        BandAndLine {
             anchors.fill: parent
-            ShapePath {
-                strokeWidth: -1
-                fillColor: Qt.rgba(0.24, 0.61, 0.91, 0.35)
-                PathMultiline { paths: page.screen.bands }
-            }
-            ShapePath {
-                strokeColor: Theme.accent
-                strokeWidth: 2
-                fillColor: "transparent"
-                joinStyle: ShapePath.RoundJoin
-                PathMultiline { paths: page.screen.means }
-            }
+            bands: page.screen.bands
+            lines: page.screen.means
         }
         // The value axis's unit, above its labels.
         UiText {

@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Shapes
 import Otthon.History 1.0
 import "qrc:/ui/qml"
+import "qrc:/history"
 
 // A reading's last 24 hours across the foot of a page: the mean line in its min-max band, the day's lowest
 // and highest in words; a tap opens the reading's chart (as a tap on the reading does).
@@ -31,26 +31,13 @@ Rectangle {
         font.pixelSize: Theme.smallFontSize
         elide: Text.ElideRight
     }
-    Shape {
+    BandAndLine {
         id: plot
         anchors { left: parent.left; right: parent.right; margins: Theme.spacing }
         y: caption.y + caption.height + 6
         height: range.y - y - 6
-        function scaled(lists) {
-            return lists.map(points => points.map(p => Qt.point(p.x * plot.width, p.y * plot.height)))
-        }
-        ShapePath {
-            strokeWidth: -1
-            fillColor: Qt.rgba(0.24, 0.61, 0.91, 0.35)
-            PathMultiline { paths: plot.scaled(day.bands) }
-        }
-        ShapePath {
-            strokeColor: Theme.accent
-            strokeWidth: 2
-            fillColor: "transparent"
-            joinStyle: ShapePath.RoundJoin
-            PathMultiline { paths: plot.scaled(day.lines) }
-        }
+        bands: plot.scaled(day.bands)
+        lines: plot.scaled(day.lines)
     }
     UiText {
         id: range

@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Shapes
 import Otthon.History 1.0
 import "qrc:/ui/qml"
+import "qrc:/history"
 
 // A reading on a page, with its last 24 hours as a small line beside it: a tap (or Space, or a screen
 // reader's press) opens its chart.
@@ -26,19 +26,11 @@ UiLabel {
         id: day
         reading: label.chart
     }
-    Shape {
+    BandAndLine {
         id: spark
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: label.sparkWidth
         height: Math.min(28, label.height - 8)
-        ShapePath {
-            strokeColor: Theme.accent
-            strokeWidth: 2
-            fillColor: "transparent"
-            joinStyle: ShapePath.RoundJoin
-            PathMultiline {
-                paths: day.lines.map(points => points.map(p => Qt.point(p.x * spark.width, p.y * spark.height)))
-            }
-        }
+        lines: spark.scaled(day.lines) // the line alone: a band would blur so small a drawing
     }
 }
