@@ -5,6 +5,9 @@
 #include "core/AppState.h"
 
 #include <QCoreApplication>
+#include <QTime>
+
+#include <optional>
 
 namespace irrigation {
 
@@ -24,29 +27,24 @@ QString wateringNowText(const QList<core::JsonValue> &states)
 
 QString nextWateringText(const Schedule &schedule, int minuteOfDay)
 {
-    const ScheduleEntry *next = nullptr;
-    const ScheduleEntry *first = nullptr;
-    QList<ScheduleEntry> entries;
-    for (qsizetype p = 0; p < schedule.count(); ++p)
-        entries << readEntry(schedule, p);
-    const auto startOf = [](const ScheduleEntry &e) { return e.start().hour * 60 + e.start().minute; };
-    for (const ScheduleEntry &entry : entries) {
-        const StartTime start = entry.start();
-        if (!entry.complete || entry.durationMinutes <= 0 || start.hour < 0 || start.hour > 23 || start.minute < 0
-            || start.minute > 59)
+    std::optional<ScheduleEntry> next, first;
+    const auto startOf = [](const ScheduleEntry &e) { return QTime(e.start().hour, e.start().minute); };
+    const QTime now(minuteOfDay / 60, minuteOfDay % 60);
+    for (qsizetype p = 0; p < schedule.count(); ++p) {
+        const ScheduleEntry entry = readEntry(schedule, p);
+        if (!entry.complete || entry.durationMinutes <= 0 || !startOf(entry).isValid())
             continue;
         if (!first || startOf(entry) < startOf(*first))
-            first = &entry;
-        if (startOf(entry) > minuteOfDay && (!next || startOf(entry) < startOf(*next)))
-            next = &entry;
+            first = entry;
+        if (startOf(entry) > now && (!next || startOf(entry) < startOf(*next)))
+            next = entry;
     }
     if (!first)
         return QCoreApplication::translate("irrigation::Today", "Nincs beütemezett öntözés");
     const ScheduleEntry &slot = next ? *next : *first;
-    const QString at = QStringLiteral("%1:%2").arg(slot.start().hour, 2, 10, QLatin1Char('0')).arg(slot.start().minute, 2, 10, QLatin1Char('0'));
     const QString text = next ? QCoreApplication::translate("irrigation::Today", "Következő öntözés: %1, %2, %3 perc")
                               : QCoreApplication::translate("irrigation::Today", "Következő öntözés: holnap %1, %2, %3 perc");
-    return text.arg(at, zoneName(slot.zoneCode)).arg(slot.durationMinutes);
+    return text.arg(startOf(slot).toString(QStringLiteral("HH:mm")), zoneName(slot.zoneCode)).arg(slot.durationMinutes);
 }
 
 } // namespace irrigation
