@@ -39,7 +39,10 @@ std::string audioBranch(Audio audio, bool flash)
     case Audio::Aac:
         return raw + " ! avenc_aac ! rtpmp4gpay name=pay1 pt=97";
     case Audio::Mp3:
-        return raw + " ! lamemp3enc target=bitrate bitrate=32 ! rtpmpapay name=pay1 pt=14";
+        // Two frames a packet, as a camera sends live sound: a packet filled up to the network's size
+        // would hold a third of a second of frames at this rate, and a whole second of silent frames
+        // (36 bytes each without a constant rate), heard only once the packet is full.
+        return raw + " ! lamemp3enc target=bitrate bitrate=32 cbr=true ! rtpmpapay name=pay1 pt=14 mtu=320";
     case Audio::Ac3:
         return raw + " ! avenc_ac3 bitrate=96000 ! rtpac3pay name=pay1 pt=98";
     case Audio::None:
