@@ -7,6 +7,8 @@ extern "C" {
 #include <libavutil/avutil.h>
 }
 
+#include <limits>
+
 namespace camera {
 
 AudioPacketQueue::AudioPacketQueue(double timeBase, double maxSeconds)
@@ -15,12 +17,12 @@ AudioPacketQueue::AudioPacketQueue(double timeBase, double maxSeconds)
 {
 }
 
-void AudioPacketQueue::push(ff::PacketPtr packet)
+void AudioPacketQueue::push(ff::PacketPtr packet, double playAt)
 {
     bool logDrop = false;
     {
         const std::lock_guard lock(audioPacketQueueLock);
-        audioPacketQueue.push_back(std::move(packet));
+        audioPacketQueue.push_back({std::move(packet), playAt});
         if (overBound()) {
             while (audioPacketQueue.size() > 1 && overBound()) // the newest packet always stays
                 audioPacketQueue.pop_front();
@@ -38,12 +40,12 @@ int AudioPacketQueue::count() const
     return static_cast<int>(audioPacketQueue.size());
 }
 
-ff::PacketPtr AudioPacketQueue::takeFront()
+AudioPacketQueue::Entry AudioPacketQueue::takeFront()
 {
     const std::lock_guard lock(audioPacketQueueLock);
     if (audioPacketQueue.empty())
-        return nullptr;
-    ff::PacketPtr front = std::move(audioPacketQueue.front());
+        return {nullptr, std::numeric_limits<double>::quiet_NaN()};
+    Entry front = std::move(audioPacketQueue.front());
     audioPacketQueue.pop_front();
     return front;
 }
@@ -53,8 +55,8 @@ bool AudioPacketQueue::overBound() const
 {
     if (audioPacketQueue.size() > static_cast<std::size_t>(maxPackets))
         return true;
-    const AVPacket &oldest = *audioPacketQueue.front();
-    const AVPacket &newest = *audioPacketQueue.back();
+    const AVPacket &oldest = *audioPacketQueue.front().packet;
+    const AVPacket &newest = *audioPacketQueue.back().packet;
     if (oldest.pts == AV_NOPTS_VALUE || newest.pts == AV_NOPTS_VALUE)
         return false;
     return static_cast<double>(newest.pts + newest.duration - oldest.pts) * timeBase_ > maxSeconds_;

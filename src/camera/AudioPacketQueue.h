@@ -1,5 +1,6 @@
 #pragma once
-/** @brief Audio packets waiting for the audio player, under their lock, holding a bounded span of sound. */
+/** @brief Audio packets waiting for the audio player, each with when it should be heard, under their lock,
+ *  holding a bounded span of sound. */
 
 #include "FFmpeg.h"
 
@@ -21,17 +22,23 @@ public:
     AudioPacketQueue(double timeBase, double maxSeconds);
     double maxSeconds() const { return maxSeconds_; }
 
+    struct Entry
+    {
+        ff::PacketPtr packet; // null: the queue was empty
+        double playAt; // when its sound should be heard (see RTSPPlayer::currentPacketPlayAt)
+    };
+
     // Takes over the packet; drops the oldest packets beyond the bound, and says so once in the log.
-    void push(ff::PacketPtr packet);
+    void push(ff::PacketPtr packet, double playAt);
     int count() const;
     // The front packet, or none when the queue is empty.
-    ff::PacketPtr takeFront();
+    Entry takeFront();
 
 private:
     bool overBound() const;
 
     mutable std::mutex audioPacketQueueLock;
-    std::deque<ff::PacketPtr> audioPacketQueue;
+    std::deque<Entry> audioPacketQueue;
     const double timeBase_;
     const double maxSeconds_;
     bool dropLogged_ = false;

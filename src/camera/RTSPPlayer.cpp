@@ -13,6 +13,7 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -298,6 +299,7 @@ void RTSPPlayer::setupAudioDecoder()
     }
     audioPacketQueue = std::make_unique<AudioPacketQueue>(
         av_q2d(stream.time_base), live_ ? maxAudioTrailSeconds : AudioPacketQueue::fileSeconds);
+    audioPrimingSeconds_ = primingSeconds(*_audioCodecContext);
     if (audioController_) {
         audioController_->_stopAudio();
         audioController_.reset();
@@ -367,12 +369,40 @@ double RTSPPlayer::pictureTime() const
     return static_cast<double>(pFrame->best_effort_timestamp) * av_q2d(pFormatCtx->streams[videoStream_]->time_base);
 }
 
-double RTSPPlayer::audioPlayAt(const AVPacket &packet) const
+// The sound an encoder puts ahead of the first real sample, and the decoder's own delay, which a live
+// stream's time stamps do not account for: without taking them off, the sound is heard that much after
+// its picture. AAC-LC encoders prime 1024 samples; MPEG audio layer III delays 529 samples in the
+// decoder's filter bank and about 576 in a common encoder. Other codecs keep their time.
+double RTSPPlayer::primingSeconds(const AVCodecContext &codec)
 {
+    if (codec.sample_rate <= 0)
+        return 0;
+    switch (codec.codec_id) {
+    case AV_CODEC_ID_AAC:
+        return 1024.0 / codec.sample_rate;
+    case AV_CODEC_ID_MP3:
+        return (576.0 + 529.0) / codec.sample_rate;
+    default:
+        return 0;
+    }
+}
+
+double RTSPPlayer::arrivalPlayAt(const AVPacket &packet)
+{
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
     if (!live_ || packet.pts == AV_NOPTS_VALUE || audioStream_ < 0)
-        return std::numeric_limits<double>::quiet_NaN();
-    return presentationClock_->seenAt(static_cast<double>(packet.pts)
-                                      * av_q2d(pFormatCtx->streams[audioStream_]->time_base));
+        return none;
+    const double stamp = static_cast<double>(packet.pts) * av_q2d(pFormatCtx->streams[audioStream_]->time_base);
+    const double playAt = presentationClock_->seenAt(stamp - audioPrimingSeconds_);
+    const double now = PresentationClock::now();
+    if (std::fabs(playAt - now) > maxAudioOffsetSeconds)
+        return none;
+    // Sound that comes after its time cannot be heard sooner: it is late by its way here (a camera that
+    // sends a packet once it holds several frames), not by anything the player could skip. It is heard
+    // that much late, and the packets after it with it, so the sound stays whole; the delay wears off
+    // as the sound comes in time again.
+    arrivalDelay_ = std::max(arrivalDelay_ * arrivalDelayKept, now - playAt);
+    return playAt + std::max(0.0, arrivalDelay_);
 }
 
 double RTSPPlayer::currentTime() const
@@ -398,8 +428,12 @@ AVPacket *RTSPPlayer::readPacket()
 {
     if (_currentPacket->size > 0)
         return _currentPacket.get();
-    if (ff::PacketPtr front = audioPacketQueue ? audioPacketQueue->takeFront() : nullptr)
-        av_packet_move_ref(_currentPacket.get(), front.get());
+    if (!audioPacketQueue)
+        return _currentPacket.get();
+    if (AudioPacketQueue::Entry front = audioPacketQueue->takeFront(); front.packet) {
+        av_packet_move_ref(_currentPacket.get(), front.packet.get());
+        currentPlayAt_ = front.playAt;
+    }
     return _currentPacket.get();
 }
 

@@ -46,6 +46,12 @@ public:
     // would be heard late is dropped where it is heard (see DecodingOutputQueue): dropped here, while
     // buffers are on their way to the device, it would leave gaps and stay late.
     static constexpr double maxAudioTrailSeconds = 1.0;
+    // Sound that arrives stamped further than this from the picture on screen has stamps that do not
+    // compare with the pictures' (a camera that restamped one track, or a burst held back that long): it
+    // plays as it comes. Closer, it is heard with its picture (or as much after it as it came late), and
+    // what would be heard later still is dropped, however late: a backlog of our own (a sound device slow
+    // to start) must not trail the picture.
+    static constexpr double maxAudioOffsetSeconds = 1.0;
 
     // Why an open gave no reader.
     enum class OpenFailure {
@@ -97,9 +103,10 @@ public:
     double pictureTime() const;
     // When a live stream's pictures are seen (the screen notes it), so that its sound waits for them.
     const std::shared_ptr<PresentationClock> &presentationClock() const { return presentationClock_; }
-    // When the sound of `packet` should be heard (PresentationClock::now's clock); NaN for at once: a file,
-    // a packet without a time stamp, or no picture seen yet.
-    double audioPlayAt(const AVPacket &packet) const;
+    // When the sound of the packet readPacket gives should be heard (PresentationClock::now's clock),
+    // judged when it arrived; NaN for at once: a file, a packet without a time stamp, no picture seen yet,
+    // or stamps that do not compare (see maxAudioOffsetSeconds).
+    double currentPacketPlayAt() const { return currentPlayAt_; }
 
     int sourceWidth() const;
     int sourceHeight() const;
@@ -161,6 +168,8 @@ private:
     bool receivePicture();
     bool isStale(const AVFrame &frame);
     bool holdsAudioBack() const;
+    double arrivalPlayAt(const AVPacket &packet);
+    static double primingSeconds(const AVCodecContext &codec);
 
     bool networkInitialised_ = false;
     IoDeadline deadline_;
@@ -198,6 +207,11 @@ private:
     ff::CodecContextPtr _audioCodecContext;
     std::unique_ptr<AudioPacketQueue> audioPacketQueue;
     ff::PacketPtr _currentPacket = ff::makePacket();
+    double currentPlayAt_ = std::numeric_limits<double>::quiet_NaN();
+    double audioPrimingSeconds_ = 0;
+    // How late the sound has lately come; of it, this much is kept from one packet to the next.
+    static constexpr double arrivalDelayKept = 0.99;
+    double arrivalDelay_ = 0;
     bool primed = false;
     std::unique_ptr<AudioPlayer> audioController_;
     std::atomic<AudioOutputBuffer *> emptyAudioBuffer_ = nullptr;

@@ -66,7 +66,8 @@ void RTSPPlayer::queueAudioPacket()
         return;
     }
     av_packet_move_ref(entry.get(), packet.get());
-    audioPacketQueue->push(std::move(entry));
+    const double playAt = arrivalPlayAt(*entry);
+    audioPacketQueue->push(std::move(entry), playAt);
     if (!primed) {
         primed = true;
         audioController_->_startAudio();

@@ -300,7 +300,7 @@ void AudioStreamer::packPackets(AudioOutputBuffer &buffer)
         if (buffer.audioDataBytesCapacity - buffer.audioDataByteSize < size)
             break;
         if (buffer.packetDescriptionCount == 0)
-            buffer.playAt = _streamer.audioPlayAt(*packet);
+            buffer.playAt = _streamer.currentPacketPlayAt();
         if (size > 0)
             std::memcpy(static_cast<std::uint8_t *>(buffer.audioData) + buffer.audioDataByteSize, packet->data, size);
         AudioStreamPacketDescription &description = buffer.packetDescriptions[buffer.packetDescriptionCount];

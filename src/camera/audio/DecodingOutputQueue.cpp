@@ -330,7 +330,7 @@ double DecodingOutputQueue::earlySeconds(const Playing &playing) const
     if (std::isnan(playing.playAt))
         return playing.playAt;
     const QAudioFormat &format = output_->format();
-    const qint64 held = std::max<qint64>(0, output_->bufferBytes() - output_->bytesFree());
+    const qint64 held = output_->heldBytes();
     const double heardAt = PresentationClock::now() + format.durationForBytes(qint32(held)) / 1e6;
     const double due = playing.playAt + format.durationForBytes(qint32(handed_ - playing.soundStart)) / 1e6;
     return due - heardAt;
@@ -350,16 +350,16 @@ qint64 DecodingOutputQueue::dueBytes() const
 }
 
 // Sound that would be heard more than slack() after its picture is dropped, up to the point that
-// is heard on time (within its buffer): a burst the camera sent late, or a device that started slowly,
-// costs one skip instead of trailing the picture for as long as the sound plays. Sound late beyond
-// kMaxWaitSeconds has stamps that do not compare, and plays.
+// is heard on time (within its buffer), however late: a backlog (a device that started slowly, sound held
+// up on its way) costs one skip instead of trailing the picture for as long as the sound plays. (Sound
+// that comes late is stamped later by the reader, and stamps that do not compare come without a time.)
 qint64 DecodingOutputQueue::lateBytes() const
 {
     const Playing *playing = current();
     if (!playing)
         return 0;
     const double late = -earlySeconds(*playing);
-    if (!(late > slack()) || late > kMaxWaitSeconds)
+    if (!(late > slack()))
         return 0;
     const qint64 bytes = output_->format().bytesForDuration(qint64(late * 1e6));
     const int frame = std::max(1, output_->format().bytesPerFrame());

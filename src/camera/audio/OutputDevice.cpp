@@ -77,7 +77,7 @@ qint64 OutputDevice::write(const char *data, qint64 size)
         data = silence.constData();
     }
     const std::lock_guard guard(captureLock());
-    const qint64 held = capture() && size > 0 ? std::max<qint64>(0, bufferBytes() - bytesFree()) : 0;
+    const qint64 held = capture() && size > 0 ? heldBytes() : 0;
     const qint64 taken = size > 0 ? take(data, size) : 0;
     if (taken > 0 && capture())
         capture()(format_, QByteArrayView(data, taken), format_.durationForBytes(qint32(held)));
@@ -119,9 +119,19 @@ qint64 SinkDevice::bufferBytes() const { return sink_->bufferSize(); }
 qint64 SinkDevice::take(const char *data, qint64 size)
 {
     const qint64 taken = input_->write(data, size);
-    if (taken > 0)
+    if (taken > 0) {
         sinceWrite_.start();
+        heldAtWrite_ = OutputDevice::heldBytes();
+    }
     return std::max<qint64>(taken, 0);
+}
+
+// The sound server tells the room it has as it reads: a device given nothing for a while may still say
+// it is as full as it was then. It holds no more than it had at the last write less what played since.
+qint64 SinkDevice::heldBytes()
+{
+    const qint64 played = format().bytesForDuration(sinceWrite_.nsecsElapsed() / 1000);
+    return std::clamp<qint64>(heldAtWrite_ - played, 0, OutputDevice::heldBytes());
 }
 
 bool SinkDevice::drained()

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,8 @@ public:
     virtual qint64 bytesFree() = 0;
     // How many bytes the device holds when full.
     virtual qint64 bufferBytes() const = 0;
+    // How many bytes it holds now, not yet heard.
+    virtual qint64 heldBytes() { return std::max<qint64>(0, bufferBytes() - bytesFree()); }
     // Takes up to `size` bytes of whole frames; gives how many it took.
     qint64 write(const char *data, qint64 size);
     // Everything written has played.
@@ -64,6 +68,7 @@ public:
 
     qint64 bytesFree() override;
     qint64 bufferBytes() const override;
+    qint64 heldBytes() override;
     bool drained() override;
     void suspend() override;
     void resume() override;
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<QAudioSink> sink_;
     QIODevice *input_; // owned by the sink
     QElapsedTimer sinceWrite_;
+    qint64 heldAtWrite_ = 0;
 };
 
 // Takes sound at the pace a device would play it, from a buffer as large as a device's, so that

@@ -198,6 +198,7 @@ private slots:
     void reset_dropsTheEnqueuedBuffers();
     void stampedSound_waitsForItsTime_data();
     void stampedSound_waitsForItsTime();
+    void lateSound_isDroppedUntilItIsOnTime_data();
     void lateSound_isDroppedUntilItIsOnTime();
     void undecodablePackets_areLoggedOnce_andTheirBuffersComeBack();
     void wrongCalls_giveTheirStatus();
@@ -398,18 +399,30 @@ void AudioOutputQueueTest::stampedSound_waitsForItsTime()
     QTRY_VERIFY_WITH_TIMEOUT(feeder.done(), kDeadlineMs);
 }
 
-// Sound stamped for a picture shown a quarter of a second ago would be heard late: the late part of it is
-// dropped (at most its buffer, 0.375 s here), once, and the rest plays on time.
+void AudioOutputQueueTest::lateSound_isDroppedUntilItIsOnTime_data()
+{
+    QTest::addColumn<double>("lateSeconds");
+    QTest::addColumn<double>("leastDropped");
+    QTest::newRow("a quarter of a second") << 0.25 << 0.2;
+    // A second and more behind its picture: a backlog of the player's own (a device slow to start), which
+    // must not trail the picture for as long as the sound plays.
+    QTest::newRow("a second and a half") << 1.5 << 0.36;
+}
+
+// Sound stamped for a picture shown a while ago would be heard late: the late part of it is dropped (at
+// most its buffer, 0.375 s here), once, and the rest plays on time.
 void AudioOutputQueueTest::lateSound_isDroppedUntilItIsOnTime()
 {
+    QFETCH(double, lateSeconds);
+    QFETCH(double, leastDropped);
     PcmRecorder recorder;
     Feeder feeder(mulaw_.packets);
-    feeder.firstPlayAt = PresentationClock::now() - 0.25;
+    feeder.firstPlayAt = PresentationClock::now() - lateSeconds;
     auto queue = playingQueue(descriptionOf(mulaw_), feeder, nullptr);
     QVERIFY(queue);
     QTRY_VERIFY_WITH_TIMEOUT(feeder.done(), kDeadlineMs);
     const double dropped = 2.0 - recorder.seconds(); // the clip holds two seconds
-    QVERIFY2(dropped >= 0.2 && dropped <= 0.385, qPrintable(QString::number(dropped)));
+    QVERIFY2(dropped >= leastDropped && dropped <= 0.385, qPrintable(QString::number(dropped)));
 }
 
 // Dropped buffers are the caller's again: they do not come back, and may be enqueued anew.
