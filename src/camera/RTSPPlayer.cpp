@@ -397,12 +397,9 @@ double RTSPPlayer::arrivalPlayAt(const AVPacket &packet)
     const double now = PresentationClock::now();
     if (std::fabs(playAt - now) > maxAudioOffsetSeconds)
         return none;
-    // Sound that comes after its time cannot be heard sooner: it is late by its way here (a camera that
-    // sends a packet once it holds several frames), not by anything the player could skip. It is heard
-    // that much late, and the packets after it with it, so the sound stays whole; the delay wears off
-    // as the sound comes in time again.
-    arrivalDelay_ = std::max(arrivalDelay_ * arrivalDelayKept, now - playAt);
-    return playAt + std::max(0.0, arrivalDelay_);
+    // Sound that comes after its time cannot be heard sooner: it is late by its way here, not by anything
+    // the player could skip.
+    return playAt + arrivalDelay_.note(playAt, now);
 }
 
 double RTSPPlayer::currentTime() const

@@ -2,6 +2,7 @@
 /** @brief Reads one camera stream: decodes its pictures, scales them for the screens and queues its audio
  *  packets for the audio player. */
 
+#include "ArrivalDelay.h"
 #include "AudioPlayer.h"
 #include "FFmpeg.h"
 #include "IoDeadline.h"
@@ -209,9 +210,7 @@ private:
     ff::PacketPtr _currentPacket = ff::makePacket();
     double currentPlayAt_ = std::numeric_limits<double>::quiet_NaN();
     double audioPrimingSeconds_ = 0;
-    // How late the sound has lately come; of it, this much is kept from one packet to the next.
-    static constexpr double arrivalDelayKept = 0.99;
-    double arrivalDelay_ = 0;
+    ArrivalDelay arrivalDelay_;
     bool primed = false;
     std::unique_ptr<AudioPlayer> audioController_;
     std::atomic<AudioOutputBuffer *> emptyAudioBuffer_ = nullptr;

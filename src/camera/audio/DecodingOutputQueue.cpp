@@ -17,8 +17,9 @@ namespace {
 
 // Well inside the device's buffer, so it never runs dry between two feeds.
 constexpr int kPumpIntervalMs = 10;
-// Sound this little early or late goes as it is: the pictures' own timing wanders that much. Before the
-// first sound the slack is small, so the sound starts in step; once it flows, waiting or skipping for a
+// Sound this little early or late goes as it is: the pictures' own timing wanders that much. Until sound
+// with a time has gone to the device the slack is small, so the sound starts in step (sound played at once
+// before the first picture does not set where it stands); once it flows in step, waiting or skipping for a
 // wander within the larger slack would only cut the sound (a heard gap) without bringing it closer.
 constexpr double kSyncSlackSeconds = 0.02;
 constexpr double kFlowingSlackSeconds = 0.06;
@@ -299,12 +300,15 @@ void DecodingOutputQueue::feedDevice()
             handed_ += late;
             continue;
         }
+        const Playing *playing = current();
+        const bool timed = playing && !std::isnan(playing->playAt);
         const qint64 size = std::min({output_->bytesFree(), pcm_.size() - pcmRead_, dueBytes()});
         const qint64 taken = size > 0 ? output_->write(pcm_.constData() + pcmRead_, size) : 0;
         if (taken <= 0)
             break;
         pcmRead_ += taken;
         handed_ += taken;
+        inStep_ = inStep_ || timed;
     }
     if (pcmRead_ == pcm_.size()) {
         pcm_.clear();
@@ -368,7 +372,7 @@ qint64 DecodingOutputQueue::lateBytes() const
 
 double DecodingOutputQueue::slack() const
 {
-    return handed_ > 0 ? kFlowingSlackSeconds : kSyncSlackSeconds;
+    return inStep_ ? kFlowingSlackSeconds : kSyncSlackSeconds;
 }
 
 // The callback may enqueue the buffer again at once; that only adds to pending_.
@@ -462,6 +466,7 @@ void DecodingOutputQueue::dropEnqueued()
     pcmRead_ = 0;
     decoded_ = 0;
     handed_ = 0;
+    inStep_ = false;
     if (decoder_)
         decoder_->flush();
 }

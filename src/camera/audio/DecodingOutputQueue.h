@@ -111,6 +111,7 @@ private:
     std::deque<Playing> playing_;
     qint64 decoded_ = 0; // bytes of sound decoded since the start
     qint64 handed_ = 0; // of which this many are with the device
+    bool inStep_ = false; // sound with a time has gone to the device (see slack)
     bool paused_ = false;
 };
 
