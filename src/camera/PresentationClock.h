@@ -4,6 +4,7 @@
 #include "LiveLag.h"
 
 #include <atomic>
+#include <cmath>
 #include <limits>
 
 namespace camera {
@@ -16,12 +17,22 @@ class PresentationClock
 public:
     static double now() { return LiveLag::clockNow(); }
 
-    // The picture stamped `pts` is being shown at `at`.
-    void pictureShown(double pts, double at) { offset_.store(at - pts); }
+    // The picture stamped `pts` is being shown at `at`. Pictures are taken at the window's frames, so each
+    // one's moment wanders by a frame or so: the clock follows them smoothly, and jumps only with them
+    // (a stream that fell behind and caught up).
+    void pictureShown(double pts, double at)
+    {
+        const double measured = at - pts;
+        const double was = offset_.load();
+        const bool jump = std::isnan(was) || std::fabs(measured - was) > jumpSeconds;
+        offset_.store(jump ? measured : was + follow * (measured - was));
+    }
     // When what is stamped `pts` is seen; NaN before the first picture (or for a stamp that is NaN).
     double seenAt(double pts) const { return pts + offset_.load(); }
 
 private:
+    static constexpr double jumpSeconds = 0.1;
+    static constexpr double follow = 0.1; // of each picture's difference: about a second to follow a change
     std::atomic<double> offset_ = std::numeric_limits<double>::quiet_NaN();
 };
 

@@ -17,10 +17,10 @@ namespace {
 
 // Well inside the device's buffer, so it never runs dry between two feeds.
 constexpr int kPumpIntervalMs = 10;
-// Sound this little early or late goes as it is: the pictures' own timing wanders that much. Until sound
-// with a time has gone to the device the slack is small, so the sound starts in step (sound played at once
-// before the first picture does not set where it stands); once it flows in step, waiting or skipping for a
-// wander within the larger slack would only cut the sound (a heard gap) without bringing it closer.
+// Sound this little early goes as it is, and this little late until sound with a time has gone to the
+// device, so the sound starts in step (sound played at once before the first picture does not set where it
+// stands). Once it flows in step, late sound is skipped only beyond the larger slack: the pictures' clock
+// still wanders a little, and skipping for that would cut the sound without bringing it closer.
 constexpr double kSyncSlackSeconds = 0.02;
 constexpr double kFlowingSlackSeconds = 0.06;
 constexpr double kMaxWaitSeconds = 1.0;
@@ -342,7 +342,8 @@ double DecodingOutputQueue::earlySeconds(const Playing &playing) const
 
 // How much of the sound from handed_ on may go to the device now: the rest of its buffer once the buffer's
 // time has come (or when it has none), else nothing, so that sound stamped for a picture not yet shown
-// waits for it; the device plays silence meanwhile. A wait beyond kMaxWaitSeconds means stamps that do not
+// waits for it; the device plays silence meanwhile. (Sound in step comes due as the device runs out, so
+// the small slack costs no gap: a camera whose sound arrives early is not heard early.) A wait beyond kMaxWaitSeconds means stamps that do not
 // compare (a camera that restamped one track): the sound then plays at once rather than not at all.
 qint64 DecodingOutputQueue::dueBytes() const
 {
@@ -350,7 +351,7 @@ qint64 DecodingOutputQueue::dueBytes() const
     if (!playing)
         return 0;
     const double early = earlySeconds(*playing);
-    return early > slack() && early < kMaxWaitSeconds ? 0 : playing->soundEnd - handed_;
+    return early > kSyncSlackSeconds && early < kMaxWaitSeconds ? 0 : playing->soundEnd - handed_;
 }
 
 // Sound that would be heard more than slack() after its picture is dropped, up to the point that

@@ -74,7 +74,7 @@ private:
     const Playing *current() const;
     double earlySeconds(const Playing &playing) const;
     qint64 dueBytes() const;
-    // How far early or late sound may be and still go as it is (see kSyncSlackSeconds).
+    // How far late sound may be and still go as it is (see kSyncSlackSeconds).
     double slack() const;
     qint64 lateBytes() const;
     void returnHandedBuffers();
