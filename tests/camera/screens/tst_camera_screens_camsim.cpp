@@ -134,7 +134,8 @@ private slots:
         QVERIFY(page->showsGrid());
         QVERIFY(QTest::qWaitFor([&] { return page->tilesShowPictures(); }, kDeadlineMs));
         for (int k = 1; k <= 4; ++k) {
-            QCOMPARE(page->tile(k)->picture()->image().size(), QSize(206, 154)); // 4:3 within 206 x 180
+            // A picture made for the page before the grid asked for smaller ones may still be on its way.
+            QTRY_COMPARE_WITH_TIMEOUT(page->tile(k)->picture()->image().size(), QSize(206, 154), kDeadlineMs); // 4:3 within 206 x 180
             QVERIFY(barsMismatch(page->tile(k)->picture()->image().image()).isEmpty());
             QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(k), 1, kDeadlineMs);
         }
