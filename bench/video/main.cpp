@@ -24,6 +24,7 @@
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -31,6 +32,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTransform>
 
@@ -116,6 +118,15 @@ bool waitFor(const std::function<bool()> &done, int ms = kDeadlineMs)
     return QTest::qWaitFor(done, ms);
 }
 
+// Runs the event loop for `ms` as the program's own runs: asleep until something happens (a test's
+// wait wakes every 10 ms, which would count as the program's CPU).
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Lets `picture` be drawn for `ms`, noting the lag of every picture drawn and the process's CPU.
 Shown measureShown(Window &window, ui::ImageView &picture, int ms)
 {
@@ -136,7 +147,7 @@ Shown measureShown(Window &window, ui::ImageView &picture, int ms)
     const double cpuBefore = cpuSecondsOf(QCoreApplication::applicationPid()).value_or(0);
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(ms);
+    runFor(ms);
     shown.cpuPerSecond = (cpuSecondsOf(QCoreApplication::applicationPid()).value_or(0) - cpuBefore)
                          / (clock.elapsed() / 1000.0);
     QObject::disconnect(a);
@@ -210,7 +221,7 @@ std::optional<double> ffplayCpuPerSecond(const QList<int> &cameras, QSize size, 
     const auto before = total();
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(ms);
+    runFor(ms);
     const auto after = total();
     for (const auto &player : players)
         endFfplay(*player);

@@ -31,7 +31,9 @@ Item {
             from: 0; to: 360
             duration: 900
             loops: Animation.Infinite
-            running: mark.running
+            // Only while it can be seen: a turning mark inside a hidden screen or tile would have the
+            // window drawn at the display's rate for nothing.
+            running: arc.visible
         }
     }
 }

@@ -17,7 +17,9 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: status.compact ? 36 : 56
         height: width
-        running: status.spinner ? status.spinner.animating : false
+        // Only where it can be seen (a tile's spinner turns on behind the single picture too): a running
+        // indicator has the window drawn at the display's rate, even where nothing of it shows.
+        running: status.visible && status.spinner ? status.spinner.animating : false
         visible: running
         palette.dark: Theme.text
     }
