@@ -1,5 +1,6 @@
 #include "NavigationStack.h"
 
+#include "FreedMemory.h"
 #include "Screen.h"
 #include "Timer.h"
 
@@ -42,6 +43,7 @@ void NavigationStack::pop()
     Timer::invalidateAll(closing);
     emit changed();
     closing->deleteLater();
+    releaseFreedMemorySoon();
 }
 
 void NavigationStack::popToRoot()

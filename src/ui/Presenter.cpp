@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "Pointers.h"
 
+#include "FreedMemory.h"
 #include "Screen.h"
 #include "Timer.h"
 
@@ -68,6 +69,7 @@ void Presenter::dismiss(Screen *screen)
         Timer::invalidateAll(closing);
         closing->deleteLater();
     }
+    releaseFreedMemorySoon();
     emit changed();
 }
 

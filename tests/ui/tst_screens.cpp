@@ -7,9 +7,16 @@
 #include "ui/Screen.h"
 #include "ui/Timer.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 // A screen that records its life and starts a repeating timer when it loads.
 class Recorder : public ui::Screen
@@ -47,6 +54,22 @@ public:
 static void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+#if defined(__has_feature)
+#define OTTHON_HAS_SANITIZER (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+#else
+#define OTTHON_HAS_SANITIZER 0
+#endif
+
+// This process's resident memory in megabytes.
+static double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
 }
 
 class ScreenTest : public QObject
@@ -202,6 +225,41 @@ private slots:
         QVERIFY(gone.isNull());
         QVERIFY(ui::Presenter::shared().screens().isEmpty());
         QVERIFY(changed.count() >= 3);
+    }
+
+    // Memory freed between blocks still in use (as a closed camera view leaves it) goes back to the
+    // system soon after a screen closes, not when the allocator next needs it.
+    void closingAScreen_givesFreedMemoryBack()
+    {
+#if !defined(__GLIBC__)
+        QSKIP("the allocator's own release is glibc's");
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || OTTHON_HAS_SANITIZER
+        QSKIP("a sanitizer's allocator stands in for glibc's");
+#else
+        constexpr std::size_t kBlock = 64 * 1024; // served from the heap, not mapped on its own
+        constexpr int kBlocks = 1024;
+        std::vector<char *> blocks;
+        for (int i = 0; i < kBlocks; ++i) {
+            blocks.push_back(static_cast<char *>(std::malloc(kBlock)));
+            std::memset(blocks.back(), 1, kBlock);
+        }
+        for (int i = 0; i < kBlocks; ++i) {
+            if (i % 4 != 0) { // every fourth stays: the freed spans lie between blocks in use
+                std::free(blocks[std::size_t(i)]);
+                blocks[std::size_t(i)] = nullptr;
+            }
+        }
+        const double freedMb = 0.75 * kBlocks * kBlock / 1e6;
+        const double before = residentMb();
+        ui::NavigationStack stack(new ui::Screen);
+        stack.push(new ui::Screen);
+        stack.pop();
+        QTRY_VERIFY2_WITH_TIMEOUT(residentMb() < before - 0.8 * freedMb,
+                                  qPrintable(QStringLiteral("%1 MB resident, %2 before").arg(residentMb()).arg(before)),
+                                  10000);
+        for (char *block : blocks)
+            std::free(block);
+#endif
     }
 
     void notifications_deliveredAtOnce_observerGoneWithItsObject()
