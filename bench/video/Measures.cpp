@@ -60,13 +60,17 @@ void TickGaps::restart()
 
 double TickGaps::longestMs() const { return std::max(longestMs_, since_.nsecsElapsed() / 1e6); }
 
-std::optional<double> captureLagMs(const QImage &picture, QSize source)
+std::optional<double> captureLagMs(const QImage &picture, QSize source, bool turned)
 {
     if (picture.isNull() || source.isEmpty())
         return std::nullopt;
-    // A scaled picture is read at the scaled places of the strip.
+    // A scaled picture is read at the scaled places of the strip; in a turned one, the upright
+    // picture's point (x, y) lies at (height - 1 - y, x).
+    const QSize upright = turned ? picture.size().transposed() : picture.size();
     const auto captured = camsim::strip::read(source.width(), source.height(), [&](int x, int y) {
-        return qGray(picture.pixel(x * picture.width() / source.width(), y * picture.height() / source.height()));
+        const int ux = x * upright.width() / source.width();
+        const int uy = y * upright.height() / source.height();
+        return qGray(turned ? picture.pixel(upright.height() - 1 - uy, ux) : picture.pixel(ux, uy));
     });
     if (!captured)
         return std::nullopt;

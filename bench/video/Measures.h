@@ -29,7 +29,8 @@ private:
 };
 
 // Milliseconds from the capture clock camsim draws into `picture` (its time strip, laid out on the
-// camera's `source` size) to now.
-std::optional<double> captureLagMs(const QImage &picture, QSize source);
+// camera's `source` size) to now. A `turned` picture is the camera's turned a quarter turn clockwise, as
+// the full view shows it; it is read in place, not turned back (that would cost more than the drawing).
+std::optional<double> captureLagMs(const QImage &picture, QSize source, bool turned = false);
 
 double percentile(QList<double> values, double fraction);

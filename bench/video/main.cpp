@@ -34,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
-#include <QTransform>
 
 #include <sys/socket.h>
 #include <netinet/in.h>
@@ -137,11 +136,9 @@ Shown measureShown(Window &window, ui::ImageView &picture, int ms)
         if (!fresh)
             return;
         fresh = false;
-        // The full view's pictures come turned a quarter turn clockwise: read them upright.
-        QImage image = picture.image().image();
-        if (image.height() > image.width())
-            image = image.transformed(QTransform().rotate(-90));
-        if (const auto lag = captureLagMs(image, kSource))
+        // The full view's pictures come turned a quarter turn clockwise.
+        const QImage image = picture.image().image();
+        if (const auto lag = captureLagMs(image, kSource, image.height() > image.width()))
             shown.lagsMs << *lag;
     });
     const double cpuBefore = cpuSecondsOf(QCoreApplication::applicationPid()).value_or(0);
