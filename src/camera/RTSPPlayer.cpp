@@ -398,8 +398,8 @@ double RTSPPlayer::arrivalPlayAt(const AVPacket &packet)
     if (std::fabs(playAt - now) > maxAudioOffsetSeconds)
         return none;
     // Sound that comes after its time cannot be heard sooner: it is late by its way here, not by anything
-    // the player could skip.
-    return playAt + arrivalDelay_.note(playAt, now);
+    // the player could skip (see hearingPathSeconds).
+    return playAt + arrivalDelay_.note(playAt, now + hearingPathSeconds);
 }
 
 double RTSPPlayer::currentTime() const

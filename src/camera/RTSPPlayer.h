@@ -53,6 +53,10 @@ public:
     // what would be heard later still is dropped, however late: a backlog of our own (a sound device slow
     // to start) must not trail the picture.
     static constexpr double maxAudioOffsetSeconds = 1.0;
+    // Sound goes to the device no sooner than this after it arrives (the output feeds it every 10 ms):
+    // sound that arrives closer to its time than this counts as late by the difference, so that the device
+    // is not left empty waiting for it (an emptied device starts again only after a gap of its own).
+    static constexpr double hearingPathSeconds = 0.015;
 
     // Why an open gave no reader.
     enum class OpenFailure {
