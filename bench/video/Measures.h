@@ -11,8 +11,6 @@
 
 // Seconds of CPU time (user and system, all threads) a process has used; none when it is gone.
 std::optional<double> cpuSecondsOf(qint64 pid);
-// This process's resident memory in megabytes; none when it cannot be read.
-std::optional<double> residentMegabytes();
 
 // The longest gap between the ticks of a fast timer on the calling (window) thread while it counts.
 class TickGaps

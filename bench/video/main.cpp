@@ -7,6 +7,7 @@
 
 #include "CamsimProcess.h"
 #include "PulseServer.h"
+#include "ResidentMemory.h"
 
 #include "camera/LiveStream.h"
 #include "camera/screens/Register.h"

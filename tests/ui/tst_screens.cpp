@@ -1,5 +1,6 @@
 // Timers with their owners, the layout loader, navigation and notifications.
 
+#include "ResidentMemory.h"
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
 #include "ui/Notifications.h"
@@ -7,12 +8,9 @@
 #include "ui/Screen.h"
 #include "ui/Timer.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -62,15 +60,6 @@ static void flushDeletes()
 #define OTTHON_HAS_SANITIZER 0
 #endif
 
-// This process's resident memory in megabytes.
-static double residentMb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
-}
 
 class ScreenTest : public QObject
 {
@@ -249,13 +238,14 @@ private slots:
                 blocks[std::size_t(i)] = nullptr;
             }
         }
-        const double freedMb = 0.75 * kBlocks * kBlock / 1e6;
-        const double before = residentMb();
+        const double freedMb = 0.75 * kBlocks * kBlock / (1024.0 * 1024.0);
+        const double before = residentMegabytes().value_or(0);
         ui::NavigationStack stack(new ui::Screen);
         stack.push(new ui::Screen);
         stack.pop();
-        QTRY_VERIFY2_WITH_TIMEOUT(residentMb() < before - 0.8 * freedMb,
-                                  qPrintable(QStringLiteral("%1 MB resident, %2 before").arg(residentMb()).arg(before)),
+        const auto resident = [] { return residentMegabytes().value_or(0); };
+        QTRY_VERIFY2_WITH_TIMEOUT(resident() < before - 0.8 * freedMb,
+                                  qPrintable(QStringLiteral("%1 MB resident, %2 before").arg(resident()).arg(before)),
                                   10000);
         for (char *block : blocks)
             std::free(block);

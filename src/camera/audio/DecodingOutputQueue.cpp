@@ -343,8 +343,9 @@ double DecodingOutputQueue::earlySeconds(const Playing &playing) const
 // How much of the sound from handed_ on may go to the device now: the rest of its buffer once the buffer's
 // time has come (or when it has none), else nothing, so that sound stamped for a picture not yet shown
 // waits for it; the device plays silence meanwhile. (Sound in step comes due as the device runs out, so
-// the small slack costs no gap: a camera whose sound arrives early is not heard early.) A wait beyond kMaxWaitSeconds means stamps that do not
-// compare (a camera that restamped one track): the sound then plays at once rather than not at all.
+// the small slack costs no gap: a camera whose sound arrives early is not heard early.) A wait beyond
+// kMaxWaitSeconds means stamps that do not compare (a camera that restamped one track): the sound then
+// plays at once rather than not at all.
 qint64 DecodingOutputQueue::dueBytes() const
 {
     const Playing *playing = current();
