@@ -7,9 +7,15 @@ void ImageView::setImage(const Image &image)
     const bool frame = image.url().isEmpty() && !image.isNull();
     if (!frame && image == m_image)
         return;
+    const QUrl oldSource = source();
+    const bool hadFrame = hasFrame();
     m_image = image;
     m_awaitsDraw.store(frame && m_drawers > 0, std::memory_order_release);
     emit imageChanged();
+    if (source() != oldSource)
+        emit sourceChanged();
+    if (hasFrame() != hadFrame)
+        emit hasFrameChanged();
 }
 
 void ImageView::detachDrawer()

@@ -11,8 +11,8 @@ namespace ui {
 class ImageView : public View
 {
     Q_OBJECT
-    Q_PROPERTY(QUrl source READ source NOTIFY imageChanged)
-    Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY imageChanged)
+    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
+    Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY hasFrameChanged)
     Q_PROPERTY(QSize drawnSize READ drawnSize NOTIFY drawnSizeChanged)
     Q_PROPERTY(bool dimmed READ isDimmed NOTIFY dimmedChanged)
 
@@ -45,7 +45,11 @@ public:
     void frameDrawn() { m_awaitsDraw.store(false, std::memory_order_release); }
 
 signals:
+    // Every picture set (the drawing item's cue); the two below only when their value changes, so
+    // that a camera's 25 pictures a second do not re-evaluate the bindings on them.
     void imageChanged();
+    void sourceChanged();
+    void hasFrameChanged();
     void drawnSizeChanged();
     void dimmedChanged();
 
