@@ -1,6 +1,7 @@
 #pragma once
-/** @brief Audio packets waiting for the audio player, each with when it should be heard, under their lock,
- *  holding a bounded span of sound. */
+/** @brief Audio packets on their way from the stream reader to the audio player, each with when it should
+ *  be heard, under their lock, holding a bounded span of sound. The reader owns it and pushes; the player
+ *  takes. */
 
 #include "FFmpeg.h"
 
@@ -25,7 +26,10 @@ public:
     struct Entry
     {
         ff::PacketPtr packet; // null: the queue was empty
-        double playAt; // when its sound should be heard (see RTSPPlayer::currentPacketPlayAt)
+        // When its sound should be heard, on PresentationClock::now's clock, judged when it arrived; NaN for
+        // at once: a file, a packet without a time stamp, no picture seen yet, or stamps that do not
+        // compare (see RTSPPlayer::maxAudioOffsetSeconds).
+        double playAt;
     };
 
     // Takes over the packet; drops the oldest packets beyond the bound, and says so once in the log.

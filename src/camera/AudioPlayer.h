@@ -4,13 +4,14 @@
 #include <functional>
 #include <memory>
 
+struct AVCodecContext;
+
 namespace camera {
 
-class RTSPPlayer;
+class AudioPacketQueue;
 
-// A buffer of the audio output; the output defines it, the reader only parks and hands it on.
-struct AudioOutputBuffer;
-
+// The reader hands its audio packets over through its packet queue and tells the player only these
+// things; the player takes packets from the queue on its own and never calls the reader.
 class AudioPlayer
 {
 public:
@@ -19,11 +20,13 @@ public:
     virtual void _startAudio() = 0;
     // Stop output at once.
     virtual void _stopAudio() = 0;
-    // Fill a parked buffer from the reader's queue and hand it to the output; 0 on success.
-    virtual int enqueueBuffer(AudioOutputBuffer *buffer) = 0;
+    // A packet has been queued: an output buffer that waits for one takes it now.
+    virtual void packetQueued() = 0;
 };
 
-// Makes the player of a reader whose audio decoder opened; none when no player can be made.
-using AudioPlayerFactory = std::function<std::unique_ptr<AudioPlayer>(RTSPPlayer &reader)>;
+// Makes the player of a reader whose audio decoder `codec` opened, for the packets the reader queues in
+// `packets`; both are the reader's and outlive the player. None when no player can be made.
+using AudioPlayerFactory = std::function<std::unique_ptr<AudioPlayer>(const AVCodecContext &codec,
+                                                                      AudioPacketQueue &packets)>;
 
 } // namespace camera

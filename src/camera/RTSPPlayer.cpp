@@ -131,7 +131,7 @@ bool RTSPPlayer::open(const QString &url, bool usesTcp, OpenFailure &failure)
         return false;
     pFrame = ff::makeFrame();
     decoded_ = ff::makeFrame();
-    if (!pFrame || !decoded_ || !packet || !_currentPacket)
+    if (!pFrame || !decoded_ || !packet)
         return false;
     audioLayerUnknown_ = awaitsMpegAudioLayer();
     if (audioStream_ >= 0 && !audioLayerUnknown_) {
@@ -283,9 +283,15 @@ bool RTSPPlayer::openVideoDecoder()
     return pCodecCtx != nullptr;
 }
 
-// Without a decoder for its codec the audio track is not played; the video plays on without sound.
+// Without a decoder for its codec the audio track is not played; the video plays on without sound. A
+// player already made goes first: it reads the decoder context and the queue that are replaced here.
 void RTSPPlayer::setupAudioDecoder()
 {
+    if (audioController_) {
+        audioController_->_stopAudio();
+        audioController_.reset();
+    }
+    primed = false;
     const AVStream &stream = *pFormatCtx->streams[audioStream_];
     DecoderFailure failure = DecoderFailure::None;
     _audioCodecContext = openDecoder(stream, failure);
@@ -300,12 +306,8 @@ void RTSPPlayer::setupAudioDecoder()
     audioPacketQueue = std::make_unique<AudioPacketQueue>(
         av_q2d(stream.time_base), live_ ? maxAudioTrailSeconds : AudioPacketQueue::fileSeconds);
     audioPrimingSeconds_ = primingSeconds(*_audioCodecContext);
-    if (audioController_) {
-        audioController_->_stopAudio();
-        audioController_.reset();
-    }
     if (const AudioPlayerFactory factory = audioPlayerFactory())
-        audioController_ = factory(*this);
+        audioController_ = factory(*_audioCodecContext, *audioPacketQueue);
 }
 
 // A camera's session description says "MPEG audio" without the layer (RTP payload type 14), which
@@ -348,7 +350,6 @@ RTSPPlayer::~RTSPPlayer()
     pCodecCtx.reset();
     pFormatCtx.reset();
     audioPacketQueue.reset(); // releases the packets still queued
-    _currentPacket.reset();
     _audioCodecContext.reset();
     if (networkInitialised_)
         avformat_network_deinit();
@@ -418,20 +419,6 @@ void RTSPPlayer::closeAudio()
 int RTSPPlayer::audioPacketQueueCount() const
 {
     return audioPacketQueue ? audioPacketQueue->count() : 0;
-}
-
-// A packet the player could not fit into one buffer stays current and is offered again.
-AVPacket *RTSPPlayer::readPacket()
-{
-    if (_currentPacket->size > 0)
-        return _currentPacket.get();
-    if (!audioPacketQueue)
-        return _currentPacket.get();
-    if (AudioPacketQueue::Entry front = audioPacketQueue->takeFront(); front.packet) {
-        av_packet_move_ref(_currentPacket.get(), front.packet.get());
-        currentPlayAt_ = front.playAt;
-    }
-    return _currentPacket.get();
 }
 
 } // namespace camera

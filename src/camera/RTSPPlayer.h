@@ -24,8 +24,9 @@ namespace camera {
 class AudioPacketQueue;
 
 // The reader has no thread and no timer of its own: its stream's thread (LiveStream) opens and steps
-// it, and every call but the audio player's comes from there. Audio packets travel to the audio player
-// (which runs fills on the output's thread) through the packet queue, guarded by its own lock.
+// it, and every call comes from there. Audio packets travel one way to the audio player through the
+// reader's packet queue, guarded by the queue's own lock; the player takes them from there (on this
+// thread and on its output's) and never calls the reader.
 class RTSPPlayer
 {
     friend struct ReaderTools; // the tests' seeking and picture dump
@@ -108,10 +109,6 @@ public:
     double pictureTime() const;
     // When a live stream's pictures are seen (the screen notes it), so that its sound waits for them.
     const std::shared_ptr<PresentationClock> &presentationClock() const { return presentationClock_; }
-    // When the sound of the packet readPacket gives should be heard (PresentationClock::now's clock),
-    // judged when it arrived; NaN for at once: a file, a packet without a time stamp, no picture seen yet,
-    // or stamps that do not compare (see maxAudioOffsetSeconds).
-    double currentPacketPlayAt() const { return currentPlayAt_; }
 
     int sourceWidth() const;
     int sourceHeight() const;
@@ -122,11 +119,8 @@ public:
 
     void closeAudio();
 
-    // For the audio player.
+    // How many audio packets wait in the queue for the player.
     int audioPacketQueueCount() const;
-    AVPacket *readPacket();
-    void setEmptyAudioBuffer(AudioOutputBuffer *buffer) { emptyAudioBuffer_ = buffer; }
-    AudioOutputBuffer *emptyAudioBuffer() const { return emptyAudioBuffer_; }
     const AVCodecContext *audioCodecContext() const { return _audioCodecContext.get(); }
     AudioPlayer *audioController() const { return audioController_.get(); }
     // Readers opened from now on get their audio player from `factory`; without one, audio is released.
@@ -211,13 +205,10 @@ private:
 
     ff::CodecContextPtr _audioCodecContext;
     std::unique_ptr<AudioPacketQueue> audioPacketQueue;
-    ff::PacketPtr _currentPacket = ff::makePacket();
-    double currentPlayAt_ = std::numeric_limits<double>::quiet_NaN();
     double audioPrimingSeconds_ = 0;
     ArrivalDelay arrivalDelay_;
     bool primed = false;
     std::unique_ptr<AudioPlayer> audioController_;
-    std::atomic<AudioOutputBuffer *> emptyAudioBuffer_ = nullptr;
     const std::shared_ptr<PresentationClock> presentationClock_ = std::make_shared<PresentationClock>();
 };
 

@@ -57,7 +57,7 @@ void RTSPPlayer::routePacket()
     }
 }
 
-// The queue lock is released before the player is called: the player's fill lock comes first.
+// The queue's lock is released before the player is told: a fill takes the player's lock first.
 void RTSPPlayer::queueAudioPacket()
 {
     ff::PacketPtr entry = ff::makePacket();
@@ -72,8 +72,7 @@ void RTSPPlayer::queueAudioPacket()
         primed = true;
         audioController_->_startAudio();
     }
-    if (AudioOutputBuffer *parked = emptyAudioBuffer_)
-        audioController_->enqueueBuffer(parked);
+    audioController_->packetQueued();
 }
 
 bool RTSPPlayer::receivePicture()

@@ -10,10 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-extern "C" {
-#include <libavcodec/packet.h>
-}
-
 #include <limits>
 
 using camera::ReaderTools;
@@ -66,9 +62,7 @@ private slots:
     void duration_ofAnInputWithoutOne_isTheUnsetValue();
     void seekTime_repositionsTheInput();
     void audio_firstPacketsStartThePlayerOnce();
-    void audio_parkedBufferIsHandedToThePlayer();
     void audio_closeAudioStopsAndTheNextPacketRestarts();
-    void readPacket_offersTheCurrentPacketAgainUntilReleased();
     void audioQueue_keepsAboutTwoSecondsOfAFile_andSaysSoOnce();
 };
 
@@ -363,28 +357,8 @@ void ReaderClipsTest::audio_firstPacketsStartThePlayerOnce()
     for (int i = 0; i < 25; ++i)
         QVERIFY(reader->stepFrame());
     QCOMPARE(players.last->starts, 1);
-    QVERIFY(players.last->enqueued.empty()); // nothing was parked
-}
-
-void ReaderClipsTest::audio_parkedBufferIsHandedToThePlayer()
-{
-    RecordingPlayers players;
-    int buffers[2];
-    players.parkOnStart = reinterpret_cast<camera::AudioOutputBuffer *>(&buffers[0]);
-    const auto reader = openClip("video-audio.mkv");
-    QVERIFY(reader && players.last);
-    while (players.last->starts == 0)
-        QVERIFY(reader->stepFrame());
-    // The start parked a buffer and the packet that started the run filled it at once.
-    QCOMPARE(players.last->enqueued.size(), std::size_t(1));
-    QCOMPARE(players.last->enqueued.front(), players.parkOnStart);
-    QVERIFY(!reader->emptyAudioBuffer());
-    const int queued = reader->audioPacketQueueCount();
-    reader->setEmptyAudioBuffer(reinterpret_cast<camera::AudioOutputBuffer *>(&buffers[1]));
-    while (reader->audioPacketQueueCount() == queued)
-        QVERIFY(reader->stepFrame());
-    QCOMPARE(players.last->enqueued.size(), std::size_t(2));
-    QCOMPARE(players.last->enqueued.back(), reinterpret_cast<camera::AudioOutputBuffer *>(&buffers[1]));
+    // Each queued packet was told to the player, which takes none here (a file's queue drops none so soon).
+    QCOMPARE(players.last->queued, reader->audioPacketQueueCount());
 }
 
 void ReaderClipsTest::audio_closeAudioStopsAndTheNextPacketRestarts()
@@ -400,26 +374,6 @@ void ReaderClipsTest::audio_closeAudioStopsAndTheNextPacketRestarts()
     while (reader->audioPacketQueueCount() == queued)
         QVERIFY(reader->stepFrame());
     QCOMPARE(players.last->starts, 2);
-}
-
-void ReaderClipsTest::readPacket_offersTheCurrentPacketAgainUntilReleased()
-{
-    RecordingPlayers players;
-    const auto reader = openClip("video-audio.mkv");
-    QVERIFY(reader && players.last);
-    while (reader->audioPacketQueueCount() < 3)
-        QVERIFY(reader->stepFrame());
-    const int queued = reader->audioPacketQueueCount();
-    AVPacket *first = reader->readPacket();
-    QVERIFY(first->size > 0);
-    const qint64 firstPts = first->pts;
-    QCOMPARE(reader->audioPacketQueueCount(), queued - 1);
-    // Not released (it did not fit a buffer): the same packet comes again, the queue keeps the rest.
-    QCOMPARE(reader->readPacket()->pts, firstPts);
-    QCOMPARE(reader->audioPacketQueueCount(), queued - 1);
-    av_packet_unref(first);
-    QVERIFY(reader->readPacket()->pts > firstPts);
-    QCOMPARE(reader->audioPacketQueueCount(), queued - 2);
 }
 
 void ReaderClipsTest::audioQueue_keepsAboutTwoSecondsOfAFile_andSaysSoOnce()

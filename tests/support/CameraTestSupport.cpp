@@ -86,33 +86,10 @@ bool makeClip(const QString &path, const QStringList &arguments)
            && ffmpeg.exitCode() == 0;
 }
 
-RecordingAudioPlayer::RecordingAudioPlayer(camera::RTSPPlayer &reader)
-    : reader(reader)
-{
-}
-
-void RecordingAudioPlayer::_startAudio()
-{
-    ++starts;
-    if (parkOnStart)
-        reader.setEmptyAudioBuffer(parkOnStart);
-}
-
-void RecordingAudioPlayer::_stopAudio() { ++stops; }
-
-// Like a fill that finds packets waiting: the parking slot is emptied, the packets stay queued.
-int RecordingAudioPlayer::enqueueBuffer(camera::AudioOutputBuffer *buffer)
-{
-    enqueued.push_back(buffer);
-    reader.setEmptyAudioBuffer(nullptr);
-    return 0;
-}
-
 RecordingPlayers::RecordingPlayers()
 {
-    camera::RTSPPlayer::setAudioPlayerFactory([this](camera::RTSPPlayer &reader) {
-        auto player = std::make_unique<RecordingAudioPlayer>(reader);
-        player->parkOnStart = parkOnStart;
+    camera::RTSPPlayer::setAudioPlayerFactory([this](const AVCodecContext &, camera::AudioPacketQueue &) {
+        auto player = std::make_unique<RecordingAudioPlayer>();
         last = player.get();
         return player;
     });

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <mutex>
-#include <vector>
 
 // Collects the camera's log lines and FFmpeg's log while it lives (one at a time).
 class LogCapture
@@ -36,20 +35,17 @@ private:
 // Runs `ffmpeg` with `arguments` writing `path`; false (with ffmpeg's messages on stderr) when it fails.
 bool makeClip(const QString &path, const QStringList &arguments);
 
-// An audio player that records what the reader asks of it; it takes no packets unless told to.
+// An audio player that counts what the reader tells it; it takes no packets.
 class RecordingAudioPlayer : public camera::AudioPlayer
 {
 public:
-    explicit RecordingAudioPlayer(camera::RTSPPlayer &reader);
-    void _startAudio() override;
-    void _stopAudio() override;
-    int enqueueBuffer(camera::AudioOutputBuffer *buffer) override;
+    void _startAudio() override { ++starts; }
+    void _stopAudio() override { ++stops; }
+    void packetQueued() override { ++queued; }
 
-    camera::RTSPPlayer &reader;
     int starts = 0;
     int stops = 0;
-    std::vector<camera::AudioOutputBuffer *> enqueued;
-    camera::AudioOutputBuffer *parkOnStart = nullptr; // parked by _startAudio, as a player with no packet does
+    int queued = 0;
 };
 
 // Installs a factory of recording players for the readers opened while it lives; `last` is the newest.
@@ -59,5 +55,4 @@ public:
     RecordingPlayers();
     ~RecordingPlayers();
     RecordingAudioPlayer *last = nullptr;
-    camera::AudioOutputBuffer *parkOnStart = nullptr;
 };

@@ -47,6 +47,8 @@ public:
                                                              std::uint32_t packetDescriptionCapacity,
                                                              AudioOutputBuffer **buffer) = 0;
     // Plays the buffer's packets after those enqueued before; the buffer's own descriptions are used.
+    // The queue reads them in place until it gives the buffer back or drops it: its caller does not
+    // write the buffer meanwhile.
     virtual QueueStatus enqueueBuffer(AudioOutputBuffer *buffer) = 0;
     // Starts playing now (waits).
     virtual QueueStatus start() = 0;

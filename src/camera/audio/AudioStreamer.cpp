@@ -2,8 +2,9 @@
 
 #include "DecodingOutputQueue.h"
 
+#include "camera/AudioPacketQueue.h"
 #include "camera/Log.h"
-#include "camera/RTSPPlayer.h"
+#include "camera/RTSPPlayer.h" // only to install the player
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -40,22 +41,21 @@ const char *codecName(const AVCodecContext &context)
 
 } // namespace
 
-std::unique_ptr<AudioStreamer> AudioStreamer::initWithStreamer(RTSPPlayer &streamer, AudioQueueFactory queues)
+// No audio session to set to playback here: the sound goes to the system's default output.
+std::unique_ptr<AudioStreamer> AudioStreamer::initWithStreamer(const AVCodecContext &codec, AudioPacketQueue &packets,
+                                                               AudioQueueFactory queues)
 {
-    if (!streamer.audioCodecContext())
-        return nullptr;
-    // No audio session to set to playback here: the sound goes to the system's default output.
-    return std::unique_ptr<AudioStreamer>(new AudioStreamer(streamer, std::move(queues)));
+    return std::unique_ptr<AudioStreamer>(new AudioStreamer(codec, packets, std::move(queues)));
 }
 
-std::unique_ptr<AudioStreamer> AudioStreamer::initWithStreamer(RTSPPlayer &streamer)
+std::unique_ptr<AudioStreamer> AudioStreamer::initWithStreamer(const AVCodecContext &codec, AudioPacketQueue &packets)
 {
-    return initWithStreamer(streamer, &DecodingOutputQueue::newOutput);
+    return initWithStreamer(codec, packets, &DecodingOutputQueue::newOutput);
 }
 
-AudioStreamer::AudioStreamer(RTSPPlayer &streamer, AudioQueueFactory queues)
-    : _streamer(streamer)
-    , _audioCodecContext(streamer.audioCodecContext())
+AudioStreamer::AudioStreamer(const AVCodecContext &codec, AudioPacketQueue &packets, AudioQueueFactory queues)
+    : _audioCodecContext(&codec)
+    , audioPacketQueue_(packets)
     , queues_(std::move(queues))
 {
 }
@@ -191,6 +191,7 @@ void AudioStreamer::_stopAudio()
     if (audioQueue_)
         audioQueue_->stop(true);
     state_ = kStopped;
+    outputDropped();
 }
 
 void AudioStreamer::playAudio(QObject *) { _startAudio(); }
@@ -204,6 +205,7 @@ void AudioStreamer::pauseAudio(QObject *)
         audioQueue_->pause();
         audioQueue_->reset();
     }
+    outputDropped();
 }
 
 void AudioStreamer::removeAudioQueue()
@@ -213,13 +215,15 @@ void AudioStreamer::removeAudioQueue()
     releaseQueue();
 }
 
-// Frees the buffers and disposes of the queue; a buffer still parked in the reader is forgotten there.
+// Frees the buffers and disposes of the queue; parked buffers are forgotten.
 void AudioStreamer::releaseQueue()
 {
-    spare_.clear();
+    {
+        const std::lock_guard fill(decodeLock_);
+        emptyAudioBuffers_.clear();
+        withOutput_.clear();
+    }
     for (AudioOutputBuffer *&buffer : audioQueueBuffer_) {
-        if (buffer && _streamer.emptyAudioBuffer() == buffer)
-            _streamer.setEmptyAudioBuffer(nullptr);
         if (buffer && audioQueue_)
             audioQueue_->freeBuffer(buffer);
         buffer = nullptr;
@@ -231,8 +235,19 @@ void AudioStreamer::releaseQueue()
 
 void AudioStreamer::audioQueueOutputCallback(AudioOutputQueue *, AudioOutputBuffer *buffer)
 {
+    {
+        const std::lock_guard fill(decodeLock_);
+        std::erase(withOutput_, buffer);
+    }
     if (state_ == kPlaying)
         enqueueBuffer(buffer);
+}
+
+// A stopped or reset output keeps none of the buffers it was given, and gives none back.
+void AudioStreamer::outputDropped()
+{
+    const std::lock_guard fill(decodeLock_);
+    withOutput_.clear();
 }
 
 void AudioStreamer::audioQueueIsRunningCallback()
@@ -243,6 +258,29 @@ void AudioStreamer::audioQueueIsRunningCallback()
         return;
     std::int64_t playing = kPlaying;
     state_.compare_exchange_strong(playing, kStopped);
+    outputDropped(); // it stopped by itself
+}
+
+// A parked buffer takes the packet (and any others waiting); the rest stay parked.
+void AudioStreamer::packetQueued()
+{
+    if (state_ != kPlaying)
+        return;
+    AudioOutputBuffer *parked = emptyAudioBuffer();
+    if (parked)
+        enqueueBuffer(parked);
+}
+
+AudioOutputBuffer *AudioStreamer::emptyAudioBuffer()
+{
+    const std::lock_guard fill(decodeLock_);
+    return emptyAudioBuffers_.empty() ? nullptr : emptyAudioBuffers_.front();
+}
+
+// Called with decodeLock_ held.
+bool AudioStreamer::packetWaiting() const
+{
+    return _currentPacket->size > 0 || audioPacketQueue_.count() > 0;
 }
 
 int AudioStreamer::enqueueBuffer(AudioOutputBuffer *buffer)
@@ -250,59 +288,63 @@ int AudioStreamer::enqueueBuffer(AudioOutputBuffer *buffer)
     if (!buffer)
         return 0;
     const std::lock_guard fill(decodeLock_);
+    // The output reads a buffer's bytes until it gives the buffer back: it is not touched meanwhile.
+    if (std::find(withOutput_.begin(), withOutput_.end(), buffer) != withOutput_.end())
+        return queue_error::kBufferEnqueuedTwice;
     buffer->audioDataByteSize = 0;
     buffer->packetDescriptionCount = 0;
     buffer->playAt = std::numeric_limits<double>::quiet_NaN();
-    if (_streamer.audioPacketQueueCount() == 0) {
+    if (!packetWaiting()) {
         park(buffer);
         return 0;
     }
-    unpark(buffer);
+    std::erase(emptyAudioBuffers_, buffer);
     packPackets(*buffer);
     if (buffer->packetDescriptionCount > 0) {
         const QueueStatus status = audioQueue_->enqueueBuffer(buffer);
         if (status != 0)
             qCWarning(lcCamera, "Could not enqueue buffer.");
+        else
+            withOutput_.push_back(buffer);
         return status;
     }
     audioQueue_->stop(false); // nothing fitted
     return 0;
 }
 
-// The reader holds one empty buffer, which it hands back as soon as a packet comes; more buffers that
-// came back empty wait here, each for a later packet. (All of them parked in the reader's one place, all
-// but the last would be lost, and the sound would go on with fewer buffers than it needs.)
+// Buffers that came back while no packet waited wait here, each for a later packet, in the order they
+// came. Called with decodeLock_ held.
 void AudioStreamer::park(AudioOutputBuffer *buffer)
 {
-    AudioOutputBuffer *parked = _streamer.emptyAudioBuffer();
-    if (!parked)
-        _streamer.setEmptyAudioBuffer(buffer);
-    else if (parked != buffer && std::find(spare_.begin(), spare_.end(), buffer) == spare_.end())
-        spare_.push_back(buffer);
+    if (std::find(emptyAudioBuffers_.begin(), emptyAudioBuffers_.end(), buffer) == emptyAudioBuffers_.end())
+        emptyAudioBuffers_.push_back(buffer);
 }
 
-void AudioStreamer::unpark(AudioOutputBuffer *buffer)
+// The current packet, else the queue's front moved into it; empty (size 0) when none waits. Called
+// with decodeLock_ held.
+AVPacket *AudioStreamer::readPacket()
 {
-    std::erase(spare_, buffer);
-    if (_streamer.emptyAudioBuffer() != buffer)
-        return;
-    _streamer.setEmptyAudioBuffer(spare_.empty() ? nullptr : spare_.front());
-    if (!spare_.empty())
-        spare_.erase(spare_.begin());
+    if (_currentPacket->size > 0)
+        return _currentPacket.get();
+    if (AudioPacketQueue::Entry front = audioPacketQueue_.takeFront(); front.packet) {
+        av_packet_move_ref(_currentPacket.get(), front.packet.get());
+        currentPlayAt_ = front.playAt;
+    }
+    return _currentPacket.get();
 }
 
-// A packet that does not fit stays the reader's current packet, for the next fill.
+// A packet that does not fit stays current, for the next fill. Each packet's bytes are copied once,
+// here: the output decodes them from the buffer. Called with decodeLock_ held.
 void AudioStreamer::packPackets(AudioOutputBuffer &buffer)
 {
-    while (_streamer.audioPacketQueueCount() > 0 && buffer.packetDescriptionCount < buffer.packetDescriptionCapacity) {
-        AVPacket *packet = _streamer.readPacket();
+    while (buffer.packetDescriptionCount < buffer.packetDescriptionCapacity) {
+        AVPacket *packet = readPacket();
         const auto size = static_cast<std::uint32_t>(packet->size);
-        if (buffer.audioDataBytesCapacity - buffer.audioDataByteSize < size)
+        if (size == 0 || buffer.audioDataBytesCapacity - buffer.audioDataByteSize < size)
             break;
         if (buffer.packetDescriptionCount == 0)
-            buffer.playAt = _streamer.currentPacketPlayAt();
-        if (size > 0)
-            std::memcpy(static_cast<std::uint8_t *>(buffer.audioData) + buffer.audioDataByteSize, packet->data, size);
+            buffer.playAt = currentPlayAt_;
+        std::memcpy(static_cast<std::uint8_t *>(buffer.audioData) + buffer.audioDataByteSize, packet->data, size);
         AudioStreamPacketDescription &description = buffer.packetDescriptions[buffer.packetDescriptionCount];
         description.startOffset = buffer.audioDataByteSize;
         description.variableFramesInPacket = static_cast<std::uint32_t>(_audioCodecContext->frame_size);
@@ -316,7 +358,9 @@ void AudioStreamer::packPackets(AudioOutputBuffer &buffer)
 void installAudioPlayer()
 {
     RTSPPlayer::setAudioPlayerFactory(
-        [](RTSPPlayer &reader) -> std::unique_ptr<AudioPlayer> { return AudioStreamer::initWithStreamer(reader); });
+        [](const AVCodecContext &codec, AudioPacketQueue &packets) -> std::unique_ptr<AudioPlayer> {
+            return AudioStreamer::initWithStreamer(codec, packets);
+        });
 }
 
 } // namespace camera

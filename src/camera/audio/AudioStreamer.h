@@ -1,9 +1,11 @@
 #pragma once
-/** @brief Plays a camera stream's audio: packs the reader's audio packets into output buffers, undecoded. */
+/** @brief Plays a camera stream's audio: packs the reader's queued audio packets into output buffers,
+ *  undecoded. */
 
 #include "AudioOutputQueue.h"
 
 #include "camera/AudioPlayer.h"
+#include "camera/FFmpeg.h"
 
 #include <QObject>
 
@@ -14,15 +16,11 @@
 #include <mutex>
 #include <vector>
 
-struct AVCodecContext;
-
 namespace camera {
 
-class RTSPPlayer;
-
 // Runs on its reader's thread (the camera stream's), except the output callback and the is-running
-// listener, which run on the output queue's thread. decodeLock_ keeps buffer fills apart; inside a fill
-// the reader's queue lock comes second.
+// listener, which run on the output queue's thread. decodeLock_ keeps buffer fills apart and guards
+// the current packet and the parked buffers; inside a fill the packet queue's lock comes second.
 class AudioStreamer final : public AudioPlayer
 {
 public:
@@ -35,17 +33,21 @@ public:
     // Used when the decoder context gives no sample rate.
     static constexpr double kFallbackSampleRate = 32000;
 
-    // The player of `streamer`, which must have an open audio decoder context and outlive the player;
-    // `queues` makes its output queue.
-    static std::unique_ptr<AudioStreamer> initWithStreamer(RTSPPlayer &streamer, AudioQueueFactory queues);
-    static std::unique_ptr<AudioStreamer> initWithStreamer(RTSPPlayer &streamer);
+    // The player of the packets queued in `packets` for the open audio decoder context `codec` (both
+    // outlive the player); `queues` makes its output queue.
+    static std::unique_ptr<AudioStreamer> initWithStreamer(const AVCodecContext &codec, AudioPacketQueue &packets,
+                                                           AudioQueueFactory queues);
+    static std::unique_ptr<AudioStreamer> initWithStreamer(const AVCodecContext &codec, AudioPacketQueue &packets);
     ~AudioStreamer() override;
     AudioStreamer(const AudioStreamer &) = delete;
     AudioStreamer &operator=(const AudioStreamer &) = delete;
 
     void _startAudio() override;
     void _stopAudio() override;
-    int enqueueBuffer(AudioOutputBuffer *buffer) override;
+    void packetQueued() override;
+    // Fills `buffer` with the waiting packets and hands it to the output, or parks it until a packet
+    // comes; 0 on success.
+    int enqueueBuffer(AudioOutputBuffer *buffer);
     bool createAudioQueue();
     QueueStatus startQueue();
     void removeAudioQueue();
@@ -64,22 +66,30 @@ public:
     bool started() const { return started_; }
     const AudioStreamBasicDescription &audioStreamBasicDesc() const { return audioStreamBasicDesc_; }
     AudioOutputBuffer *audioQueueBuffer(int index) const { return audioQueueBuffer_.at(index); }
+    // The parked buffer the next packet goes into; none while none waits.
+    AudioOutputBuffer *emptyAudioBuffer();
 
 private:
-    AudioStreamer(RTSPPlayer &streamer, AudioQueueFactory queues);
+    AudioStreamer(const AVCodecContext &codec, AudioPacketQueue &packets, AudioQueueFactory queues);
     void allocateBuffers();
+    bool packetWaiting() const;
+    AVPacket *readPacket();
     void park(AudioOutputBuffer *buffer);
-    void unpark(AudioOutputBuffer *buffer);
     void packPackets(AudioOutputBuffer &buffer);
     void releaseQueue();
+    void outputDropped();
 
-    RTSPPlayer &_streamer;
     const AVCodecContext *_audioCodecContext;
+    AudioPacketQueue &audioPacketQueue_;
+    // The packet being packed: one that did not fit into the last buffer waits here for the next.
+    ff::PacketPtr _currentPacket = ff::makePacket();
+    double currentPlayAt_ = 0; // when _currentPacket's sound should be heard (see AudioPacketQueue::Entry)
     const AudioQueueFactory queues_;
     AudioStreamBasicDescription audioStreamBasicDesc_;
     std::unique_ptr<AudioOutputQueue> audioQueue_;
     std::array<AudioOutputBuffer *, kBufferCount> audioQueueBuffer_{};
-    std::vector<AudioOutputBuffer *> spare_; // empty, waiting for packets behind the reader's parked one
+    std::vector<AudioOutputBuffer *> emptyAudioBuffers_; // parked: empty, each waiting for a later packet
+    std::vector<AudioOutputBuffer *> withOutput_; // enqueued and not yet given back
     bool started_ = false;
     std::atomic<std::int64_t> state_ = kSetUp;
     std::mutex decodeLock_;

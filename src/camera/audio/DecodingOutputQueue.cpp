@@ -42,22 +42,12 @@ QueueStatus checkPackets(const AudioOutputBuffer &buffer)
 
 } // namespace
 
-// The caller's buffer, and the copy of its packets that the queue's thread decodes.
+// A caller's buffer. While it is in flight the caller leaves it alone, and the queue's thread decodes
+// its packets where they are.
 struct DecodingOutputQueue::Buffer : AudioBufferStorage
 {
     using AudioBufferStorage::AudioBufferStorage;
 
-    void stage()
-    {
-        const auto *data = static_cast<const std::uint8_t *>(audioData);
-        stagedData.assign(data, data + audioDataByteSize);
-        stagedPackets.assign(packetDescriptions, packetDescriptions + packetDescriptionCount);
-        stagedPlayAt = playAt;
-    }
-
-    std::vector<std::uint8_t> stagedData;
-    std::vector<AudioStreamPacketDescription> stagedPackets;
-    double stagedPlayAt = 0;
     bool inFlight = false; // enqueued and not yet back; under the queue's lock
 };
 
@@ -149,7 +139,6 @@ QueueStatus DecodingOutputQueue::enqueueBuffer(AudioOutputBuffer *buffer)
             return queue_error::kBufferEnqueuedTwice;
         if (const QueueStatus status = checkPackets(*own); status != 0)
             return status;
-        own->stage();
         own->inFlight = true;
         pending_.push_back(own);
     }
@@ -281,14 +270,16 @@ void DecodingOutputQueue::decodePending()
             buffer = pending_.front();
             pending_.pop_front();
         }
-        // In flight, so no caller writes the staged copy now.
+        // In flight, so its caller does not write it now.
         const qsizetype before = pcm_.size();
         const qint64 start = decoded_;
-        for (const AudioStreamPacketDescription &packet : buffer->stagedPackets)
-            decoder_->decode(buffer->stagedData.data() + packet.startOffset, static_cast<int>(packet.dataByteSize),
-                             output_->format(), pcm_);
+        const auto *data = static_cast<const std::uint8_t *>(buffer->audioData);
+        for (std::uint32_t i = 0; i < buffer->packetDescriptionCount; ++i) {
+            const AudioStreamPacketDescription &packet = buffer->packetDescriptions[i];
+            decoder_->decode(data + packet.startOffset, static_cast<int>(packet.dataByteSize), output_->format(), pcm_);
+        }
         decoded_ += pcm_.size() - before;
-        playing_.push_back({buffer, start, decoded_, buffer->stagedPlayAt});
+        playing_.push_back({buffer, start, decoded_, buffer->playAt});
     }
 }
 

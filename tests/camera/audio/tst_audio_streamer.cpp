@@ -3,6 +3,7 @@
 #include "AudioTestSupport.h"
 #include "CameraTestSupport.h"
 
+#include "camera/AudioPacketQueue.h"
 #include "camera/RTSPPlayer.h"
 #include "camera/audio/AudioStreamer.h"
 
@@ -12,6 +13,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
+
+#include <cstring>
 
 using namespace camera;
 
@@ -27,14 +30,29 @@ class RecordedPlayers
 public:
     explicit RecordedPlayers(RecordingQueues &queues)
     {
-        RTSPPlayer::setAudioPlayerFactory([&queues](RTSPPlayer &reader) -> std::unique_ptr<AudioPlayer> {
-            return AudioStreamer::initWithStreamer(reader, queues.factory());
-        });
+        RTSPPlayer::setAudioPlayerFactory(
+            [&queues](const AVCodecContext &codec, AudioPacketQueue &packets) -> std::unique_ptr<AudioPlayer> {
+                return AudioStreamer::initWithStreamer(codec, packets, queues.factory());
+            });
     }
     ~RecordedPlayers() { RTSPPlayer::setAudioPlayerFactory(nullptr); }
 };
 
 AudioStreamer *playerOf(const RTSPPlayer &reader) { return static_cast<AudioStreamer *>(reader.audioController()); }
+
+// A player of mu-law sound whose packet queue no reader fills.
+struct LonePlayer
+{
+    explicit LonePlayer(RecordingQueues &queues)
+        : player(AudioStreamer::initWithStreamer(*codec, packets, queues.factory()))
+    {
+    }
+    AudioStreamer *operator->() const { return player.get(); }
+
+    const ff::CodecContextPtr codec = makeContext(AV_CODEC_ID_PCM_MULAW, 8000, 1, 0);
+    AudioPacketQueue packets{1.0 / 8000, 1.0};
+    const std::unique_ptr<AudioStreamer> player;
+};
 
 // Steps until `done` holds; false when the stream ends first.
 template<typename Done>
@@ -44,6 +62,15 @@ bool stepUntil(RTSPPlayer &reader, Done done)
         if (!reader.stepFrame())
             return done();
     return done();
+}
+
+// A packet holding `bytes`, without a time stamp.
+ff::PacketPtr packetOf(const QByteArray &bytes)
+{
+    ff::PacketPtr packet = ff::makePacket();
+    if (packet && av_new_packet(packet.get(), int(bytes.size())) == 0)
+        std::memcpy(packet->data, bytes.constData(), std::size_t(bytes.size()));
+    return packet;
 }
 
 QStringList playerLines(const LogCapture &log)
@@ -77,6 +104,7 @@ private slots:
     void codecTable();
     void firstStart_fillsBufferZero_andParksTheOthers_thenBuffersPackEveryQueuedPacket();
     void oversizedPacket_isNeverTaken_andStopsTheOutput();
+    void bufferWithTheOutput_isNotFilledAgain();
     void stopAudio_onANeverStartedPlayer_doesNothing();
     void stateFollowsStartsStopsPausesAndTheQueue();
     void queueFailures_areLogged_andLeaveThePlayerQuiet_data();
@@ -87,7 +115,6 @@ private slots:
 
 private:
     QString clip(const QString &name) const { return dir_.filePath(name); }
-    std::unique_ptr<RTSPPlayer> openWithoutPlayer(const QString &path);
 
     QTemporaryDir dir_;
 };
@@ -98,12 +125,6 @@ void AudioStreamerTest::initTestCase()
     // Seven packets of 100 bytes; two of 4000, larger than a buffer.
     QVERIFY(makeToneClip(clip("mulaw7.nut"), "pcm_mulaw", 8000, 0.0875, 1.0, 100));
     QVERIFY(makeToneClip(clip("mulawBig.nut"), "pcm_mulaw", 8000, 1.0, 1.0, 4000));
-}
-
-std::unique_ptr<RTSPPlayer> AudioStreamerTest::openWithoutPlayer(const QString &path)
-{
-    RTSPPlayer::setAudioPlayerFactory(nullptr);
-    return RTSPPlayer::initWithVideo(path, true);
 }
 
 void AudioStreamerTest::codecTable_data()
@@ -168,8 +189,8 @@ void AudioStreamerTest::codecTable()
     QCOMPARE(capture.cameraLines(), log);
 }
 
-// At the first start one packet is queued: buffer 0 takes it, buffer 1 is parked in the reader and
-// buffer 2 waits behind it; the next two packets go out in 1 and 2, one each (none of the three is
+// At the first start one packet is queued: buffer 0 takes it, buffer 1 is parked and buffer 2 waits
+// behind it; the next two packets go out in 1 and 2, one each (none of the three is
 // forgotten while it waits). Four more wait until buffer 0 comes back and takes them all.
 void AudioStreamerTest::firstStart_fillsBufferZero_andParksTheOthers_thenBuffersPackEveryQueuedPacket()
 {
@@ -187,7 +208,7 @@ void AudioStreamerTest::firstStart_fillsBufferZero_andParksTheOthers_thenBuffers
         QCOMPARE(queues.sent[i].packets, (std::vector<AudioStreamPacketDescription>{{0, 0, 100}}));
         QCOMPARE(queues.sent[i].data, track.packets[i]);
     }
-    QVERIFY(!reader->emptyAudioBuffer());
+    QVERIFY(!playerOf(*reader)->emptyAudioBuffer());
     QCOMPARE(playerOf(*reader)->state(), AudioStreamer::kPlaying);
 
     queues.last->giveBack(0);
@@ -198,10 +219,10 @@ void AudioStreamerTest::firstStart_fillsBufferZero_andParksTheOthers_thenBuffers
     QCOMPARE(four.data, track.packets[3] + track.packets[4] + track.packets[5] + track.packets[6]);
     QCOMPARE(reader->audioPacketQueueCount(), 0);
 
-    // Nothing left: the buffers coming back wait, the first in the reader, the others behind it.
+    // Nothing left: the buffers coming back wait in the order they came.
     for (int buffer : {1, 2, 0})
         queues.last->giveBack(buffer);
-    QCOMPARE(reader->emptyAudioBuffer(), queues.last->buffer(1));
+    QCOMPARE(playerOf(*reader)->emptyAudioBuffer(), queues.last->buffer(1));
     QCOMPARE(queues.sent.size(), std::size_t(4));
 }
 
@@ -213,10 +234,11 @@ void AudioStreamerTest::oversizedPacket_isNeverTaken_andStopsTheOutput()
     QVERIFY(reader && playerOf(*reader));
     QVERIFY(stepUntil(*reader, [&] { return reader->audioPacketQueueCount() == 1; }));
 
-    // The first packet went into consumption at the start and stayed; the second waits behind it.
-    QCOMPARE(queues.calls, kCreated + QStringList({"start", "stop after played", "stop after played"}));
+    // The first packet went into consumption at the start and stays there: each of the three buffers tried
+    // it. The second waits behind it.
+    QCOMPARE(queues.calls,
+             kCreated + QStringList({"start", "stop after played", "stop after played", "stop after played"}));
     QVERIFY(queues.sent.empty());
-    QCOMPARE(reader->readPacket()->size, 4000);
     QCOMPARE(reader->audioPacketQueueCount(), 1);
 
     // Once the output reports that it stopped, returned buffers stay idle.
@@ -227,26 +249,44 @@ void AudioStreamerTest::oversizedPacket_isNeverTaken_andStopsTheOutput()
     QCOMPARE(queues.calls.size(), callsBefore);
 }
 
+// The output reads a buffer's bytes in place until it gives the buffer back: until then a fill leaves
+// the buffer as it is, and the packet waits for a buffer that is free.
+void AudioStreamerTest::bufferWithTheOutput_isNotFilledAgain()
+{
+    const AudioTrack track = readAudioTrack(clip("mulaw7.nut"));
+    QCOMPARE(track.packets.size(), std::size_t(7));
+    RecordingQueues queues;
+    LonePlayer player(queues);
+    player.packets.push(packetOf(track.packets[0]), 0);
+    player->_startAudio();
+    AudioOutputBuffer *sent = queues.last->buffer(0);
+    QCOMPARE(queues.calls.last(), "enqueue 0");
+
+    player.packets.push(packetOf(track.packets[1]), 0);
+    QCOMPARE(player->enqueueBuffer(sent), queue_error::kBufferEnqueuedTwice);
+    QCOMPARE(sent->audioDataByteSize, 100u);
+    QCOMPARE(QByteArray(static_cast<const char *>(sent->audioData), 100), track.packets[0]);
+    QCOMPARE(player.packets.count(), 1);
+
+    queues.last->giveBack(0); // back from the output: it takes the waiting packet
+    QCOMPARE(queues.sent.back().data, track.packets[1]);
+    QCOMPARE(player.packets.count(), 0);
+}
+
 void AudioStreamerTest::stopAudio_onANeverStartedPlayer_doesNothing()
 {
-    const auto reader = openWithoutPlayer(clip("mulaw7.nut"));
-    QVERIFY(reader);
     RecordingQueues queues;
-    const auto player = AudioStreamer::initWithStreamer(*reader, queues.factory());
-    QVERIFY(player);
+    const LonePlayer player(queues);
     player->_stopAudio();
     QCOMPARE(player->state(), AudioStreamer::kSetUp);
     QVERIFY(queues.calls.isEmpty());
 }
 
-// The reader here queues nothing, so every fill parks its buffer.
+// No packet comes here, so every fill parks its buffer.
 void AudioStreamerTest::stateFollowsStartsStopsPausesAndTheQueue()
 {
-    const auto reader = openWithoutPlayer(clip("mulaw7.nut"));
-    QVERIFY(reader);
     RecordingQueues queues;
-    const auto player = AudioStreamer::initWithStreamer(*reader, queues.factory());
-    QVERIFY(player);
+    const LonePlayer player(queues);
     struct Step
     {
         const char *what;
@@ -275,7 +315,7 @@ void AudioStreamerTest::stateFollowsStartsStopsPausesAndTheQueue()
         seen = queues.calls.size();
     }
     QVERIFY(player->started());
-    QCOMPARE(reader->emptyAudioBuffer(), nullptr); // the parked buffer went with its queue
+    QCOMPARE(player->emptyAudioBuffer(), nullptr); // the parked buffers went with their queue
 }
 
 void AudioStreamerTest::queueFailures_areLogged_andLeaveThePlayerQuiet_data()
@@ -308,11 +348,9 @@ void AudioStreamerTest::queueFailures_areLogged_andLeaveThePlayerQuiet()
     QFETCH(int, buffers);
     QFETCH(bool, started);
 
-    const auto reader = openWithoutPlayer(clip("mulaw7.nut"));
-    QVERIFY(reader);
     RecordingQueues queues;
     queues.script = script;
-    const auto player = AudioStreamer::initWithStreamer(*reader, queues.factory());
+    const LonePlayer player(queues);
     LogCapture log;
     player->_startAudio();
 
@@ -331,11 +369,9 @@ void AudioStreamerTest::queueFailures_areLogged_andLeaveThePlayerQuiet()
 // The failed queue is disposed of before its replacement is made.
 void AudioStreamerTest::startThatFailed_isRetriedWithANewQueue()
 {
-    const auto reader = openWithoutPlayer(clip("mulaw7.nut"));
-    QVERIFY(reader);
     RecordingQueues queues;
     queues.script.start = queue_error::kDisposed;
-    const auto player = AudioStreamer::initWithStreamer(*reader, queues.factory());
+    const LonePlayer player(queues);
     player->_startAudio();
     queues.calls.clear();
     queues.script.start = 0;

@@ -20,7 +20,7 @@ public:
     ~CountedPlayer() override { --counts_.alive; }
     void _startAudio() override { ++counts_.starts; }
     void _stopAudio() override { ++counts_.stops; }
-    int enqueueBuffer(camera::AudioOutputBuffer *) override { return 0; }
+    void packetQueued() override {}
 
 private:
     CountingPlayers &counts_;
@@ -52,7 +52,7 @@ QStringList clipArguments(QSize size, double seconds, bool withSound)
 CountingPlayers::CountingPlayers()
 {
     camera::RTSPPlayer::setAudioPlayerFactory(
-        [this](camera::RTSPPlayer &) { return std::make_unique<CountedPlayer>(*this); });
+        [this](const AVCodecContext &, camera::AudioPacketQueue &) { return std::make_unique<CountedPlayer>(*this); });
 }
 
 // A dropped stream's reader ends on the stream's own thread, a little later, and its player counts
