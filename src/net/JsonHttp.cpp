@@ -133,8 +133,11 @@ void JsonHttp::didFailWithError(const QString &reason)
 
 void JsonHttp::Feltoltes()
 {
-    if (copyStatus())
-        emit JsonHttpEvents::shared().statusCopied();
+    if (!copyStatus())
+        return;
+    if (const auto setting = failedSetting())
+        emit JsonHttpEvents::shared().settingFailed(*setting);
+    emit JsonHttpEvents::shared().statusCopied();
 }
 
 } // namespace net

@@ -11,7 +11,8 @@
 
 namespace net {
 
-// Tells listeners (tests, the tour) when exchanges end; nothing in the program needs it.
+// Tells listeners what the exchanges bring: the shell (the failed-setting alert, the history), the
+// irrigation editor's save, tests and the tour.
 class JsonHttpEvents : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
 signals:
     void answered(bool controllerAnswer); // an answer was decoded (or found not to be JSON)
     void failed();                        // transport failure or time-out
+    void settingFailed(const QString &setting); // a copied answer reports this setting failed ("HIBA")
     void statusCopied();                  // Feltoltes copied a controller answer
 };
 
@@ -40,7 +42,7 @@ public:
 
     // The lookup URL of the directory server for this installation.
     static QString directoryLookupUrl();
-    // Copies the status document into the shared state and reports a failed setting (see StatusCopy.h).
+    // Copies the status document into the shared state and tells of a failed setting (see StatusCopy.h).
     static void Feltoltes();
     // Takes the home address from a directory answer in the status document: only a host name
     // or address given as a text; anything else leaves the address unknown.

@@ -1,17 +1,10 @@
 #include "StatusCopy.h"
 
 #include "core/AppState.h"
-#include "ui/Alert.h"
-#include "ui/ScreenText.h"
-
-#include <QCoreApplication>
 
 namespace net {
 
 using core::AppState;
-
-// Setting names are a word or two; room for more would only push the alert's sentence apart.
-static constexpr qsizetype maxSettingNameLength = 80;
 
 static void copyValue(core::JsonValue &field, std::initializer_list<qsizetype> path)
 {
@@ -27,33 +20,14 @@ static void copyFlag(bool &field, std::initializer_list<qsizetype> path)
         field = *flag;
 }
 
-// The controller's names of the settings it may report failed, which the alert shows in the texts'
-// language ("Zuhany" stays as it is in Hungarian, "neck shower" in English). Another name is shown as the
-// controller gives it; a "Lampsett:Zuhany" form is known by its last part.
-static QString settingNameText(const QString &name)
-{
-    static const char *const known[] = {QT_TRANSLATE_NOOP("net::JsonHttp", "Zuhany"),
-                                        QT_TRANSLATE_NOOP("net::JsonHttp", "MedenceLampa"),
-                                        QT_TRANSLATE_NOOP("net::JsonHttp", "Aramoltato")};
-    const QString last = name.section(QLatin1Char(':'), -1);
-    for (const char *setting : known) {
-        if (last == QLatin1String(setting))
-            return QCoreApplication::translate("net::JsonHttp", setting);
-    }
-    return name;
-}
-
-static void reportFailedSetting()
+std::optional<QString> failedSetting()
 {
     const auto &doc = AppState::shared().statusDocument;
     const auto word = core::readPosition(doc, {6, 0});
     if (!word || !word->isString() || word->toString() != QLatin1String("HIBA"))
-        return;
+        return std::nullopt;
     const auto name = core::readPosition(doc, {6, 1});
-    const QString nameText = name ? core::valueText(*name).value_or(QString()) : QString();
-    // Cut the name, not the message, so that an absurdly long one still leaves the sentence whole.
-    ui::AlertCenter::shared().show(
-        QCoreApplication::translate("net::JsonHttp", "Sikertelen %1 beállítás!").arg(ui::screenText(settingNameText(nameText), maxSettingNameLength)));
+    return name ? core::valueText(*name).value_or(QString()) : QString();
 }
 
 bool copyStatus()
@@ -77,7 +51,6 @@ bool copyStatus()
     copyFlag(s.poolLampOn, {3, 15, 2});
     copyFlag(s.counterCurrentOn, {3, 14, 2});
     s.statusReceived = true;
-    reportFailedSetting();
     return true;
 }
 

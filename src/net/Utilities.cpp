@@ -1,15 +1,13 @@
 #include "Utilities.h"
 
-#include "ui/Image.h"
-
 #include <QStandardPaths>
 
 namespace net {
 
+// The program's pictures are compiled into this resource folder by the areas that use them.
 QString Utilities::bundlePath(const QString &fileName)
 {
-    // The pictures compiled into the program: one folder, named by the toolkit that draws them.
-    return ui::Image::resourcePath(fileName);
+    return QStringLiteral(":/assets/") + fileName;
 }
 
 QString Utilities::documentsPath(const QString &fileName)

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Beallitasok.h"
+#include "FailedSettingAlert.h"
 #include "HistorySample.h"
 #include "Log.h"
 #include "RootViewController.h"
@@ -91,6 +92,7 @@ bool AppDelegate::start()
         return false;
     }
     startHistory();
+    showFailedSettingAlerts(this);
     if (!showWindow() || m_layoutFailed)
         return false;
     if (!m_options.tourDir.isEmpty()) {

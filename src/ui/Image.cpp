@@ -2,26 +2,20 @@
 
 #include "Log.h"
 
+#include "net/Utilities.h"
+
 #include <QFile>
 
 namespace ui {
-
-// The program's pictures are compiled into this resource folder by the areas that use them.
-static const QString pictureFolder = QStringLiteral(":/assets/");
 
 Image::Image(const QImage &frame)
     : m_frame(frame)
 {
 }
 
-QString Image::resourcePath(const QString &fileName)
-{
-    return pictureFolder + fileName;
-}
-
 Image Image::named(const QString &fileName)
 {
-    if (fileName.isEmpty() || !QFile::exists(resourcePath(fileName))) {
+    if (fileName.isEmpty() || !QFile::exists(net::Utilities::bundlePath(fileName))) {
         qCWarning(lcUi).noquote() << "no picture named" << fileName;
         return {};
     }
@@ -34,13 +28,13 @@ QUrl Image::url() const
 {
     if (m_name.isEmpty())
         return {};
-    return QUrl(QStringLiteral("qrc") + resourcePath(m_name));
+    return QUrl(QStringLiteral("qrc") + net::Utilities::bundlePath(m_name));
 }
 
 QImage Image::image() const
 {
     if (!m_name.isEmpty())
-        return QImage(resourcePath(m_name));
+        return QImage(net::Utilities::bundlePath(m_name));
     return m_frame;
 }
 

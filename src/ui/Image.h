@@ -16,8 +16,6 @@ public:
     // The picture of that file name among the program's pictures; none (with one log line)
     // when the program has no such picture.
     static Image named(const QString &fileName);
-    // Where the program's pictures live (a Qt resource folder).
-    static QString resourcePath(const QString &fileName);
 
     bool isNull() const { return m_name.isEmpty() && m_frame.isNull(); }
     QString name() const { return m_name; }

@@ -4,7 +4,6 @@
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
-#include "ui/Alert.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -61,7 +60,6 @@ private slots:
     void init()
     {
         state.reset();
-        ui::AlertCenter::shared().clear();
         answered = new QSignalSpy(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered);
         failed = new QSignalSpy(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::failed);
         startSimulator();
@@ -210,20 +208,22 @@ private slots:
         lookUp();
         sim->control("hiba=Lampa");
         state.commandBusy = true;
+        QSignalSpy failures(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::settingFailed);
         QVERIFY(exchange());
         QVERIFY(state.controllerOnline);
         QVERIFY(state.statusDocument && state.statusDocument->size() == 7);
         QCOMPARE(core::valueText(state.outdoorTemperature).value(), QString("0.0"));
-        QVERIFY(ui::AlertCenter::shared().messages().isEmpty());
+        QCOMPARE(failures.count(), 0);
     }
 
-    void aFailedSettingShowsTheAlert()
+    void aFailedSettingIsTold()
     {
         lookUp();
         sim->control("hiba=Lampa");
+        QSignalSpy failures(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::settingFailed);
         QVERIFY(exchange());
-        QCOMPARE(ui::AlertCenter::shared().messages(), QStringList{"Sikertelen Lampa beállítás!"});
-        QTRY_VERIFY_WITH_TIMEOUT(ui::AlertCenter::shared().messages().isEmpty(), 10000);
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Lampa"));
     }
 
     void aQueryThatFormsNoUrlFailsWithoutARequest()

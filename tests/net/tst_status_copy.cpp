@@ -1,12 +1,10 @@
-// The status copy, the failed-setting alert, URL safety and settings, without a network.
+// The status copy, the failed-setting report, URL safety and settings, without a network.
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
 #include "net/UrlText.h"
-#include "ui/Alert.h"
 
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,25 +32,12 @@ QString text(const JsonValue &v)
 
 } // namespace
 
-// The alert's words in English, as the shipped translation has them.
-struct EnglishAlert : QTranslator
-{
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (QByteArray(context) != "net::JsonHttp")
-            return {};
-        if (QByteArray(source) == "Sikertelen %1 beállítás!")
-            return QStringLiteral("Setting %1 failed!");
-        return QByteArray(source) == "Zuhany" ? QStringLiteral("neck shower") : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 class TestStatusCopy : public QObject
 {
     Q_OBJECT
 
     AppState &state = AppState::shared();
+    std::unique_ptr<QSignalSpy> failures; // settings reported failed
 
     void load(const QByteArray &json)
     {
@@ -64,7 +49,7 @@ private slots:
     void init()
     {
         state.reset();
-        ui::AlertCenter::shared().clear();
+        failures = std::make_unique<QSignalSpy>(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::settingFailed);
     }
 
     void copiesEveryFieldOfAFullDocument()
@@ -84,10 +69,10 @@ private slots:
         QCOMPARE(state.showerOn, false);
         QCOMPARE(state.counterCurrentOn, true);
         QCOMPARE(state.poolLampOn, false);
-        QVERIFY(ui::AlertCenter::shared().messages().isEmpty());
+        QCOMPARE(failures->count(), 0);
     }
 
-    void threeGroupsLeavePoolFlagsAndRaiseNoAlert()
+    void threeGroupsLeavePoolFlagsAndReportNoFailure()
     {
         load(R"([[["a","1"],["b","2"],["c","3"],["d","4"],[],["p","999"],["g","0"],["r","1"],["f","0"],)"
              R"(["e","0"],["m","30"]],null,[]])");
@@ -97,7 +82,7 @@ private slots:
         QCOMPARE(text(state.poolTemperature), QString("30"));
         QCOMPARE(state.gateLocked, false);
         QVERIFY(state.showerOn && state.counterCurrentOn && state.poolLampOn);
-        QVERIFY(ui::AlertCenter::shared().messages().isEmpty());
+        QCOMPARE(failures->count(), 0);
     }
 
     void shortDocumentsCopyNothingOrOnlyWhatTheyHold_data()
@@ -129,41 +114,19 @@ private slots:
         net::JsonHttp::Feltoltes();
         QCOMPARE(text(state.outdoorTemperature), QString("0.0"));
         QCOMPARE(state.gateLocked, true);
-        QVERIFY(ui::AlertCenter::shared().messages().isEmpty());
+        QCOMPARE(failures->count(), 0);
     }
 
-    void failedSettingRaisesAnAlertForTwoSeconds()
+    void failedSetting_isToldAtEveryCopy_withItsNameAsGiven()
     {
-        auto &alerts = ui::AlertCenter::shared();
-        QSignalSpy changes(&alerts, &ui::AlertCenter::messagesChanged);
-        load(fullDocument(R"(["HIBA","Ontozo"])"));
-        QElapsedTimer clock;
-        clock.start();
+        load(fullDocument(R"(["HIBA","Lampsett:Zuhany"])"));
         net::JsonHttp::Feltoltes();
-        QCOMPARE(alerts.messages(), QStringList{"Sikertelen Ontozo beállítás!"});
-        net::JsonHttp::Feltoltes(); // every copy that reports it raises a new alert
-        QCOMPARE(alerts.messages().size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().isEmpty(), 10000);
-        QVERIFY2(clock.elapsed() >= ui::AlertCenter::lifetimeMs, "an alert went before its two seconds");
+        net::JsonHttp::Feltoltes(); // every copy that reports it tells it again
+        QCOMPARE(failures->count(), 2);
+        QCOMPARE(failures->at(1).at(0).toString(), QStringLiteral("Lampsett:Zuhany"));
     }
 
-    // The controller's names of pool devices are shown in the texts' language; others as they come.
-    void failedSettingNames_followTheTextsLanguage()
-    {
-        EnglishAlert english;
-        QCoreApplication::installTranslator(&english);
-        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
-        auto &alerts = ui::AlertCenter::shared();
-        for (const char *name : {"Lampsett:Zuhany", "Zuhany", "light:D1"}) {
-            load(fullDocument("[\"HIBA\",\"" + QByteArray(name) + "\"]"));
-            net::JsonHttp::Feltoltes();
-        }
-        QCOMPARE(alerts.messages(), (QStringList{"Setting neck shower failed!", "Setting neck shower failed!",
-                                                 "Setting light:D1 failed!"}));
-        QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().isEmpty(), 10000);
-    }
-
-    void onlyTheExactWordRaisesTheAlert_data()
+    void onlyTheExactWordReportsAFailure_data()
     {
         QTest::addColumn<QByteArray>("error");
         QTest::newRow("lower case") << QByteArray(R"(["hiba","x"])");
@@ -172,12 +135,12 @@ private slots:
         QTest::newRow("empty group") << QByteArray("[]");
     }
 
-    void onlyTheExactWordRaisesTheAlert()
+    void onlyTheExactWordReportsAFailure()
     {
         QFETCH(QByteArray, error);
         load(fullDocument(error.constData()));
         net::JsonHttp::Feltoltes();
-        QVERIFY(ui::AlertCenter::shared().messages().isEmpty());
+        QCOMPARE(failures->count(), 0);
     }
 
     void queryValuesCannotChangeTheUrl_data()
