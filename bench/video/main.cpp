@@ -11,7 +11,7 @@
 
 #include "camera/LiveStream.h"
 #include "camera/screens/Register.h"
-#include "camera/audio/AudioStreamer.h"
+#include "camera/SoundOutput.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/CameraChoices.h"
 #include "camera/screens/Kamerak.h"

@@ -1,7 +1,8 @@
 #pragma once
 /** @brief How far a live stream's picture trails the newest picture the camera has sent by now. */
 
-#include <chrono>
+#include "audio/PresentationClock.h"
+
 #include <deque>
 #include <optional>
 
@@ -27,10 +28,7 @@ public:
     static constexpr double backlogPace = 1.25;
 
     // Seconds on the clock that all times given here are on.
-    static double clockNow()
-    {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
+    static double clockNow() { return PresentationClock::now(); }
 
     // The stream started sending at `at` (seconds).
     void streamStarted(double at) { startedAt_ = at; }

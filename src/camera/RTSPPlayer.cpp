@@ -1,6 +1,6 @@
 #include "RTSPPlayer.h"
 
-#include "AudioPacketQueue.h"
+#include "audio/AudioPacketQueue.h"
 #include "Log.h"
 #include "NameLookup.h"
 

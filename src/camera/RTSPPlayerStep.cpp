@@ -1,7 +1,7 @@
 // Stepping: one call reads packets until one fresh video picture is decoded, queuing audio on the way.
 #include "RTSPPlayer.h"
 
-#include "AudioPacketQueue.h"
+#include "audio/AudioPacketQueue.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

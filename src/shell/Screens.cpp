@@ -4,7 +4,7 @@
 #include "RootViewController.h"
 
 #include "camera/screens/Register.h"
-#include "camera/audio/AudioStreamer.h"
+#include "camera/SoundOutput.h"
 #include "irrigation/Register.h"
 #include "pages/Register.h"
 #include "ui/Layout.h"

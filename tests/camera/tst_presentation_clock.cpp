@@ -1,6 +1,6 @@
 // When a live stream's pictures are seen, as the sound follows it: smooth over a frame's wander, at once
 // after a jump.
-#include "camera/PresentationClock.h"
+#include "camera/audio/PresentationClock.h"
 
 #include <QtTest>
 

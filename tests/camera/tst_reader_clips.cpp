@@ -2,7 +2,7 @@
 #include "CameraTestSupport.h"
 #include "ReaderTools.h"
 
-#include "camera/AudioPacketQueue.h"
+#include "camera/audio/AudioPacketQueue.h"
 #include "camera/RTSPPlayer.h"
 
 #include <QDir>

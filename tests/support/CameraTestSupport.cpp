@@ -34,7 +34,7 @@ void LogCapture::onQtMessage(QtMsgType type, const QMessageLogContext &context, 
 {
     {
         const std::lock_guard guard(activeCapture->lock_);
-        if (context.category && qstrcmp(context.category, "home.camera") == 0)
+        if (context.category && (qstrcmp(context.category, "home.camera") == 0 || qstrcmp(context.category, "home.camera.audio") == 0))
             activeCapture->camera_ << message;
         activeCapture->everything_ += message + u'\n';
     }

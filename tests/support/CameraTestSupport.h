@@ -1,7 +1,7 @@
 #pragma once
 /** @brief Shared pieces of the camera tests: log capture, clips made by ffmpeg, a recording audio player. */
 
-#include "camera/AudioPlayer.h"
+#include "camera/audio/AudioPlayer.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ public:
     LogCapture(const LogCapture &) = delete;
     LogCapture &operator=(const LogCapture &) = delete;
 
-    QStringList cameraLines() const; // lines of the "home.camera" category
+    QStringList cameraLines() const; // lines of the "home.camera" and "home.camera.audio" categories
     QStringList libraryErrors() const; // FFmpeg lines at error level or worse logged without a context
     QString everything() const; // all text of both logs, to look for what must never be logged
 

@@ -2,9 +2,8 @@
 
 #include "DecodingOutputQueue.h"
 
-#include "camera/AudioPacketQueue.h"
-#include "camera/Log.h"
-#include "camera/RTSPPlayer.h" // only to install the player
+#include "AudioPacketQueue.h"
+#include "Log.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -79,7 +78,7 @@ AudioStreamBasicDescription AudioStreamer::streamDescription(const AVCodecContex
         description.bytesPerFrame = 1;
         description.channelsPerFrame = 1;
         description.bitsPerChannel = 8;
-        qCInfo(lcCamera, "found audio codec mulaw");
+        qCInfo(lcAudio, "found audio codec mulaw");
         break;
     case AV_CODEC_ID_MP3:
         description.formatID = kFormatMP3;
@@ -94,13 +93,13 @@ AudioStreamBasicDescription AudioStreamer::streamDescription(const AVCodecContex
         description.channelsPerFrame = static_cast<std::uint32_t>(context.ch_layout.nb_channels);
         description.bitsPerChannel = 0;
         description.reserved = 0;
-        qCInfo(lcCamera, "audio format %s (%d) is  supported", codecName(context), int(context.codec_id));
+        qCInfo(lcAudio, "audio format %s (%d) is  supported", codecName(context), int(context.codec_id));
         break;
     case AV_CODEC_ID_AC3:
         description.formatID = kFormatAC3;
         break;
     default:
-        qCWarning(lcCamera, "Error: audio format '%s' (%d) is not supported", codecName(context),
+        qCWarning(lcAudio, "Error: audio format '%s' (%d) is not supported", codecName(context),
                   int(context.codec_id));
         description.formatID = kFormatAC3;
         break;
@@ -130,11 +129,11 @@ bool AudioStreamer::createAudioQueue()
     audioStreamBasicDesc_ = streamDescription(*_audioCodecContext);
     if (queues_(audioStreamBasicDesc_, outputCallback, this, audioQueue_) != 0 || !audioQueue_) {
         audioQueue_.reset();
-        qCWarning(lcCamera, "Could not create new output.");
+        qCWarning(lcAudio, "Could not create new output.");
         return false;
     }
     if (audioQueue_->addPropertyListener(kAudioQueueProperty_IsRunning, isRunningListener, this) != 0) {
-        qCWarning(lcCamera, "Could not add propery listener. (kAudioQueueProperty_IsRunning)");
+        qCWarning(lcAudio, "Could not add propery listener. (kAudioQueueProperty_IsRunning)");
         return false;
     }
     allocateBuffers();
@@ -148,7 +147,7 @@ void AudioStreamer::allocateBuffers()
     for (AudioOutputBuffer *&buffer : audioQueueBuffer_) {
         if (audioQueue_->allocateBufferWithPacketDescriptions(bytes, descriptions, &buffer) != 0) {
             buffer = nullptr;
-            qCWarning(lcCamera, "Could not allocate buffer.");
+            qCWarning(lcAudio, "Could not allocate buffer.");
             return;
         }
     }
@@ -160,7 +159,7 @@ QueueStatus AudioStreamer::startQueue()
         return 0;
     const QueueStatus status = audioQueue_ ? audioQueue_->start() : queue_error::kInvalidParameter;
     if (status != 0) {
-        qCWarning(lcCamera, "Could not start audio queue.");
+        qCWarning(lcAudio, "Could not start audio queue.");
         return status;
     }
     started_ = true;
@@ -171,7 +170,7 @@ QueueStatus AudioStreamer::startQueue()
 // later fills run, and in any other state it would stay idle.
 void AudioStreamer::_startAudio()
 {
-    qCInfo(lcCamera, "ready to start audio");
+    qCInfo(lcAudio, "ready to start audio");
     if (started_) {
         if (audioQueue_)
             audioQueue_->start();
@@ -303,7 +302,7 @@ int AudioStreamer::enqueueBuffer(AudioOutputBuffer *buffer)
     if (buffer->packetDescriptionCount > 0) {
         const QueueStatus status = audioQueue_->enqueueBuffer(buffer);
         if (status != 0)
-            qCWarning(lcCamera, "Could not enqueue buffer.");
+            qCWarning(lcAudio, "Could not enqueue buffer.");
         else
             withOutput_.push_back(buffer);
         return status;
@@ -353,14 +352,6 @@ void AudioStreamer::packPackets(AudioOutputBuffer &buffer)
         ++buffer.packetDescriptionCount;
         av_packet_unref(packet);
     }
-}
-
-void installAudioPlayer()
-{
-    RTSPPlayer::setAudioPlayerFactory(
-        [](const AVCodecContext &codec, AudioPacketQueue &packets) -> std::unique_ptr<AudioPlayer> {
-            return AudioStreamer::initWithStreamer(codec, packets);
-        });
 }
 
 } // namespace camera

@@ -4,8 +4,8 @@
 
 #include "AudioOutputQueue.h"
 
-#include "camera/AudioPlayer.h"
-#include "camera/FFmpeg.h"
+#include "AudioPlayer.h"
+#include "camera/ffmpeg/FFmpeg.h"
 
 #include <QObject>
 
@@ -94,8 +94,5 @@ private:
     std::atomic<std::int64_t> state_ = kSetUp;
     std::mutex decodeLock_;
 };
-
-// Makes every reader opened from now on play its sound through an AudioStreamer.
-void installAudioPlayer();
 
 } // namespace camera

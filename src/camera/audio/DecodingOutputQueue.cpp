@@ -3,8 +3,8 @@
 #include "OutputDevice.h"
 #include "PacketDecoder.h"
 
-#include "camera/Log.h"
-#include "camera/PresentationClock.h"
+#include "Log.h"
+#include "PresentationClock.h"
 
 #include <QMediaDevices>
 #include <QTimer>
@@ -397,7 +397,7 @@ void DecodingOutputQueue::finishStopWhenPlayed()
 // sound goes first: closing a Qt sink runs this thread's pending events, and with them a pump.
 void DecodingOutputQueue::replaceLostDevice()
 {
-    qCWarning(lcCamera, "sound device lost: audio keeps time without playing");
+    qCWarning(lcAudio, "sound device lost: audio keeps time without playing");
     handed_ = decoded_;
     pcm_.clear();
     pcmRead_ = 0;

@@ -1,7 +1,7 @@
 #include "OutputDevice.h"
 
-#include "camera/Log.h"
-#include "camera/SoundMute.h"
+#include "Log.h"
+#include "SoundMute.h"
 
 #include <QAudioSink>
 
@@ -54,11 +54,11 @@ std::unique_ptr<OutputDevice> OutputDevice::open(const QAudioDevice &device)
 {
     if (!device.isNull()) {
         if (auto sink = SinkDevice::open(device)) {
-            qCInfo(lcCamera, "audio output: %s", qUtf8Printable(device.description()));
+            qCInfo(lcAudio, "audio output: %s", qUtf8Printable(device.description()));
             return sink;
         }
     }
-    qCInfo(lcCamera, "no sound device: audio keeps time without playing");
+    qCInfo(lcAudio, "no sound device: audio keeps time without playing");
     return openClock();
 }
 

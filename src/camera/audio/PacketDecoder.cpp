@@ -1,6 +1,6 @@
 #include "PacketDecoder.h"
 
-#include "camera/Log.h"
+#include "Log.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -208,7 +208,7 @@ void PacketDecoder::logFailure(const QString &what)
     if (failureLogged_)
         return;
     failureLogged_ = true;
-    qCWarning(lcCamera, "%s", qUtf8Printable(what));
+    qCWarning(lcAudio, "%s", qUtf8Printable(what));
 }
 
 void PacketDecoder::flush()

@@ -3,7 +3,7 @@
 
 #include "AudioOutputQueue.h"
 
-#include "camera/FFmpeg.h"
+#include "camera/ffmpeg/FFmpeg.h"
 
 #include <QAudioFormat>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "CameraChoices.h"
 
-#include "camera/SoundMute.h"
+#include "camera/audio/SoundMute.h"
 #include "core/WholeFile.h"
 
 #include <QFile>

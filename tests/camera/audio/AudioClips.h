@@ -1,7 +1,7 @@
 #pragma once
 /** @brief Clips with a test tone, made by ffmpeg at test time, and their audio packets as stored. */
 
-#include "camera/FFmpeg.h"
+#include "camera/ffmpeg/FFmpeg.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,6 +8,7 @@
 #include "PulseServer.h"
 
 #include "camera/RTSPPlayer.h"
+#include "camera/SoundOutput.h"
 #include "camera/audio/AudioStreamer.h"
 
 #include <QtTest>

@@ -5,8 +5,8 @@
 #include "CameraTestSupport.h"
 
 #include "camera/audio/AudioStreamer.h"
-#include "camera/PresentationClock.h"
-#include "camera/SoundMute.h"
+#include "camera/audio/PresentationClock.h"
+#include "camera/audio/SoundMute.h"
 #include "camera/audio/DecodingOutputQueue.h"
 
 #include <QTemporaryDir>

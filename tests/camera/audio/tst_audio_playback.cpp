@@ -5,6 +5,7 @@
 #include "CameraTestSupport.h"
 
 #include "camera/RTSPPlayer.h"
+#include "camera/SoundOutput.h"
 #include "camera/audio/AudioStreamer.h"
 
 #include <QTemporaryDir>

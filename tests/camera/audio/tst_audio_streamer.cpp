@@ -3,7 +3,7 @@
 #include "AudioTestSupport.h"
 #include "CameraTestSupport.h"
 
-#include "camera/AudioPacketQueue.h"
+#include "camera/audio/AudioPacketQueue.h"
 #include "camera/RTSPPlayer.h"
 #include "camera/audio/AudioStreamer.h"
 

@@ -3,7 +3,7 @@
 
 #include "CameraTestSupport.h"
 
-#include "camera/AudioPlayer.h"
+#include "camera/audio/AudioPlayer.h"
 #include "camera/screens/Kamerak.h"
 #include "ui/View.h"
 

@@ -5,7 +5,7 @@
 #include "StandInCameras.h"
 
 #include "camera/screens/Register.h"
-#include "camera/SoundMute.h"
+#include "camera/audio/SoundMute.h"
 #include "camera/screens/CameraChoices.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"

@@ -31,7 +31,7 @@ void AudioPacketQueue::push(ff::PacketPtr packet, double playAt)
         }
     }
     if (logDrop)
-        qCWarning(lcCamera, "audio packets are not taken: keeping only the newest %.1f s", maxSeconds_);
+        qCWarning(lcAudio, "audio packets are not taken: keeping only the newest %.1f s", maxSeconds_);
 }
 
 int AudioPacketQueue::count() const

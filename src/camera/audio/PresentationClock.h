@@ -1,21 +1,24 @@
 #pragma once
 /** @brief When a live stream's pictures are seen, so that its sound can be heard with them. */
 
-#include "LiveLag.h"
-
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 namespace camera {
 
 // The screen's thread notes each picture it takes; the sound's threads ask when a time stamp is seen.
-// Time stamps are in seconds of the stream, times on LiveLag's clock. The picture is the reference:
+// Time stamps are in seconds of the stream, times on now()'s clock. The picture is the reference:
 // it is shown as soon as it can be, and the sound waits for it.
 class PresentationClock
 {
 public:
-    static double now() { return LiveLag::clockNow(); }
+    // The camera code's clock, in seconds: steady, not the wall clock.
+    static double now()
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
     // The picture stamped `pts` is being shown at `at`. Pictures are taken at the window's frames, so each
     // one's moment wanders by a frame or so: the clock follows them smoothly, and jumps only with them

@@ -3,7 +3,7 @@
  *  be heard, under their lock, holding a bounded span of sound. The reader owns it and pushes; the player
  *  takes. */
 
-#include "FFmpeg.h"
+#include "camera/ffmpeg/FFmpeg.h"
 
 #include <deque>
 #include <mutex>
