@@ -1,10 +1,13 @@
-// The status document reader and the copy into the shared state: any bytes as a controller answer.
+// The status document reader, the copy into the shared state and the failed-setting alert: any bytes as
+// a controller answer.
 #include "FuzzSupport.h"
 
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
-#include "ui/Alert.h"
+#include "shell/FailedSettingAlert.h"
 #include "ui/ScreenText.h"
+
+#include <QObject>
 
 using core::AppState;
 
@@ -34,10 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         }
     }
+    const QMetaObject::Connection alert = QObject::connect(
+        &net::JsonHttpEvents::shared(), &net::JsonHttpEvents::settingFailed, [](const QString &setting) {
+            fuzz::require(shell::failedSettingAlertText(setting).size() <= ui::maxScreenTextLength,
+                          "an alert is cut to what the screen shows");
+        });
     net::JsonHttp::Feltoltes();
-    for (const QString &message : ui::AlertCenter::shared().messages())
-        fuzz::require(message.size() <= ui::maxScreenTextLength, "an alert is cut to what the screen shows");
-    ui::AlertCenter::shared().clear();
+    QObject::disconnect(alert);
 
     // What was copied reads back the same from the document as serialised.
     const auto again = core::JsonValue::parse(state.statusDocument->serialize());
