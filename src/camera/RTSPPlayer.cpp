@@ -1,8 +1,8 @@
 #include "RTSPPlayer.h"
 
-#include "audio/AudioPacketQueue.h"
 #include "Log.h"
 #include "NameLookup.h"
+#include "audio/AudioPacketQueue.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -3,12 +3,12 @@
  *  packets for the audio player. */
 
 #include "ArrivalDelay.h"
-#include "audio/AudioPlayer.h"
-#include "ffmpeg/FFmpeg.h"
 #include "IoDeadline.h"
 #include "LiveLag.h"
 #include "Picture.h"
+#include "audio/AudioPlayer.h"
 #include "audio/PresentationClock.h"
+#include "ffmpeg/FFmpeg.h"
 
 #include <QImage>
 #include <QString>

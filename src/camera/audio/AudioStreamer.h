@@ -20,7 +20,8 @@ namespace camera {
 
 // Runs on its reader's thread (the camera stream's), except the output callback and the is-running
 // listener, which run on the output queue's thread. decodeLock_ keeps buffer fills apart and guards
-// the current packet and the parked buffers; inside a fill the packet queue's lock comes second.
+// the current packet and where each buffer is (parked, with the output); inside a fill the packet
+// queue's lock comes second.
 class AudioStreamer final : public AudioPlayer
 {
 public:
