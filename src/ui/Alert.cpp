@@ -1,5 +1,7 @@
 #include "Alert.h"
 
+#include <QJSEngine>
+
 #include "ScreenText.h"
 
 #include <QTimer>
@@ -10,6 +12,12 @@ AlertCenter &AlertCenter::shared()
 {
     static AlertCenter center;
     return center;
+}
+
+AlertCenter *AlertCenter::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    return &shared();
 }
 
 void AlertCenter::show(const QString &text)

@@ -3,12 +3,18 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace ui {
 
 class AlertCenter : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Alerts)
+    QML_SINGLETON
     Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
     Q_PROPERTY(QString current READ current NOTIFY messagesChanged)
 
@@ -17,6 +23,8 @@ public:
     static constexpr int lifetimeMs = 2000;
 
     static AlertCenter &shared();
+    // QML's Alerts: the shared instance, which QML never owns.
+    static AlertCenter *create(QQmlEngine *, QJSEngine *);
 
     // Shows an alert (as screen text); every call shows a new one, each with its own two seconds.
     void show(const QString &text);
@@ -34,6 +42,7 @@ signals:
     void shown(const QString &message);
 
 private:
+    AlertCenter() = default; // the one instance is shared()
     QStringList m_messages;
 };
 

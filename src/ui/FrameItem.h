@@ -5,12 +5,14 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
 class FrameItem : public QQuickItem
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(ui::ImageView *view READ view WRITE setView NOTIFY viewChanged)
 
 public:

@@ -1,5 +1,7 @@
 #include "Presenter.h"
 
+#include <QJSEngine>
+
 #include "Log.h"
 #include "Pointers.h"
 
@@ -13,6 +15,12 @@ Presenter &Presenter::shared()
 {
     static Presenter presenter;
     return presenter;
+}
+
+Presenter *Presenter::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    return &shared();
 }
 
 void Presenter::prune()

@@ -4,6 +4,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace ui {
 
@@ -12,10 +16,14 @@ class Screen;
 class Presenter : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QList<QObject *> screens READ screenObjects NOTIFY changed)
 
 public:
     static Presenter &shared();
+    // QML's Presenter: the shared instance, which QML never owns.
+    static Presenter *create(QQmlEngine *, QJSEngine *);
 
     QList<Screen *> screens() const;
 
@@ -31,6 +39,7 @@ signals:
     void changed();
 
 private:
+    Presenter() = default; // the one instance is shared()
     QList<QObject *> screenObjects() const;
     void prune();
 

@@ -8,9 +8,10 @@
 
 #include <QQmlEngine>
 
-namespace ui {
+// Made by the build from the types the toolkit declares for QML (Otthon.Ui).
+void qml_register_types_Otthon_Ui();
 
-static const char qmlModule[] = "Otthon.Ui";
+namespace ui {
 
 void registerToolkit()
 {
@@ -18,11 +19,13 @@ void registerToolkit()
     if (done)
         return;
     done = true;
-    qmlRegisterType<FrameItem>(qmlModule, 1, 0, "FrameItem");
-    qmlRegisterSingletonInstance(qmlModule, 1, 0, "Alerts", &AlertCenter::shared());
-    qmlRegisterSingletonInstance(qmlModule, 1, 0, "Presenter", &Presenter::shared());
-    Layout::shared().registerScreen<PageContainer>(QStringLiteral("PageViewController"),
-                                                   QUrl(QStringLiteral("qrc:/ui/qml/UiPageContainer.qml")));
+    qml_register_types_Otthon_Ui();
+    Layout::shared().registerScreen<PageContainer>(QStringLiteral("PageViewController"), qmlFile("UiPageContainer.qml"));
+}
+
+QUrl qmlFile(const QString &name)
+{
+    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/Otthon/Ui/qml/") + name);
 }
 
 } // namespace ui

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // Every toolkit piece on one page, each drawing the model of its kind.
 Item {

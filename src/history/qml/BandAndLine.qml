@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // How every history drawing looks: the mean line over its min-max band (ChartLines' means and bands, in
 // this item's pixels), gaps left open. The lists go straight to the paths: the chart's many points are

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // A reading's chart: its name, the period choice, the plot (the min-max band, the mean line, gaps where
 // nothing was recorded, now at the right edge), the axes in local time and the reading's unit, and the

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The irrigation page: the day in words (rain, the zones watering now, the next slot) on a plate, the rain
 // and connection pictures, and the buttons of the three screens below them.

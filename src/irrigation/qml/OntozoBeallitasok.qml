@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The entry editor: zone, hour, minute and duration wheels, the save button and its spinner.
 Item {

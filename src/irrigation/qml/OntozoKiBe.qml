@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // Manual switching: the all-zones and master controls, then one row per zone.
 Item {

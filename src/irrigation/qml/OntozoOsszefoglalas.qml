@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The summary: minutes per zone with each zone's last run, the day's slots on a 24-hour timeline
 // (overlapping ones in the alert colour), then the overlap report under its heading.

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The schedule list: the edit-mode switch above the table, the table on the app's dark panel.
 Item {

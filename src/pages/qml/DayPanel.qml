@@ -1,6 +1,6 @@
 import QtQuick
 import Otthon.History 1.0
-import "qrc:/ui/qml"
+import Otthon.Ui
 import "qrc:/history"
 
 // A reading's last 24 hours across the foot of a page: the mean line in its min-max band, the day's lowest

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // A device's button with the device's name and its state in words under it ("Kapu" / "zárva"), so that
 // the state never rests on the picture's colour alone.

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The connection line of a page: since when the controller is silent, and that the readings are old;
 // before anything is set up, that nothing is, with the button that opens the settings screen.

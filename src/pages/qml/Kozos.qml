@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The indoor page: the three room temperatures, the lamp wheel and the lamp button; the OK
 // prompt and the spinner over the button.

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The outdoor page: header, temperature and pressure, the gate and alarm buttons side by side with their
 // names and states in words, the camera button under them, the temperature's day at the foot; the spinner

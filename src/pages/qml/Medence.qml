@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The pool page: the water temperature, then the three device buttons in a row, each with its
 // name and state, the water's day at the foot; the spinner over the buttons, the OK prompt below them.

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The prompt shown while a recognised long press is held.
 UiLabel {

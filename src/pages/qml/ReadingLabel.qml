@@ -1,6 +1,6 @@
 import QtQuick
 import Otthon.History 1.0
-import "qrc:/ui/qml"
+import Otthon.Ui
 import "qrc:/history"
 
 // A reading on a page, with its last 24 hours as a small line beside it: a tap (or Space, or a screen

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // A column of readings on a dark panel, so they stay readable over the page's picture.
 Rectangle {

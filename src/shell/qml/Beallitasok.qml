@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The settings screen: a title bar with the close button, an optional welcome, the four fields with
 // their captions and the cameras' four names, which scroll (a field that takes the focus scrolls into

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import "qrc:/ui/qml"
-import Otthon.Ui 1.0
+import Otthon.Ui
 
 // The one window. The portrait layout, 414 points wide, keeps its proportions: it scales to the
 // window's height (a tablet or a wall panel), never wider than the window, centred on the dark

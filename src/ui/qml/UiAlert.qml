@@ -1,5 +1,5 @@
 import QtQuick
-import Otthon.Ui 1.0
+import Otthon.Ui
 
 // The alert on screen (message only, no title or buttons), over everything; it goes by itself.
 // It sits at the window's foot, over the page indicator, where it covers no control.

@@ -1,5 +1,5 @@
 import QtQuick
-import Otthon.Ui 1.0
+import Otthon.Ui
 
 // An image view model: a named picture, or a decoded frame, scaled to fill the piece.
 UiView {

@@ -1,5 +1,5 @@
 import QtQuick
-import Otthon.Ui 1.0
+import Otthon.Ui
 
 // Screens presented over everything, newest on top; each covers the portrait column, or the whole
 // window when it fills the window, and the input there.

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The program's window in small: one screen, and the screens presented over it.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // Over the picture while the stream shows none: a spinner while connecting and a short status line,
 // light on a dark plate so that both read against any picture.

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // One camera of the grid: its picture with the camera's aspect, its name in the top right corner (the
 // cameras draw their clock at the left), its own spinner and status line; a tap chooses the camera.

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The full-screen view, over the whole window: the picture lies along the window's long side (its model
 // turns it a quarter turn in a portrait window) and fits it whole at zoom 1; the status and the close and

@@ -1,5 +1,5 @@
 import QtQuick
-import "qrc:/ui/qml"
+import Otthon.Ui
 
 // The camera page: the picture area (the chosen camera's picture in its middle with the camera's
 // aspect, a tap opening the full-screen view; or the grid of all four, a tap on a tile choosing its
