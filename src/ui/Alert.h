@@ -42,7 +42,8 @@ signals:
     void shown(const QString &message);
 
 private:
-    AlertCenter() = default; // the one instance is shared()
+    // Private: QML then takes the shared instance from create() instead of making one of its own.
+    AlertCenter() = default;
     QStringList m_messages;
 };
 

@@ -39,7 +39,8 @@ signals:
     void changed();
 
 private:
-    Presenter() = default; // the one instance is shared()
+    // Private: QML then takes the shared instance from create() instead of making one of its own.
+    Presenter() = default;
     QList<QObject *> screenObjects() const;
     void prune();
 
