@@ -1,8 +1,6 @@
 #pragma once
 /** @brief How far a live stream's picture trails the newest picture the camera has sent by now. */
 
-#include "audio/PresentationClock.h"
-
 #include <deque>
 #include <optional>
 
@@ -27,12 +25,9 @@ public:
     // Reading a backlog goes at least this many times faster than the camera sends.
     static constexpr double backlogPace = 1.25;
 
-    // Seconds on the clock that all times given here are on.
-    static double clockNow() { return PresentationClock::now(); }
-
     // The stream started sending at `at` (seconds).
     void streamStarted(double at) { startedAt_ = at; }
-    // A video packet stamped `pts` was read at `readAt`. Times in seconds.
+    // A video packet stamped `pts` was read at `readAt`. Times in seconds on PresentationClock::now()'s clock.
     void packetRead(double pts, double readAt);
     // Seconds by which a picture stamped `pts` trails the newest one at `now`; 0 before any packet.
     double behind(double pts, double now) const;

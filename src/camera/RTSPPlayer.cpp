@@ -208,7 +208,7 @@ bool RTSPPlayer::openInput(const QString &cameraUrl, bool usesTcp, OpenFailure &
         return false;
     }
     pFormatCtx.reset(input);
-    lag_.streamStarted(LiveLag::clockNow()); // a live input has just been told to play
+    lag_.streamStarted(PresentationClock::now()); // a live input has just been told to play
     // A camera's session description names its codecs and their set-up; analysing its stream would
     // cost a second or more of pictures before the first is shown.
     if (isLiveInput(*pFormatCtx))

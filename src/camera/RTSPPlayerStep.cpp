@@ -36,7 +36,7 @@ bool RTSPPlayer::readNextPacket()
     lastPacketPts_ = packet->pts;
     if (live_ && packet->stream_index == videoStream_ && packet->pts != AV_NOPTS_VALUE) {
         const double pts = static_cast<double>(packet->pts) * av_q2d(pFormatCtx->streams[videoStream_]->time_base);
-        lag_.packetRead(pts, LiveLag::clockNow());
+        lag_.packetRead(pts, PresentationClock::now());
     }
     return true;
 }
@@ -114,7 +114,7 @@ bool RTSPPlayer::isStale(const AVFrame &frame)
         return false;
     const double pts =
         static_cast<double>(frame.best_effort_timestamp) * av_q2d(pFormatCtx->streams[videoStream_]->time_base);
-    const double now = LiveLag::clockNow();
+    const double now = PresentationClock::now();
     catchingUp_ = lag_.behind(pts, now) > (catchingUp_ ? catchUpLagSeconds : maxLagSeconds);
     if (catchingUp_)
         lag_.pictureDropped(pts, now);

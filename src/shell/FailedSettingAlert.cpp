@@ -12,10 +12,8 @@ namespace {
 // Setting names are a word or two; room for more would only push the alert's sentence apart.
 constexpr qsizetype maxSettingNameLength = 80;
 
-// The texts keep the controller client's context, where the translations have them.
-constexpr char context[] = "net::JsonHttp";
-
-// The controller's names of the settings it may report failed, which the alert shows in the texts'
+// The texts keep the controller client's translation context ("net::JsonHttp"), where the translations have
+// them. The controller's names of the settings it may report failed, which the alert shows in the texts'
 // language ("Zuhany" stays as it is in Hungarian, "neck shower" in English). Another name is shown as the
 // controller gives it; a "Lampsett:Zuhany" form is known by its last part.
 QString settingNameText(const QString &name)
@@ -26,7 +24,7 @@ QString settingNameText(const QString &name)
     const QString last = name.section(QLatin1Char(':'), -1);
     for (const char *setting : known) {
         if (last == QLatin1String(setting))
-            return QCoreApplication::translate(context, setting);
+            return QCoreApplication::translate("net::JsonHttp", setting);
     }
     return name;
 }
