@@ -7,6 +7,7 @@
 
 #include <QSize>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 class SegmentedControl;
@@ -17,6 +18,8 @@ namespace history {
 class ChartScreen : public ui::Screen
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ChartScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/SegmentedControl.h")
     Q_PROPERTY(ui::SegmentedControl *Periods READ Periods CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)

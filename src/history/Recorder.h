@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QThread>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -18,6 +19,8 @@ namespace history {
 class Recorder : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(HistoryRecorder)
+    QML_UNCREATABLE("made by the program")
     Q_PROPERTY(QString stateText READ stateText NOTIFY stateChanged)
 
 public:

@@ -6,9 +6,11 @@
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
 #include "ui/SegmentedControl.h"
+#include "ui/Toolkit.h"
 #include "ui/Tour.h"
 
-#include <QQmlEngine>
+// Made by the build from the types the history declares for QML (Otthon.History).
+void qml_register_types_Otthon_History();
 
 namespace history {
 
@@ -39,9 +41,10 @@ static void addTourStops()
 void registerScreens()
 {
     ui::Layout &layout = ui::Layout::shared();
-    layout.registerScreen<ChartScreen>(ChartScreen::identifier, QUrl(QStringLiteral("qrc:/history/Grafikon.qml")));
+    qml_register_types_Otthon_History();
+    layout.registerScreen<ChartScreen>(ChartScreen::identifier,
+                                       ui::qmlFile(QStringLiteral("Otthon.History"), QStringLiteral("Grafikon.qml")));
     layout.registerTransition(ChartScreen::identifier, ChartScreen::identifier, ui::Layout::TransitionKind::Push);
-    qmlRegisterType<Sparkline>("Otthon.History", 1, 0, "Sparkline");
     // The tour keeps every stop it is given: add them once however often the screens register.
     static bool tourStopsAdded = false;
     if (!std::exchange(tourStopsAdded, true))

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace history {
 
@@ -12,6 +13,7 @@ namespace history {
 class Sparkline : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString reading READ reading WRITE setReading NOTIFY readingChanged)
     Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
     Q_PROPERTY(QVariantList bands READ bands NOTIFY linesChanged)

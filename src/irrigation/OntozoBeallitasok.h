@@ -8,6 +8,7 @@
 #include "ui/WheelPicker.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 class Button;
@@ -20,6 +21,8 @@ namespace irrigation {
 class OntozoBeallitasok : public ui::Screen, public ui::PickerDataSource
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(OntozoBeallitasokScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/Spinner.h")

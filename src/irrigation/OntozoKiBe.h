@@ -5,6 +5,7 @@
 #include "ui/Timer.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <array>
 
 namespace ui {
@@ -23,6 +24,8 @@ namespace irrigation {
 class OntozoKiBe : public ui::Screen
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(OntozoKiBeScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/SegmentedControl.h")
     Q_MOC_INCLUDE("ui/Spinner.h")

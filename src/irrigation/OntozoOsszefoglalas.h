@@ -3,9 +3,11 @@
 
 #include "Schedule.h"
 
+#include "ui/Pointers.h"
 #include "ui/Screen.h"
 
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
 
@@ -18,11 +20,13 @@ namespace irrigation {
 class OntozoOsszefoglalas : public ui::Screen
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(OntozoOsszefoglalasScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_PROPERTY(ui::Label *Utkozesduma READ Utkozesduma CONSTANT)
     Q_PROPERTY(ui::Label *Ontozoutkozes READ Ontozoutkozes CONSTANT)
-    Q_PROPERTY(QList<QObject *> nevek READ nevek CONSTANT)
-    Q_PROPERTY(QList<QObject *> idok READ idok CONSTANT)
+    Q_PROPERTY(QQmlListProperty<ui::Label> nevek READ nevekList CONSTANT)
+    Q_PROPERTY(QQmlListProperty<ui::Label> idok READ idokList CONSTANT)
     Q_PROPERTY(QVariantList timeline READ timeline NOTIFY timelineChanged)
     Q_PROPERTY(QStringList lastWatered READ lastWatered NOTIFY lastWateredChanged)
 
@@ -55,8 +59,8 @@ protected:
 private:
     void askLastRuns();
     // The name and total labels in zone order, for the layout to place in rows.
-    QList<QObject *> nevek() const { return {_nev.begin(), _nev.end()}; }
-    QList<QObject *> idok() const { return {_ido.begin(), _ido.end()}; }
+    QQmlListProperty<ui::Label> nevekList() { return ui::qmlList<&OntozoOsszefoglalas::_nev>(this); }
+    QQmlListProperty<ui::Label> idokList() { return ui::qmlList<&OntozoOsszefoglalas::_ido>(this); }
 
     ui::Label *_Utkozesduma = nullptr;
     ui::Label *_Ontozoutkozes = nullptr;

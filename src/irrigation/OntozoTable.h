@@ -6,6 +6,8 @@
 #include "ui/Screen.h"
 #include "ui/TableView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace ui {
 class Switch;
 struct Notification;
@@ -16,6 +18,8 @@ namespace irrigation {
 class OntozoTable : public ui::Screen, public ui::TableDataSource
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(OntozoTableScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Switch.h")
     Q_PROPERTY(ui::Switch *OntozoEdit READ OntozoEdit CONSTANT)
     // The table outlet shares the class's name: C++ reaches it as table(), the layout as OntozoTable.

@@ -6,6 +6,7 @@
 #include "ui/Timer.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 class Label;
@@ -18,6 +19,8 @@ namespace irrigation {
 class OntozoViewController : public ui::Screen
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(OntozoScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")

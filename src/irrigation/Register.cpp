@@ -11,16 +11,20 @@
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
+#include "ui/Toolkit.h"
 #include "ui/Tour.h"
 #include "ui/WheelPicker.h"
 
 #include <algorithm>
 
+// Made by the build from the types the irrigation declares for QML (Otthon.Irrigation).
+void qml_register_types_Otthon_Irrigation();
+
 namespace irrigation {
 
 static QUrl layoutFile(const QString &name)
 {
-    return QUrl(QStringLiteral("qrc:/irrigation/%1.qml").arg(name));
+    return ui::qmlFile(QStringLiteral("Otthon.Irrigation"), name + QStringLiteral(".qml"));
 }
 
 // The tour shows its screens with slots in every state they draw (an overlap, a greyed zone); a
@@ -100,6 +104,7 @@ static void addTourStops()
 
 void registerScreens()
 {
+    qml_register_types_Otthon_Irrigation();
     ui::Layout &layout = ui::Layout::shared();
     layout.registerScreen<OntozoViewController>(QStringLiteral("Ontozo"), layoutFile(QStringLiteral("Ontozo")));
     layout.registerScreen<OntozoKiBe>(QStringLiteral("OntozoKiBe"), layoutFile(QStringLiteral("OntozoKiBe")));

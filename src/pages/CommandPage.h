@@ -7,6 +7,7 @@
 #include "ui/Timer.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <initializer_list>
@@ -30,6 +31,8 @@ namespace pages {
 class CommandPage : public ui::Screen
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CommandPageScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_PROPERTY(ui::Label *Kapcsolat READ Kapcsolat CONSTANT)

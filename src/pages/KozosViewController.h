@@ -5,6 +5,8 @@
 
 #include "ui/WheelPicker.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <array>
 
 namespace ui {
@@ -16,9 +18,11 @@ class Spinner;
 
 namespace pages {
 
-class KozosViewController : public CommandPage, public ui::PickerDataSource
+class KozosViewController : public pages::CommandPage, public ui::PickerDataSource
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(KozosScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")

@@ -5,6 +5,8 @@
 
 #include "ui/Image.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace ui {
 class Button;
 class ImageView;
@@ -14,9 +16,11 @@ class Spinner;
 
 namespace pages {
 
-class Kulso : public CommandPage
+class Kulso : public pages::CommandPage
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(KulsoScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")

@@ -5,6 +5,8 @@
 
 #include "ui/Image.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <array>
 
 namespace ui {
@@ -16,9 +18,11 @@ class Spinner;
 
 namespace pages {
 
-class Medence : public CommandPage
+class Medence : public pages::CommandPage
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(MedenceScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")

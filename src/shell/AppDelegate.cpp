@@ -16,6 +16,7 @@
 #include "net/Settings.h"
 #include "ui/Layout.h"
 #include "ui/PageContainer.h"
+#include "ui/Toolkit.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -28,7 +29,10 @@ Q_LOGGING_CATEGORY(lcShell, "home.shell")
 
 namespace shell {
 
-static const QUrl mainWindowUrl(QStringLiteral("qrc:/shell/Main.qml"));
+static QUrl mainWindowUrl()
+{
+    return ui::qmlFile(QStringLiteral("Otthon.Shell"), QStringLiteral("Main.qml"));
+}
 
 void failStart(const QString &message)
 {
@@ -147,12 +151,12 @@ bool AppDelegate::showWindow()
                                     {QStringLiteral("kiosk"), m_options.fullscreen},
                                     {QStringLiteral("history"), QVariant::fromValue<QObject *>(m_history.get())},
                                     {QStringLiteral("keyboardLocale"), keyboardLocale()}});
-    m_engine->load(mainWindowUrl);
+    m_engine->load(mainWindowUrl());
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {
         failStart(QStringLiteral("cannot create the window from %1 (see the QML errors above)")
-                      .arg(mainWindowUrl.toString()));
+                      .arg(mainWindowUrl().toString()));
         return false;
     }
     return true;

@@ -57,11 +57,6 @@ void Beallitasok::loadView()
     }
 }
 
-QList<QObject *> Beallitasok::cameraNameFields() const
-{
-    return {cameraNameFields_.begin(), cameraNameFields_.end()};
-}
-
 void Beallitasok::viewDidLoad()
 {
     const net::Settings &s = net::Settings::shared();

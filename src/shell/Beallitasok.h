@@ -4,7 +4,10 @@
 
 #include "net/Settings.h"
 #include "net/SettingsProbe.h"
+#include "ui/Pointers.h"
 #include "ui/Screen.h"
+
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <optional>
@@ -21,6 +24,8 @@ namespace shell {
 class Beallitasok : public ui::Screen
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(BeallitasokScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/Spinner.h")
@@ -38,7 +43,7 @@ class Beallitasok : public ui::Screen
     Q_PROPERTY(ui::Label *Allapot READ Allapot CONSTANT)
     Q_PROPERTY(ui::Spinner *Spinner READ Spinner CONSTANT)
     // The cameras' names, 1 to 4 (ui::TextField each); empty: "Kamera 1"...
-    Q_PROPERTY(QList<QObject *> cameraNameFields READ cameraNameFields CONSTANT)
+    Q_PROPERTY(QQmlListProperty<ui::TextField> cameraNameFields READ cameraNameFieldList CONSTANT)
 
 public:
     // The identifier it is registered and opened by.
@@ -56,7 +61,7 @@ public:
     ui::Button *Bezaras() const { return _Bezaras; }
     ui::Label *Allapot() const { return _Allapot; }
     ui::Spinner *Spinner() const { return _Spinner; }
-    QList<QObject *> cameraNameFields() const;
+    QQmlListProperty<ui::TextField> cameraNameFieldList() { return ui::qmlList<&Beallitasok::cameraNameFields_>(this); }
 
     // First start: a welcome above the fields.
     void setFirstRun(bool firstRun);

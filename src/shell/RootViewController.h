@@ -7,12 +7,15 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace shell {
 
 class RootViewController : public ui::Screen, public ui::PageDataSource
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(RootScreen)
+    QML_UNCREATABLE("made by the layout")
 
 public:
     // Page identifiers in page order.

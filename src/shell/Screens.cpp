@@ -11,15 +11,20 @@
 #include "ui/Toolkit.h"
 #include "ui/Tour.h"
 
+// Made by the build from the types the shell declares for QML (Otthon.Shell).
+void qml_register_types_Otthon_Shell();
+
 namespace shell {
 
 void registerScreens()
 {
     ui::registerToolkit();
+    qml_register_types_Otthon_Shell();
     ui::Layout &layout = ui::Layout::shared();
     layout.registerScreen<RootViewController>(QStringLiteral("RootViewController"), QUrl());
     // The settings screen, over everything, from the outdoor page's settings control.
-    layout.registerScreen<Beallitasok>(Beallitasok::screenIdentifier, QUrl(QStringLiteral("qrc:/shell/Beallitasok.qml")));
+    layout.registerScreen<Beallitasok>(Beallitasok::screenIdentifier,
+                                       ui::qmlFile(QStringLiteral("Otthon.Shell"), QStringLiteral("Beallitasok.qml")));
     layout.registerTransition(Beallitasok::screenIdentifier, Beallitasok::screenIdentifier,
                               ui::Layout::TransitionKind::Present);
     ui::Tour::addStop({QStringLiteral("beallitasok"), QStringLiteral("Kulso"),

@@ -4,11 +4,15 @@
 #include "Image.h"
 #include "View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace ui {
 
-class Button : public View
+class Button : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ButtonModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(QUrl pictureSource READ pictureSource NOTIFY pictureChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
 

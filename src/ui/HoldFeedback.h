@@ -4,12 +4,15 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
 class HoldFeedback : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(HoldFeedbackModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(double seconds READ seconds NOTIFY secondsChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY hintChanged)

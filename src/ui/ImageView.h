@@ -4,13 +4,17 @@
 #include "Image.h"
 #include "View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <atomic>
 
 namespace ui {
 
-class ImageView : public View
+class ImageView : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ImageViewModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY hasFrameChanged)
     Q_PROPERTY(QSize drawnSize READ drawnSize NOTIFY drawnSizeChanged)

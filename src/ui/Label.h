@@ -4,11 +4,15 @@
 #include "ScreenText.h"
 #include "View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace ui {
 
-class Label : public View
+class Label : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(LabelModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(bool hasTextColor READ hasTextColor NOTIFY textColorChanged)

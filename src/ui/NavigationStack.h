@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
@@ -11,6 +12,8 @@ class Screen;
 class NavigationStack : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(NavigationStackModel)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Screen.h")
     Q_PROPERTY(ui::Screen *topScreen READ topScreen NOTIFY changed)
     Q_PROPERTY(int depth READ depth NOTIFY changed)

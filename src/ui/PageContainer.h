@@ -6,6 +6,7 @@
 #include "Screen.h"
 
 #include <QColor>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -26,9 +27,11 @@ public:
     virtual int presentationIndex(PageContainer *container) = 0;
 };
 
-class PageContainer : public Screen
+class PageContainer : public ui::Screen
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(PageContainerModel)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/NavigationStack.h")
     Q_PROPERTY(ui::NavigationStack *currentStack READ currentStack NOTIFY currentPageChanged)
     Q_PROPERTY(ui::NavigationStack *neighbourStack READ neighbourStack NOTIFY neighbourChanged)

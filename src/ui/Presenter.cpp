@@ -33,9 +33,9 @@ QList<Screen *> Presenter::screens() const
     return alive(m_screens);
 }
 
-QList<QObject *> Presenter::screenObjects() const
+QQmlListProperty<Screen> Presenter::screenList()
 {
-    return asObjects(screens());
+    return qmlList<&Presenter::screens>(this);
 }
 
 bool Presenter::present(Screen *presenting, Screen *screen)
@@ -69,16 +69,20 @@ void Presenter::dismiss(Screen *screen)
     const qsizetype at = m_screens.indexOf(screen);
     if (at < 0)
         return;
+    QList<Screen *> closed;
     while (m_screens.size() > at) {
         Screen *closing = m_screens.takeLast();
         if (Screen *presenting = closing->m_presenting)
             presenting->m_presented = nullptr;
         closing->viewWillDisappear();
         Timer::invalidateAll(closing);
-        closing->deleteLater();
+        closed.append(closing);
     }
     releaseFreedMemorySoon();
+    // Their layouts go first: a layout never sees its screen gone.
     emit changed();
+    for (Screen *closing : closed)
+        closing->deleteLater();
 }
 
 void Presenter::dismissAll()

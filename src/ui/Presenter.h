@@ -4,7 +4,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmllist.h>
 #include <QtQml/qqmlregistration.h>
+
+Q_MOC_INCLUDE("ui/Screen.h")
 
 class QJSEngine;
 class QQmlEngine;
@@ -18,7 +21,7 @@ class Presenter : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QList<QObject *> screens READ screenObjects NOTIFY changed)
+    Q_PROPERTY(QQmlListProperty<ui::Screen> screens READ screenList NOTIFY changed)
 
 public:
     static Presenter &shared();
@@ -41,7 +44,7 @@ signals:
 private:
     // Private: QML then takes the shared instance from create() instead of making one of its own.
     Presenter() = default;
-    QList<QObject *> screenObjects() const;
+    QQmlListProperty<Screen> screenList();
     void prune();
 
     QList<QPointer<Screen>> m_screens;

@@ -66,9 +66,9 @@ QList<Screen *> Screen::childScreens() const
     return alive(m_children);
 }
 
-QList<QObject *> Screen::childScreenObjects() const
+QQmlListProperty<Screen> Screen::childScreenList()
 {
-    return asObjects(childScreens());
+    return qmlList<&Screen::childScreens>(this);
 }
 
 NavigationStack *Screen::navigationStack() const

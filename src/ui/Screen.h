@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QtQml/qqmllist.h>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
@@ -15,13 +17,15 @@ class NavigationStack;
 class Screen : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ScreenModel)
+    QML_UNCREATABLE("made by the layout")
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
     Q_PROPERTY(QUrl layoutUrl READ layoutUrl CONSTANT)
     Q_PROPERTY(QUrl backgroundSource READ backgroundSource NOTIFY backgroundChanged)
     Q_PROPERTY(bool backgroundTiled READ backgroundTiled NOTIFY backgroundChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundChanged)
     Q_PROPERTY(bool inWindow READ isInWindow WRITE setInWindow NOTIFY inWindowChanged)
-    Q_PROPERTY(QList<QObject *> childScreens READ childScreenObjects NOTIFY childScreensChanged)
+    Q_PROPERTY(QQmlListProperty<ui::Screen> childScreens READ childScreenList NOTIFY childScreensChanged)
     Q_PROPERTY(bool fillsWindow READ fillsWindow CONSTANT)
 
 public:
@@ -96,7 +100,7 @@ private:
     friend class Layout;
     friend class NavigationStack;
     friend class Presenter;
-    QList<QObject *> childScreenObjects() const;
+    QQmlListProperty<Screen> childScreenList();
 
     QString m_identifier;
     QUrl m_layoutUrl;

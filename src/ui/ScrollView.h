@@ -4,6 +4,7 @@
 #include "View.h"
 
 #include <QSizeF>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
@@ -16,9 +17,11 @@ public:
     virtual View *viewForZooming(ScrollView *scrollView) = 0;
 };
 
-class ScrollView : public View
+class ScrollView : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ScrollViewModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(double zoomScale READ zoomScale NOTIFY zoomScaleChanged)
     Q_PROPERTY(double minimumZoomScale READ minimumZoomScale NOTIFY zoomLimitsChanged)
     Q_PROPERTY(double maximumZoomScale READ maximumZoomScale NOTIFY zoomLimitsChanged)

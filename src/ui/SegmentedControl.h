@@ -4,12 +4,15 @@
 #include "View.h"
 
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
-class SegmentedControl : public View
+class SegmentedControl : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SegmentedControlModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QStringList titles READ titles WRITE setTitles NOTIFY titlesChanged)
 

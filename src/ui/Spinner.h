@@ -3,11 +3,15 @@
 
 #include "View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace ui {
 
-class Spinner : public View
+class Spinner : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SpinnerModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(bool animating READ isAnimating NOTIFY animatingChanged)
     // Set while it runs for a control: the control draws it, and the spinner's own place stays empty.
     Q_PROPERTY(bool onControl READ isOnControl NOTIFY animatingChanged)

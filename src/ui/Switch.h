@@ -3,11 +3,15 @@
 
 #include "View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace ui {
 
-class Switch : public View
+class Switch : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SwitchModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(bool on READ isOn NOTIFY onChanged)
 
 public:

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QHash>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
@@ -20,6 +21,8 @@ enum class SelectionStyle { None = 0, Default = 1 };
 class TableCell : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TableCellModel)
+    QML_UNCREATABLE("made by the screen that shows it")
 public:
     TableCell(const QString &reuseIdentifier, QObject *parent);
 
@@ -63,9 +66,11 @@ struct TableRow
 
 class TableRows;
 
-class TableView : public View
+class TableView : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TableViewModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(bool editing READ isEditing NOTIFY editingChanged)
     Q_PROPERTY(QAbstractListModel *rows READ rowsModel CONSTANT)
 

@@ -3,11 +3,15 @@
 
 #include "View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace ui {
 
-class TextField : public View
+class TextField : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TextFieldModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
     Q_PROPERTY(bool secureTextEntry READ isSecureTextEntry WRITE setSecureTextEntry NOTIFY secureTextEntryChanged)

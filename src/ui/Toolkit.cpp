@@ -20,12 +20,14 @@ void registerToolkit()
         return;
     done = true;
     qml_register_types_Otthon_Ui();
-    Layout::shared().registerScreen<PageContainer>(QStringLiteral("PageViewController"), qmlFile("UiPageContainer.qml"));
+    Layout::shared().registerScreen<PageContainer>(QStringLiteral("PageViewController"), qmlFile(QStringLiteral("Otthon.Ui"), QStringLiteral("UiPageContainer.qml")));
 }
 
-QUrl qmlFile(const QString &name)
+QUrl qmlFile(const QString &module, const QString &name)
 {
-    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/Otthon/Ui/qml/") + name);
+    QString path = module;
+    path.replace(QLatin1Char('.'), QLatin1Char('/'));
+    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/%1/qml/%2").arg(path, name));
 }
 
 } // namespace ui

@@ -9,7 +9,7 @@ namespace ui {
 // Call once before the first QML engine is created (safe to call again).
 void registerToolkit();
 
-// The URL of one of the toolkit's QML files (module Otthon.Ui), by file name.
-QUrl qmlFile(const QString &name);
+// The URL of a QML file of one of the program's modules ("Otthon.Ui"), by file name.
+QUrl qmlFile(const QString &module, const QString &name);
 
 } // namespace ui

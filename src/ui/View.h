@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 Q_MOC_INCLUDE("ui/HoldFeedback.h")
 
@@ -17,6 +18,8 @@ class HoldFeedback;
 class View : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ViewModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(bool hidden READ isHidden WRITE setHidden NOTIFY hiddenChanged)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool userInteractionEnabled READ isUserInteractionEnabled WRITE setUserInteractionEnabled

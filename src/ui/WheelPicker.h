@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <QList>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
@@ -21,9 +22,11 @@ public:
     virtual QString titleForRow(WheelPicker *picker, int row, int component) = 0;
 };
 
-class WheelPicker : public View
+class WheelPicker : public ui::View
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WheelPickerModel)
+    QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(int componentCount READ componentCount NOTIFY reloaded)
 
 public:

@@ -33,7 +33,7 @@ class TestLayouts : public QObject
     // Shows the screen the way the program's window hosts one.
     void host(ui::Screen *screen)
     {
-        view = showScreen(screen, ui::qmlFile(QStringLiteral("UiScreen.qml")), warnings);
+        view = showScreen(screen, ui::qmlFile(QStringLiteral("Otthon.Ui"), QStringLiteral("UiScreen.qml")), warnings);
         QVERIFY(view);
     }
 

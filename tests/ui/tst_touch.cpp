@@ -271,7 +271,7 @@ private slots:
         QQuickView host;
         host.setInitialProperties({{"screen", QVariant::fromValue<QObject *>(broken.get())}});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hibas.qml"));
-        host.setSource(ui::qmlFile(QStringLiteral("UiScreen.qml")));
+        host.setSource(ui::qmlFile(QStringLiteral("Otthon.Ui"), QStringLiteral("UiScreen.qml")));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.first().first().toString(), QStringLiteral("Hibas"));
     }

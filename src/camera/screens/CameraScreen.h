@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSize>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -22,8 +23,9 @@ namespace camera {
 class CameraScreen : public ui::Screen
 {
     Q_OBJECT
+    QML_ANONYMOUS
     // The size of the main view's pictures (empty before the first), for the layout to keep their aspect.
-    Q_PROPERTY(QSize frameSize READ frameSize NOTIFY frameSizeChanged)
+    Q_PROPERTY(QSizeF frameSize READ frameSize NOTIFY frameSizeChanged) // QML's size
 
 public:
     // How often the start timer looks whether the screen is on screen yet: the wait is part of the time

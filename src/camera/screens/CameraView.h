@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <memory>
@@ -29,6 +30,8 @@ namespace camera {
 class CameraView : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CameraViewModel)
+    QML_UNCREATABLE("made by its screen")
     Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/Spinner.h")
@@ -36,7 +39,7 @@ class CameraView : public QObject
     Q_PROPERTY(ui::Spinner *spinner READ spinner CONSTANT)
     Q_PROPERTY(ui::Label *status READ status CONSTANT)
     // The size of the pictures shown (empty before the first), for the layout to keep their aspect.
-    Q_PROPERTY(QSize frameSize READ frameSize NOTIFY frameSizeChanged)
+    Q_PROPERTY(QSizeF frameSize READ frameSize NOTIFY frameSizeChanged) // QML's size
 
 public:
     // The layout's picture, spinner and status line; `settings` (or none): a button shown while no

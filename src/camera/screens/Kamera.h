@@ -6,6 +6,7 @@
 
 #include "ui/ScrollView.h"
 
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 class Button;
@@ -16,9 +17,11 @@ class Spinner;
 
 namespace camera {
 
-class Kamera : public CameraScreen, public ui::ScrollViewDelegate
+class Kamera : public camera::CameraScreen, public ui::ScrollViewDelegate
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(KameraScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")

@@ -80,11 +80,6 @@ bool Kamerak::tilesShowPictures() const
     return std::all_of(tiles_.begin(), tiles_.end(), [](const CameraView *tile) { return tile->showsPicture(); });
 }
 
-QList<QObject *> Kamerak::tiles() const
-{
-    return {tiles_.begin(), tiles_.end()};
-}
-
 void Kamerak::viewDidLoad()
 {
     Video1Click = new ui::TapRecognizer(this, [this](ui::GestureRecognizer *r) { Kamera1Set(r); });

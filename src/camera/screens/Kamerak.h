@@ -5,7 +5,10 @@
 
 #include "CameraScreen.h"
 
+#include "ui/Pointers.h"
+
 #include <QSize>
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
 
@@ -21,9 +24,11 @@ class TapRecognizer;
 
 namespace camera {
 
-class Kamerak : public CameraScreen
+class Kamerak : public camera::CameraScreen
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(KamerakScreen)
+    QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")
@@ -42,7 +47,7 @@ class Kamerak : public CameraScreen
     Q_PROPERTY(QSize pictureSize READ pictureSize CONSTANT)
     Q_PROPERTY(QSize tileSize READ tileSize CONSTANT)
     // The grid's four views, in switch order (CameraView: picture, spinner, status, frameSize).
-    Q_PROPERTY(QList<QObject *> tiles READ tiles CONSTANT)
+    Q_PROPERTY(QQmlListProperty<camera::CameraView> tiles READ tileList CONSTANT)
     Q_PROPERTY(bool showsGrid READ showsGrid NOTIFY showsGridChanged)
     // What the switches and tiles call cameras 1 to 4 (the settings' names, else "Kamera 1"...).
     Q_PROPERTY(QStringList cameraNames READ cameraNames CONSTANT)
@@ -89,7 +94,7 @@ public:
     ui::Switch *soundSwitch() const { return soundSwitch_; }
     QSize pictureSize() const { return {pictureWidth, pictureHeight}; }
     QSize tileSize() const { return {(pictureWidth - tileGap) / 2, (pictureHeight - tileGap) / 2}; }
-    QList<QObject *> tiles() const;
+    QQmlListProperty<CameraView> tileList() { return ui::qmlList<&Kamerak::tiles_>(this); }
     bool showsGrid() const { return chosen_ == gridChoice; }
     // The grid's view of switch `k` (1 to 4).
     CameraView *tile(int k) const { return tiles_[k - 1]; }

@@ -6,7 +6,11 @@
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/Switch.h"
+#include "ui/Toolkit.h"
 #include "ui/Tour.h"
+
+// Made by the build from the types the camera screens declare for QML (Otthon.Camera).
+void qml_register_types_Otthon_Camera();
 
 namespace camera {
 namespace {
@@ -71,9 +75,11 @@ void addTourStops()
 
 void registerScreens()
 {
+    qml_register_types_Otthon_Camera();
     ui::Layout &layout = ui::Layout::shared();
-    layout.registerScreen<Kamerak>(QStringLiteral("Kamerak"), QUrl(QStringLiteral("qrc:/camera/Kamerak.qml")));
-    layout.registerScreen<Kamera>(QStringLiteral("Kamera"), QUrl(QStringLiteral("qrc:/camera/Kamera.qml")));
+    const QString module = QStringLiteral("Otthon.Camera");
+    layout.registerScreen<Kamerak>(QStringLiteral("Kamerak"), ui::qmlFile(module, QStringLiteral("Kamerak.qml")));
+    layout.registerScreen<Kamera>(QStringLiteral("Kamera"), ui::qmlFile(module, QStringLiteral("Kamera.qml")));
     layout.registerTransition(Kamerak::pageTransition, QStringLiteral("Kamerak"), ui::Layout::TransitionKind::Push);
     layout.registerTransition(Kamerak::fullVideoTransition, QStringLiteral("Kamera"),
                               ui::Layout::TransitionKind::Present);

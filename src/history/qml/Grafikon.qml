@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Otthon.Ui
+import Otthon.History
 
 // A reading's chart: its name, the period choice, the plot (the min-max band, the mean line, gaps where
 // nothing was recorded, now at the right edge), the axes in local time and the reading's unit, and the
 // summary in words.
 Item {
     id: page
-    property var screen
+    required property ChartScreen screen
 
     UiText {
         x: 2 * Theme.spacing; y: Theme.spacing
@@ -43,13 +45,14 @@ Item {
         Repeater {
             model: page.screen.valueLabels
             delegate: Item {
+                id: valueLine
                 required property var modelData
-                y: modelData.at * plot.height
+                y: valueLine.modelData.at * plot.height
                 width: plot.width
                 Rectangle { width: parent.width; height: 1; color: Theme.separator }
                 UiText {
                     x: -width - 8; y: -height / 2
-                    text: modelData.text
+                    text: valueLine.modelData.text
                     color: Theme.textSecondary
                     font.pixelSize: Theme.smallFontSize
                 }
@@ -58,14 +61,15 @@ Item {
         Repeater {
             model: page.screen.timeLabels
             delegate: Item {
+                id: timeLine
                 required property var modelData
-                x: modelData.at * plot.width
+                x: timeLine.modelData.at * plot.width
                 height: plot.height
                 Rectangle { width: 1; height: parent.height; color: Theme.separator }
                 UiText {
                     // Centred under its tick, but inside the plot's width at either end.
-                    x: Math.max(-parent.x, Math.min(plot.width - parent.x - width, -width / 2)); y: plot.height + 6
-                    text: modelData.text
+                    x: Math.max(-timeLine.x, Math.min(plot.width - timeLine.x - width, -width / 2)); y: plot.height + 6
+                    text: timeLine.modelData.text
                     color: Theme.textSecondary
                     font.pixelSize: Theme.smallFontSize
                 }

@@ -1,11 +1,12 @@
 import QtQuick
 import Otthon.Ui
+import Otthon.Irrigation
 
 // The irrigation page: the day in words (rain, the zones watering now, the next slot) on a plate, the rain
 // and connection pictures, and the buttons of the three screens below them.
 Item {
     id: page
-    property var screen
+    required property OntozoScreen screen
 
     // The connection is told in the page itself, large and in words.
     UiPageHeader {

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Otthon.Ui
+import Otthon.Irrigation
 
 // The entry editor: zone, hour, minute and duration wheels, the save button and its spinner.
 Item {
     id: page
-    property var screen
+    required property OntozoBeallitasokScreen screen
     readonly property real wheelTop: 70
 
     Rectangle {
@@ -20,10 +22,11 @@ Item {
             model: [ { title: qsTr("Zóna"), width: 140 }, { title: qsTr("Óra"), width: 70 },
                      { title: qsTr("Perc"), width: 70 }, { title: qsTr("Időtartam"), width: 80 } ]
             delegate: UiText {
+                id: heading
                 required property var modelData
-                width: modelData.width
+                width: heading.modelData.width
                 horizontalAlignment: Text.AlignHCenter
-                text: modelData.title
+                text: heading.modelData.title
                 color: Theme.textSecondary
                 font.pixelSize: Theme.smallFontSize
             }

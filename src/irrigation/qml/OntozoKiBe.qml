@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Otthon.Ui
+import Otthon.Irrigation
 
 // Manual switching: the all-zones and master controls, then one row per zone.
 Item {
     id: page
-    property var screen
+    required property OntozoKiBeScreen screen
     readonly property real rowHeight: 56
 
     component Panel: Rectangle {
@@ -59,17 +61,18 @@ Item {
                 { text: page.screen.Z6text, zone: page.screen.Z6 }
             ]
             delegate: Item {
+                id: zoneRow
                 required property var modelData
                 width: page.width; height: page.rowHeight
                 Panel {}
                 UiLabel {
                     x: 2 * Theme.spacing; width: 200; anchors.verticalCenter: parent.verticalCenter
-                    model: modelData.text
+                    model: zoneRow.modelData.text
                 }
                 UiSwitch {
                     x: page.width - width - 2 * Theme.spacing; anchors.verticalCenter: parent.verticalCenter
-                    model: modelData.zone
-                    accessibleName: modelData.text.text.trim()
+                    model: zoneRow.modelData.zone
+                    accessibleName: zoneRow.modelData.text.text.trim()
                 }
             }
         }

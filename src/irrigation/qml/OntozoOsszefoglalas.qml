@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Otthon.Ui
+import Otthon.Irrigation
 
 // The summary: minutes per zone with each zone's last run, the day's slots on a 24-hour timeline
 // (overlapping ones in the alert colour), then the overlap report under its heading.
 Item {
     id: page
-    property var screen
+    required property OntozoOsszefoglalasScreen screen
 
     Rectangle {
         id: totals
@@ -22,13 +24,14 @@ Item {
         Repeater {
             model: 6
             delegate: Row {
+                id: zoneTotal
                 required property int index
-                UiLabel { width: 110; model: page.screen.nevek[index] }
+                UiLabel { width: 110; model: page.screen.nevek[zoneTotal.index] }
                 UiText {
                     width: page.width - 4 * Theme.spacing - 110 - 80
                     height: Theme.touchTarget
                     verticalAlignment: Text.AlignVCenter
-                    text: page.screen.lastWatered[index]
+                    text: page.screen.lastWatered[zoneTotal.index]
                     color: Theme.textSecondary
                     font.pixelSize: Theme.smallFontSize
                     elide: Text.ElideRight
@@ -36,7 +39,7 @@ Item {
                 UiLabel {
                     width: 80
                     horizontalAlignment: Text.AlignRight
-                    model: page.screen.idok[index]
+                    model: page.screen.idok[zoneTotal.index]
                 }
             }
         }
@@ -58,9 +61,10 @@ Item {
         Repeater {
             model: 6
             delegate: UiText {
+                id: laneNumber
                 required property int index
-                x: Theme.spacing; y: Theme.spacing + index * day.laneHeight - 3
-                text: index + 1
+                x: Theme.spacing; y: Theme.spacing + laneNumber.index * day.laneHeight - 3
+                text: laneNumber.index + 1
                 color: Theme.textSecondary
                 font.pixelSize: 11
             }
@@ -68,14 +72,15 @@ Item {
         Repeater {
             model: [0, 6, 12, 18, 24]
             delegate: Item {
+                id: hourMark
                 required property int modelData
-                x: day.laneStart + modelData / 24 * (day.width - day.laneStart - Theme.spacing)
+                x: day.laneStart + hourMark.modelData / 24 * (day.width - day.laneStart - Theme.spacing)
                 y: Theme.spacing
                 Rectangle { width: 1; height: 6 * day.laneHeight; color: Theme.separator }
                 UiText {
-                    x: modelData === 0 ? 0 : modelData === 24 ? -width : -width / 2
+                    x: hourMark.modelData === 0 ? 0 : hourMark.modelData === 24 ? -width : -width / 2
                     y: 6 * day.laneHeight + 2
-                    text: (modelData < 10 ? "0" : "") + modelData + ":00"
+                    text: (hourMark.modelData < 10 ? "0" : "") + hourMark.modelData + ":00"
                     color: Theme.textSecondary
                     font.pixelSize: 11
                 }
@@ -84,14 +89,15 @@ Item {
         Repeater {
             model: page.screen.timeline
             delegate: Rectangle {
+                id: slot
                 required property var modelData
                 readonly property real span: day.width - day.laneStart - Theme.spacing
-                x: day.laneStart + modelData.from * span
-                y: Theme.spacing + modelData.lane * day.laneHeight + 1
-                width: Math.max(3, (modelData.to - modelData.from) * span)
+                x: day.laneStart + slot.modelData.from * slot.span
+                y: Theme.spacing + slot.modelData.lane * day.laneHeight + 1
+                width: Math.max(3, (slot.modelData.to - slot.modelData.from) * slot.span)
                 height: day.laneHeight - 2
                 radius: 2
-                color: modelData.conflict ? Theme.danger : Theme.accent
+                color: slot.modelData.conflict ? Theme.danger : Theme.accent
             }
         }
     }

@@ -1,10 +1,11 @@
 import QtQuick
 import Otthon.Ui
+import Otthon.Irrigation
 
 // The schedule list: the edit-mode switch above the table, the table on the app's dark panel.
 Item {
     id: page
-    property var screen
+    required property OntozoTableScreen screen
 
     UiText {
         x: 2 * Theme.spacing

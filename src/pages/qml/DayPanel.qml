@@ -1,13 +1,13 @@
 import QtQuick
-import Otthon.History 1.0
+import Otthon.History
 import Otthon.Ui
-import "qrc:/history"
+import Otthon.Pages
 
 // A reading's last 24 hours across the foot of a page: the mean line in its min-max band, the day's lowest
 // and highest in words; a tap opens the reading's chart (as a tap on the reading does).
 Rectangle {
     id: panel
-    property var pageScreen: null // the page's screen, which opens the chart
+    property CommandPageScreen pageScreen: null // the page's screen, which opens the chart
     property string chart: "" // the reading's name in the history
     property string title: ""
 

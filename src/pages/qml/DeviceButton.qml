@@ -5,7 +5,7 @@ import Otthon.Ui
 // the state never rests on the picture's colour alone.
 Column {
     id: device
-    property var button: null
+    property ButtonModel button: null
     property alias name: caption.text
     property real size: 118
 

@@ -1,11 +1,12 @@
 import QtQuick
 import Otthon.Ui
+import Otthon.Pages
 
 // The indoor page: the three room temperatures, the lamp wheel and the lamp button; the OK
 // prompt and the spinner over the button.
 Item {
     id: page
-    property var screen: null
+    required property KozosScreen screen
 
     UiPageHeader {
         width: parent.width

@@ -1,12 +1,13 @@
 import QtQuick
 import Otthon.Ui
+import Otthon.Pages
 
 // The outdoor page: header, temperature and pressure, the gate and alarm buttons side by side with their
 // names and states in words, the camera button under them, the temperature's day at the foot; the spinner
 // over the buttons, the OK prompt below them all.
 Item {
     id: page
-    property var screen: null
+    required property KulsoScreen screen
 
     UiPageHeader {
         width: parent.width

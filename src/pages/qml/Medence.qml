@@ -1,11 +1,12 @@
 import QtQuick
 import Otthon.Ui
+import Otthon.Pages
 
 // The pool page: the water temperature, then the three device buttons in a row, each with its
 // name and state, the water's day at the foot; the spinner over the buttons, the OK prompt below them.
 Item {
     id: page
-    property var screen: null
+    required property MedenceScreen screen
 
     UiPageHeader {
         width: parent.width

@@ -1,19 +1,20 @@
 import QtQuick
-import Otthon.History 1.0
+import Otthon.History
 import Otthon.Ui
-import "qrc:/history"
+import Otthon.Pages
 
 // A reading on a page, with its last 24 hours as a small line beside it: a tap (or Space, or a screen
 // reader's press) opens its chart.
 UiLabel {
     id: label
-    property var pageScreen: null // the page's screen, which opens the chart
+    property CommandPageScreen pageScreen: null // the page's screen, which opens the chart
     property string chart: "" // the reading's name in the history
 
     property real sparkWidth: 48
     implicitWidth: textWidth + sparkWidth + Theme.spacing
     control: true
-    keyActivate: function() { label.pageScreen.openChart(label.chart) }
+    ownKeyAction: true
+    onKeyActivated: label.pageScreen.openChart(label.chart)
     Accessible.role: Accessible.Button
     Accessible.description: qsTr("Koppintson a grafikonjáért")
     Accessible.onPressAction: label.pageScreen.openChart(label.chart)

@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Otthon.Ui
+import Otthon.Shell
 
 // The settings screen: a title bar with the close button, an optional welcome, the four fields with
 // their captions and the cameras' four names, which scroll (a field that takes the focus scrolls into
 // view above an on-screen keyboard), and below them the two actions and the outcome in words.
 Item {
     id: page
-    property var screen: null
+    required property BeallitasokScreen screen
 
     Rectangle {
         id: bar
@@ -82,17 +84,19 @@ Item {
 
             Caption { text: qsTr("Kamerák neve (ha üres: Kamera 1–4)") }
             Grid {
+                id: names
                 width: parent.width
                 columns: 2
                 spacing: 6
                 Repeater {
                     model: page.screen.cameraNameFields
                     delegate: UiTextField {
-                        required property var modelData
+                        id: nameField
+                        required property TextFieldModel modelData
                         required property int index
-                        model: modelData
-                        width: (parent.width - 6) / 2
-                        Accessible.name: qsTr("Kamera %1 neve").arg(index + 1)
+                        model: nameField.modelData
+                        width: (names.width - 6) / 2
+                        Accessible.name: qsTr("Kamera %1 neve").arg(nameField.index + 1)
                     }
                 }
             }

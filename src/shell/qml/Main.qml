@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Window
+import Otthon.History
+import Otthon.Shell
 import Otthon.Ui
 
 // The one window. The portrait layout, 414 points wide, keeps its proportions: it scales to the
@@ -9,12 +11,12 @@ import Otthon.Ui
 // alert over everything.
 Window {
     id: window
-    required property var rootScreen
+    required property RootScreen rootScreen
     // Full screen at start (kiosk), with the on-screen keyboard in the texts' language.
     property bool kiosk: false
     property string keyboardLocale: "hu_HU"
     // The history recorder (none: the program keeps no history); its trouble is said over the pages.
-    property var history: null
+    property HistoryRecorder history: null
 
     // The layout's own size: the portrait window it was drawn for.
     readonly property real designWidth: Theme.columnWidth
@@ -34,7 +36,8 @@ Window {
     Item {
         id: area
         anchors { top: parent.top; left: parent.left; right: parent.right }
-        height: window.height - (keyboard.item && keyboard.item.active ? keyboard.item.height : 0)
+        readonly property Keyboard panel: keyboard.item as Keyboard
+        height: window.height - (area.panel && area.panel.active ? area.panel.height : 0)
     }
     // The whole window at the layout's scale; the portrait column ("stage") in its middle.
     Item {
@@ -116,8 +119,8 @@ Window {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        source: "qrc:/shell/Keyboard.qml"
-        onLoaded: item.locale = window.keyboardLocale
+        source: "Keyboard.qml"
+        onLoaded: (keyboard.item as Keyboard).locale = window.keyboardLocale
     }
 
     Shortcut {

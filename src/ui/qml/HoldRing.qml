@@ -1,10 +1,11 @@
 import QtQuick
+import Otthon.Ui
 
 // How far a hold has come: a ring round a round control, or the control's outline, filling
 // over the hold time; full and green once the hold is reached, with a tick once it is sent.
 Item {
     id: ring
-    property var feedback: null
+    property HoldFeedbackModel feedback: null
     property bool round: true
     property real radius: 0
     readonly property int phase: ring.feedback ? ring.feedback.phase : 0

@@ -1,9 +1,10 @@
 import QtQuick
+import Otthon.Ui
 
 // Hosts a navigation stack: its top screen, with a back bar above pushed screens.
 Item {
     id: host
-    property var stack: null
+    property NavigationStackModel stack: null
     readonly property bool pushed: host.stack !== null && host.stack.depth > 1
 
     Rectangle {

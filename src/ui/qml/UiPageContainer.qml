@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Otthon.Ui
 
 // Draws a page container (ui::PageContainer): the page (two side by side where the width has room
 // for two of the portrait layout's columns), its neighbour while a swipe is under way, and the page
@@ -6,7 +8,7 @@ import QtQuick
 // enough (or flicked), the pages turn by one.
 Item {
     id: pager
-    property var screen: null
+    property PageContainerModel screen: null
     property real offset: 0
     clip: true
 
@@ -81,11 +83,12 @@ Item {
             Repeater {
                 model: pager.screen ? pager.screen.indicatorCount : 0
                 delegate: Rectangle {
+                    id: dot
                     required property int index
                     width: 8; height: 8; radius: 4
-                    readonly property bool shown: index >= pager.screen.indicatorIndex
-                                                  && index < pager.screen.indicatorIndex + pager.columns
-                    color: shown ? pager.screen.currentIndicatorColor : pager.screen.indicatorColor
+                    readonly property bool shown: dot.index >= pager.screen.indicatorIndex
+                                                  && dot.index < pager.screen.indicatorIndex + pager.columns
+                    color: dot.shown ? pager.screen.currentIndicatorColor : pager.screen.indicatorColor
                 }
             }
         }

@@ -1,12 +1,13 @@
 import QtQuick
+import Otthon.Ui
 
 // The header every page shares: the settings control at the left, the page's title in the middle,
 // and at the right the mark that the controller does not answer.
 Rectangle {
     id: header
     property string title: ""
-    property var settings: null   // the settings button model
-    property var connection: null // the connection picture's model (shown while there is none)
+    property ButtonModel settings: null   // the settings button model
+    property ImageViewModel connection: null // the connection picture's model (shown while there is none)
 
     height: 64
     color: Theme.header
@@ -27,12 +28,16 @@ Rectangle {
         Accessible.name: header.title
     }
     Loader {
+        id: connectionMark
         active: header.connection !== null
         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
         width: 44; height: 44
-        sourceComponent: UiImageView {
-            model: header.connection
-            accessibleName: qsTr("Nincs kapcsolat")
+        sourceComponent: UiImageView { accessibleName: qsTr("Nincs kapcsolat") }
+        Binding {
+            target: connectionMark.item
+            property: "model"
+            value: header.connection
+            when: connectionMark.item !== null
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Otthon.Ui
 
@@ -10,15 +11,16 @@ Item {
     Repeater {
         model: Presenter.screens
         delegate: Rectangle {
-            required property var modelData
-            width: modelData.fillsWindow ? presentation.width : Math.min(presentation.columnWidth, presentation.width)
+            id: presented
+            required property ScreenModel modelData
+            width: presented.modelData.fillsWindow ? presentation.width : Math.min(presentation.columnWidth, presentation.width)
             height: presentation.height
             x: (presentation.width - width) / 2
             color: Theme.background
             MouseArea { anchors.fill: parent } // keeps touches from what lies below
             UiScreen {
                 anchors.fill: parent
-                screen: modelData
+                screen: presented.modelData
             }
         }
     }

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Otthon.Ui
 
 // Hosts one screen (a ui::Screen): its background, its layout file (given the screen as
 // `screen`), and its child screens; tells the screen whether it is in the window.
 Item {
     id: host
-    property var screen: null
+    property ScreenModel screen: null
 
     readonly property bool hasLayout: host.layoutOf(host.screen) !== ""
     readonly property bool shown: host.screen !== null && host.visible && host.Window.window !== null
@@ -35,18 +37,19 @@ Item {
     Repeater {
         model: host.screen ? host.screen.childScreens : []
         delegate: Loader {
-            required property var modelData
+            id: child
+            required property ScreenModel modelData
             anchors.fill: parent
             focus: true
             source: "UiScreen.qml"
-            onLoaded: item.screen = modelData
+            onLoaded: (child.item as UiScreen).screen = child.modelData
         }
     }
 
     function layoutOf(screen) {
         return screen ? screen.layoutUrl.toString() : ""
     }
-    property var shownScreen: null
+    property ScreenModel shownScreen: null
     function show() {
         // Both the first binding and the change handler may ask; the layout loads once.
         if (host.shownScreen === host.screen)
@@ -67,7 +70,7 @@ Item {
         report()
     }
 
-    property var reported: null
+    property ScreenModel reported: null
     function report() {
         if (host.reported && host.reported !== host.screen)
             host.reported.inWindow = false

@@ -9,7 +9,8 @@ UiView {
     busyBeside: true
     round: false
     faded: !(sw.model && sw.model.enabled)
-    keyActivate: function() { sw.model.toggleByUser() }
+    ownKeyAction: true
+    onKeyActivated: sw.model.toggleByUser()
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: sw.model ? sw.model.on : false

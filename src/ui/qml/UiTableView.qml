@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A table model: one row per loaded row; in edit mode each row shows the control of its
@@ -9,7 +10,8 @@ UiView {
     readonly property real rowHeight: Theme.touchTarget + 8
     control: true
     round: false
-    keyActivate: function() { table.activate(list.currentIndex) }
+    ownKeyAction: true
+    onKeyActivated: table.activate(list.currentIndex)
     Accessible.role: Accessible.List
     Keys.onUpPressed: list.decrementCurrentIndex()
     Keys.onDownPressed: list.incrementCurrentIndex()

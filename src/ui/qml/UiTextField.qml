@@ -1,11 +1,12 @@
 import QtQuick
+import Otthon.Ui
 import QtQuick.Controls
 
 // A text field model: its text both ways (typing writes the model), its placeholder, dots for a
 // secret. Tall enough for a finger; the on-screen keyboard comes up for it on a touch panel.
 TextField {
     id: field
-    property var model: null
+    property TextFieldModel model: null
 
     text: field.model ? field.model.text : ""
     onTextEdited: if (field.model) field.model.text = field.text

@@ -1,10 +1,11 @@
 import QtQuick
+import Otthon.Ui
 
 // Forwards the finger (or mouse) on a piece to its model's touch events, over at least a
 // fingertip-sized area.
 MouseArea {
     id: area
-    property var view: null
+    property ViewModel view: null
 
     anchors.centerIn: parent
     width: Math.max(parent.width, Theme.touchTarget)

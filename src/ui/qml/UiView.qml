@@ -21,8 +21,10 @@ Item {
     // What assistive technology reads: what the piece is, and its state in words.
     property string accessibleName: ""
     property string stateText: view.model ? view.model.stateText : ""
-    // Space or Enter let go: a control without touch recognisers sets its own action here.
-    property var keyActivate: null
+    // Space or Enter let go: a control without touch recognisers handles keyActivated instead of
+    // passing the key on to its model as a touch.
+    property bool ownKeyAction: false
+    signal keyActivated()
 
     readonly property bool interactive: view.control && view.model !== null && view.model.acceptsTouches
     readonly property bool holdControl: view.model !== null && view.model.hold.seconds > 0
@@ -40,9 +42,8 @@ Item {
     Accessible.role: view.control ? Accessible.Button : Accessible.StaticText
     Accessible.name: view.accessibleName
     // Qt 6.4 tells assistive technology nothing of a disabled item: a greyed control says it in words.
-    Accessible.description: [view.stateText, view.greyed ? qsTr("nem elérhető") : "", view.disabledReason,
-                             view.holdControl ? qsTr("Tartsa nyomva a kapcsoláshoz") : ""]
-                            .filter(t => t !== "").join(". ")
+    Accessible.description: view.joined([view.stateText, view.greyed ? qsTr("nem elérhető") : "", view.disabledReason,
+                                         view.holdControl ? qsTr("Tartsa nyomva a kapcsoláshoz") : ""], ". ")
     Accessible.focusable: view.control
     Accessible.ignored: !view.visible || (view.accessibleName === "" && !view.control)
     Accessible.onPressAction: if (view.interactive) view.model.performPress()
@@ -107,6 +108,8 @@ Item {
     // repeats as release and press pairs, not every one marked as a repeat: a release ends the press
     // only when no press follows it at once.
     property bool keyDown: false
+    // The texts that are not empty, one after the other (for what assistive technology reads).
+    function joined(texts, separator) { return texts.filter(t => t !== "").join(separator) }
     function centre() { return view.mapToItem(null, view.width / 2, view.height / 2) }
     function isPressKey(event) {
         return event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
@@ -119,7 +122,7 @@ Item {
         if (event.isAutoRepeat || view.keyDown || !view.interactive)
             return
         view.keyDown = true
-        if (view.keyActivate === null)
+        if (!view.ownKeyAction)
             view.model.touchBegan(view.centre())
     }
     Keys.onReleased: (event) => {
@@ -136,8 +139,8 @@ Item {
             if (!view.keyDown)
                 return
             view.keyDown = false
-            if (view.keyActivate !== null)
-                view.keyActivate()
+            if (view.ownKeyAction)
+                view.keyActivated()
             else
                 view.model.touchEnded(view.centre(), true)
         }
@@ -146,7 +149,7 @@ Item {
         keyLetGo.stop()
         if (!activeFocus && view.keyDown) {
             view.keyDown = false
-            if (view.keyActivate === null && view.model)
+            if (!view.ownKeyAction && view.model)
                 view.model.touchCancelled()
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A wheel picker model: one wheel per component; rows and titles come from the picker's data
@@ -17,8 +18,7 @@ UiView {
     Accessible.role: Accessible.SpinBox
     // The first wheel's chosen row, as the wheel shows it ("Lámpa: Terasz").
     property string chosenTitle: ""
-    Accessible.name: [picker.accessibleName, picker.chosenTitle]
-                     .filter(t => t !== "").join(": ")
+    Accessible.name: picker.joined([picker.accessibleName, picker.chosenTitle], ": ")
     Accessible.onIncreaseAction: if (picker.interactive) picker.model.turnByUser(1, 0)
     Accessible.onDecreaseAction: if (picker.interactive) picker.model.turnByUser(-1, 0)
     Keys.onUpPressed: picker.model.turnByUser(-1, 0)

@@ -4,7 +4,7 @@ import Otthon.Ui
 // The program's window in small: one screen, and the screens presented over it.
 Item {
     id: host
-    property var screen: null
+    property ScreenModel screen: null
     UiScreen {
         anchors.fill: parent
         screen: host.screen

@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import Otthon.Ui
+import Otthon.Camera
 
 // Over the picture while the stream shows none: a spinner while connecting and a short status line,
 // light on a dark plate so that both read against any picture.
 Column {
     id: status
-    property var spinner: null // a spinner model
-    property var label: null // a label model; a tap on it tries again
-    property var settings: null // a button model: shown while no password is set
+    property SpinnerModel spinner: null // a spinner model
+    property LabelModel label: null // a label model; a tap on it tries again
+    property ButtonModel settings: null // a button model: shown while no password is set
     property real maxWidth: 360
     property bool compact: false // a tile of the grid: smaller spinner and text
     spacing: Theme.spacing

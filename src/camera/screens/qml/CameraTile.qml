@@ -1,11 +1,12 @@
 import QtQuick
 import Otthon.Ui
+import Otthon.Camera
 
 // One camera of the grid: its picture with the camera's aspect, its name in the top right corner (the
 // cameras draw their clock at the left), its own spinner and status line; a tap chooses the camera.
 Rectangle {
     id: tile
-    property var view // a CameraView: picture, spinner, status, frameSize
+    property CameraViewModel view // a CameraView: picture, spinner, status, frameSize
     property string name
     color: "black"
     clip: true

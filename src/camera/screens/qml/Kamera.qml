@@ -1,5 +1,6 @@
 import QtQuick
 import Otthon.Ui
+import Otthon.Camera
 
 // The full-screen view, over the whole window: the picture lies along the window's long side (its model
 // turns it a quarter turn in a portrait window) and fits it whole at zoom 1; the status and the close and
@@ -9,7 +10,7 @@ import Otthon.Ui
 // so the zoomable piece itself stays upright: the window draws them as they are.
 Item {
     id: view
-    property var screen
+    required property KameraScreen screen
 
     readonly property bool turned: view.screen.ScrollView.rotationDegrees !== 0
     // The band beside the picture at zoom 1 (the picture is centred): above it when turned, at its

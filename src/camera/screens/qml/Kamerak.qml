@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Otthon.Ui
+import Otthon.Camera
 
 // The camera page: the picture area (the chosen camera's picture in its middle with the camera's
 // aspect, a tap opening the full-screen view; or the grid of all four, a tap on a tile choosing its
 // camera), then one switch a camera, the grid's switch and the sound's.
 Item {
     id: page
-    property var screen
+    required property KamerakScreen screen
     readonly property real rowHeight: 52
 
     Rectangle {
@@ -45,12 +47,13 @@ Item {
             Repeater {
                 model: page.screen.tiles
                 delegate: CameraTile {
-                    required property var modelData
+                    id: cameraTile
+                    required property CameraViewModel modelData
                     required property int index
                     width: page.screen.tileSize.width
                     height: page.screen.tileSize.height
-                    view: modelData
-                    name: page.screen.cameraNames[index]
+                    view: cameraTile.modelData
+                    name: page.screen.cameraNames[cameraTile.index]
                 }
             }
         }
@@ -58,30 +61,32 @@ Item {
 
     // A row of the choices: the name, its switch at the end.
     component SwitchRow: Rectangle {
-        property var model
+        id: switchRow
+        property SwitchModel model
         property string name
         height: page.rowHeight
         radius: Theme.radius
         color: Theme.surfaceRaised
         UiText {
             x: Theme.spacing
-            width: parent.width - sw.width - 3 * Theme.spacing
+            width: switchRow.width - sw.width - 3 * Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            text: parent.name
+            text: switchRow.name
             elide: Text.ElideRight
             color: Theme.text
             font.pixelSize: Theme.fontSize
         }
         UiSwitch {
             id: sw
-            x: parent.width - width - Theme.spacing
+            x: switchRow.width - width - Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            model: parent.model
-            accessibleName: parent.name
+            model: switchRow.model
+            accessibleName: switchRow.name
         }
     }
 
     Column {
+        id: choices
         anchors.top: pictureArea.bottom
         anchors.topMargin: Theme.spacing
         x: Theme.spacing
@@ -90,11 +95,12 @@ Item {
         Repeater {
             model: [page.screen.SW1, page.screen.SW2, page.screen.SW3, page.screen.SW4]
             delegate: SwitchRow {
-                required property var modelData
+                id: cameraSwitch
+                required property SwitchModel modelData
                 required property int index
-                width: parent.width
-                model: modelData
-                name: page.screen.cameraNames[index]
+                width: choices.width
+                model: cameraSwitch.modelData
+                name: page.screen.cameraNames[cameraSwitch.index]
             }
         }
         Row {

@@ -1,12 +1,13 @@
 import QtQuick
 import Otthon.Ui
+import Otthon.Camera
 
 // The full view's zoomable picture over a scroll view model: at zoom 1 the whole picture fits the
 // piece with its aspect; zoom goes from 1 to 4 of that, around the pinch centre or the wheel position;
 // a double tap toggles zoom 1 and 2; panning stops at the picture's edges.
 UiView {
     id: scroller
-    property var picture: null // the image view model
+    property ImageViewModel picture: null // the image view model
     property size pictureSize: Qt.size(0, 0)
     clip: true
 
