@@ -18,10 +18,11 @@ namespace {
 // The outdoor page, whose camera button opens the camera page.
 const QString outdoorPage = QStringLiteral("Kulso");
 
-bool showsPicture(ui::Screen *screen)
+// Live: not the picture kept from before, dimmed while the camera connects.
+bool showsLivePicture(ui::Screen *screen)
 {
     auto *camera = qobject_cast<CameraScreen *>(screen);
-    return camera && camera->showsPicture();
+    return camera && camera->showsLivePicture();
 }
 
 Kamerak *openCameraPage(ui::Screen *page)
@@ -67,8 +68,8 @@ ui::Screen *openFullVideo(ui::Screen *page)
 void addTourStops()
 {
     ui::Tour::addStop({QStringLiteral("kamerak-negy"), outdoorPage, openGrid, showsAllFour});
-    ui::Tour::addStop({QStringLiteral("kamerak"), outdoorPage, openFirstCamera, showsPicture});
-    ui::Tour::addStop({QStringLiteral("kamera"), outdoorPage, openFullVideo, showsPicture});
+    ui::Tour::addStop({QStringLiteral("kamerak"), outdoorPage, openFirstCamera, showsLivePicture});
+    ui::Tour::addStop({QStringLiteral("kamera"), outdoorPage, openFullVideo, showsLivePicture});
 }
 
 } // namespace
