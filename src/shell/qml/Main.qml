@@ -36,8 +36,9 @@ Window {
     Item {
         id: area
         anchors { top: parent.top; left: parent.left; right: parent.right }
-        readonly property Keyboard panel: keyboard.item as Keyboard
-        height: window.height - (area.panel && area.panel.active ? area.panel.height : 0)
+        // The keyboard shows while it is active.
+        readonly property Item panel: keyboard.item as Item
+        height: window.height - (area.panel && area.panel.visible ? area.panel.height : 0)
     }
     // The whole window at the layout's scale; the portrait column ("stage") in its middle.
     Item {
@@ -112,7 +113,8 @@ Window {
         }
     }
 
-    // The on-screen keyboard of a touch panel, under whichever field has the focus.
+    // The on-screen keyboard of a touch panel, under whichever field has the focus. Nothing here names its
+    // type: that would load the keyboard's modules with every window, kiosk or not.
     Loader {
         id: keyboard
         active: window.kiosk
@@ -120,7 +122,12 @@ Window {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         source: "Keyboard.qml"
-        onLoaded: (keyboard.item as Keyboard).locale = window.keyboardLocale
+        Binding {
+            target: keyboard.item
+            property: "locale"
+            value: window.keyboardLocale
+            when: keyboard.item !== null
+        }
     }
 
     Shortcut {

@@ -47,6 +47,8 @@ Item {
     Accessible.focusable: view.control
     Accessible.ignored: !view.visible || (view.accessibleName === "" && !view.control)
     Accessible.onPressAction: if (view.interactive) view.model.performPress()
+    // The texts that are not empty, one after the other (for what assistive technology reads).
+    function joined(texts, separator) { return texts.filter(t => t !== "").join(separator) }
 
     Rectangle {
         anchors.fill: parent
@@ -108,8 +110,6 @@ Item {
     // repeats as release and press pairs, not every one marked as a repeat: a release ends the press
     // only when no press follows it at once.
     property bool keyDown: false
-    // The texts that are not empty, one after the other (for what assistive technology reads).
-    function joined(texts, separator) { return texts.filter(t => t !== "").join(separator) }
     function centre() { return view.mapToItem(null, view.width / 2, view.height / 2) }
     function isPressKey(event) {
         return event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
