@@ -136,12 +136,12 @@ static double tapToDrawnMs(QQuickView &view, ChartScreen::Period period)
                                           [&] { drawn = drawn || !chart->summary().isEmpty(); });
     QElapsedTimer t;
     t.start();
-    view.rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(chart));
+    view.rootObject()->setProperty("screen", QVariant::fromValue<ui::Screen *>(chart));
     while (!drawn)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double ms = t.nsecsElapsed() / 1e6;
     QObject::disconnect(swapped);
-    view.rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(nullptr));
+    view.rootObject()->setProperty("screen", QVariant::fromValue<ui::Screen *>(nullptr));
     QCoreApplication::processEvents();
     return ms;
 }

@@ -8,6 +8,7 @@
 #include "CamsimProcess.h"
 #include "PulseServer.h"
 #include "ResidentMemory.h"
+#include "ScreenWindow.h"
 
 #include "camera/LiveStream.h"
 #include "camera/screens/Register.h"
@@ -95,7 +96,11 @@ public:
     void host(ui::Screen *screen)
     {
         ui::Presenter::shared().dismissAll();
-        view_.rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(screen));
+        if (!hostScreen(view_.rootObject(), screen))
+            qFatal("bench: the window's host took no screen");
+        // What the window let go of (layouts, dismissed screens) goes now, before the caller deletes the old
+        // screen at once (the program deletes its screens later, after their layouts).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QQuickView &view() { return view_; }
 

@@ -7,6 +7,8 @@ import QtQuick
 // and presses.
 Item {
     id: view
+    // The piece's model: a ViewModel, or one of its kinds (LabelModel, SwitchModel ...) whose own
+    // properties the piece reads; untyped, as each piece gives it its own kind.
     property var model: null
     // The piece's own drawing; it fades while the control is disabled, the marks over it do not.
     default property alias drawing: body.data

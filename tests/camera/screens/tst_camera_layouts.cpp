@@ -88,7 +88,7 @@ class CameraLayoutsTest : public QObject
     void host(ui::Screen *screen)
     {
         if (view) {
-            view->rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(screen));
+            QVERIFY(hostScreen(view->rootObject(), screen));
             QVERIFY(QTest::qWaitFor([screen] { return screen->isInWindow(); }, kDeadlineMs));
             return;
         }
@@ -147,7 +147,7 @@ private slots:
     {
         ui::Presenter::shared().dismissAll();
         if (view)
-            view->rootObject()->setProperty("screen", QVariant::fromValue<QObject *>(nullptr));
+            QVERIFY(hostScreen(view->rootObject(), nullptr));
         page.reset();
     }
 
