@@ -147,9 +147,9 @@ void AppDelegate::offerSettingsIfIncomplete()
 bool AppDelegate::showWindow()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->setInitialProperties({{QStringLiteral("rootScreen"), QVariant::fromValue<QObject *>(m_root)},
+    m_engine->setInitialProperties({{QStringLiteral("rootScreen"), QVariant::fromValue(m_root)},
                                     {QStringLiteral("kiosk"), m_options.fullscreen},
-                                    {QStringLiteral("history"), QVariant::fromValue<QObject *>(m_history.get())},
+                                    {QStringLiteral("history"), QVariant::fromValue(m_history.get())},
                                     {QStringLiteral("keyboardLocale"), keyboardLocale()}});
     m_engine->load(mainWindowUrl());
     const QList<QObject *> roots = m_engine->rootObjects();

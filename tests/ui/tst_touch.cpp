@@ -269,7 +269,7 @@ private slots:
         broken->loadViewIfNeeded();
         QSignalSpy failed(&ui::Layout::shared(), &ui::Layout::layoutFailed);
         QQuickView host;
-        host.setInitialProperties({{"screen", QVariant::fromValue<QObject *>(broken.get())}});
+        host.setInitialProperties({{"screen", QVariant::fromValue(broken.get())}});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hibas.qml"));
         host.setSource(ui::qmlFile(QStringLiteral("Otthon.Ui"), QStringLiteral("UiScreen.qml")));
         QCOMPARE(failed.count(), 1);
