@@ -5,8 +5,8 @@ import Otthon.Ui
 // before anything is set up, that nothing is, with the button that opens the settings screen.
 Row {
     id: line
-    property LabelModel model: null // the line's label model
-    property ButtonModel settings: null // the settings button model, shown while nothing is set up
+    property LabelModel model: null // the line
+    property ButtonModel settings: null // shown while nothing is set up
     spacing: Theme.spacing
     visible: (line.model !== null && !line.model.hidden) || (line.settings !== null && !line.settings.hidden)
 

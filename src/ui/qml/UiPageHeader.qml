@@ -6,8 +6,8 @@ import Otthon.Ui
 Rectangle {
     id: header
     property string title: ""
-    property ButtonModel settings: null   // the settings button model
-    property ImageViewModel connection: null // the connection picture's model (shown while there is none)
+    property ButtonModel settings: null
+    property ImageViewModel connection: null // the no-connection mark (shown while there is none)
 
     height: 64
     color: Theme.header

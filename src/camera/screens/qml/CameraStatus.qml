@@ -7,9 +7,9 @@ import Otthon.Camera
 // light on a dark plate so that both read against any picture.
 Column {
     id: status
-    property SpinnerModel spinner: null // a spinner model
-    property LabelModel label: null // a label model; a tap on it tries again
-    property ButtonModel settings: null // a button model: shown while no password is set
+    property SpinnerModel spinner: null
+    property LabelModel label: null // a tap on it tries again
+    property ButtonModel settings: null // shown while no password is set
     property real maxWidth: 360
     property bool compact: false // a tile of the grid: smaller spinner and text
     spacing: Theme.spacing

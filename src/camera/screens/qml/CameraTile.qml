@@ -6,7 +6,7 @@ import Otthon.Camera
 // cameras draw their clock at the left), its own spinner and status line; a tap chooses the camera.
 Rectangle {
     id: tile
-    property CameraViewModel view // a CameraView: picture, spinner, status, frameSize
+    property CameraViewModel view // picture, spinner, status, frameSize
     property string name
     color: "black"
     clip: true

@@ -7,7 +7,7 @@ import Otthon.Camera
 // a double tap toggles zoom 1 and 2; panning stops at the picture's edges.
 UiView {
     id: scroller
-    property ImageViewModel picture: null // the image view model
+    property ImageViewModel picture: null
     property size pictureSize: Qt.size(0, 0)
     clip: true
 
