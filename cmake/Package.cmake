@@ -17,7 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtqml-workerscript, qml6-module-qtquick-virtualkeyboard, qt6-virtualkeyboard-plugin, \
-qml6-module-qt-labs-folderlistmodel, libqt6svg6, qt6-qpa-plugins, libqt6sql6-sqlite, qml6-module-qtquick-shapes")
+qml6-module-qt-labs-folderlistmodel, libqt6svg6, qt6-qpa-plugins, libqt6sql6-sqlite, qml6-module-qtquick-shapes, \
+qt6-wayland")
 # The keyring is reached through libsecret, which the keyring library opens at run time.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsecret-1-0")
 # Only the program itself: the simulators and the tests stay in the build tree.

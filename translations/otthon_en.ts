@@ -27,6 +27,46 @@
         <source>Kamera %1 neve</source>
         <translation>Name of camera %1</translation>
     </message>
+    <message>
+        <source>Kijelző</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Fali kijelző: elsötétül, órát mutat, éjjel kikapcsol</source>
+        <translation>Wall panel: dims, shows a clock, switches off at night</translation>
+    </message>
+    <message>
+        <source>Elsötétítés ennyi másodperc után</source>
+        <translation>Dim after this many seconds</translation>
+    </message>
+    <message>
+        <source>Fényerő elsötétítve (százalék)</source>
+        <translation>Brightness when dimmed (percent)</translation>
+    </message>
+    <message>
+        <source>Óra a képernyőn ennyi másodperc után</source>
+        <translation>Clock on the screen after this many seconds</translation>
+    </message>
+    <message>
+        <source>Vissza a főoldalra ennyi másodperc után</source>
+        <translation>Back to the first page after this many seconds</translation>
+    </message>
+    <message>
+        <source>Éjszaka (kezdete és vége)</source>
+        <translation>Night (start and end)</translation>
+    </message>
+    <message>
+        <source>Éjszaka kezdete</source>
+        <translation>Night starts</translation>
+    </message>
+    <message>
+        <source>Éjszaka vége</source>
+        <translation>Night ends</translation>
+    </message>
+    <message>
+        <source>A kaput néző kamera (1–4, 0: nincs)</source>
+        <translation>Camera watching the gate (1–4, 0: none)</translation>
+    </message>
 </context>
 <context>
     <name>DayPanel</name>
@@ -772,6 +812,56 @@
     </message>
 </context>
 <context>
+    <name>panel::RestScreen</name>
+    <message>
+        <source>Kint %1 °C</source>
+        <translation>Outside %1 °C</translation>
+    </message>
+    <message>
+        <source>A kapu állapota ismeretlen</source>
+        <translation>Gate state unknown</translation>
+    </message>
+    <message>
+        <source>A kapu zárva</source>
+        <translation>Gate locked</translation>
+    </message>
+    <message>
+        <source>A kapu nyitva</source>
+        <translation>Gate open</translation>
+    </message>
+    <message>
+        <source>A riasztó állapota ismeretlen</source>
+        <translation>Alarm state unknown</translation>
+    </message>
+    <message>
+        <source>A riasztó élesítve, hibát jelez</source>
+        <translation>Alarm armed, reporting a fault</translation>
+    </message>
+    <message>
+        <source>A riasztó hibát jelez</source>
+        <translation>Alarm reporting a fault</translation>
+    </message>
+    <message>
+        <source>A riasztó élesítve</source>
+        <translation>Alarm armed</translation>
+    </message>
+    <message>
+        <source>A riasztó kikapcsolva</source>
+        <translation>Alarm off</translation>
+    </message>
+    <message>
+        <source>A ház válaszol</source>
+        <translation>The house answers</translation>
+    </message>
+</context>
+<context>
+    <name>panel::ScreenSaverInhibit</name>
+    <message>
+        <source>Kamera látható</source>
+        <translation>Camera on screen</translation>
+    </message>
+</context>
+<context>
     <name>shell::Beallitasok</name>
     <message>
         <source>Beállítások</source>
@@ -912,6 +1002,77 @@
     <message>
         <source>Kamera %1</source>
         <translation>Camera %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DisplayFields</name>
+    <message>
+        <source>0: soha</source>
+        <translation>0: never</translation>
+    </message>
+    <message>
+        <source>ÓÓ:PP, üres: nincs éjszaka</source>
+        <translation>HH:MM, empty: no night</translation>
+    </message>
+    <message>
+        <source>ÓÓ:PP</source>
+        <translation>HH:MM</translation>
+    </message>
+    <message>
+        <source>0: nincs</source>
+        <translation>0: none</translation>
+    </message>
+    <message>
+        <source>0 és %1 közötti egész számú másodperc kell</source>
+        <translation>a whole number of seconds from 0 to %1 is needed</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: óra és perc kell kettősponttal, például 22:30.</source>
+        <translation>%1: hours and minutes with a colon are needed, for example 22:30.</translation>
+    </message>
+    <message>
+        <source>Elsötétítés</source>
+        <translation>Dimming</translation>
+    </message>
+    <message>
+        <source>Fényerő elsötétítve</source>
+        <translation>Brightness when dimmed</translation>
+    </message>
+    <message>
+        <source>0 és 100 közötti egész szám kell</source>
+        <translation>a whole number from 0 to 100 is needed</translation>
+    </message>
+    <message>
+        <source>Óra a képernyőn</source>
+        <translation>Clock on the screen</translation>
+    </message>
+    <message>
+        <source>Vissza a főoldalra</source>
+        <translation>Back to the first page</translation>
+    </message>
+    <message>
+        <source>A kaput néző kamera</source>
+        <translation>Camera watching the gate</translation>
+    </message>
+    <message>
+        <source>0 (nincs) vagy 1–4 kell</source>
+        <translation>0 (none) or 1–4 is needed</translation>
+    </message>
+    <message>
+        <source>Éjszaka kezdete</source>
+        <translation>Night starts</translation>
+    </message>
+    <message>
+        <source>Éjszaka vége</source>
+        <translation>Night ends</translation>
+    </message>
+    <message>
+        <source>Az éjszakának kezdete és vége is kell, vagy egyik sem.</source>
+        <translation>The night needs both a start and an end, or neither.</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,18 @@ void OntozoBeallitasok::INIT()
     _OntozoIdotartam->selectRow(openingRow(valueRowOffset, e.durationMinutes, state.minuteList.size()), 0, false);
     _OntozoOra->selectRow(openingRow(valueRowOffset, t.hour, state.hourList.size()), 0, false);
     _OntozoPerc->selectRow(openingRow(valueRowOffset, t.minute, state.minuteList.size()), 0, false);
+    m_savedRows = wheelRowsNow();
+}
+
+std::array<int, 4> OntozoBeallitasok::wheelRowsNow() const
+{
+    return {_OntozoZonak->selectedRow(0), _OntozoIdotartam->selectedRow(0), _OntozoOra->selectedRow(0),
+            _OntozoPerc->selectedRow(0)};
+}
+
+bool OntozoBeallitasok::hasUnsavedEdits() const
+{
+    return isViewLoaded() && wheelRowsNow() != m_savedRows;
 }
 
 int OntozoBeallitasok::numberOfComponents(ui::WheelPicker *)
@@ -168,6 +180,8 @@ static constexpr double failureShownSeconds = 4.0;
 void OntozoBeallitasok::saveSettled(SaveConfirmation::Outcome outcome)
 {
     const bool saved = outcome == SaveConfirmation::Outcome::Saved;
+    if (saved)
+        m_savedRows = wheelRowsNow();
     _OntozoMentve->setText(saved ? tr("Mentve")
                            : outcome == SaveConfirmation::Outcome::NotTaken
                                ? tr("Nem sikerült menteni: a vezérlő nem vette át")

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+
 namespace ui {
 class Button;
 class Label;
@@ -69,12 +71,16 @@ public:
     int numberOfRows(ui::WheelPicker *picker, int component) override;
     QString titleForRow(ui::WheelPicker *picker, int row, int component) override;
 
+    // A wheel turned away from the entry as it opened (or was last saved).
+    bool hasUnsavedEdits() const override;
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
 
 private:
     ui::WheelPicker *wheel(int tag);
+    std::array<int, 4> wheelRowsNow() const;
     void confirm(const EntryValues &values);
     void saveSettled(SaveConfirmation::Outcome outcome);
 
@@ -86,6 +92,7 @@ private:
     ui::Button *_OntozoBeallitasSet = nullptr;
     ui::Label *_OntozoMentve = nullptr;
     QPointer<SaveConfirmation> confirmation;
+    std::array<int, 4> m_savedRows{};
 };
 
 } // namespace irrigation

@@ -108,12 +108,30 @@ void Settings::load(const QString &path)
     s.cameraPassword = values.value(cameraPasswordKey);
     for (int k = 1; k <= int(s.cameraNames.size()); ++k)
         s.cameraNames[std::size_t(k - 1)] = values.value(cameraNameKey(k)).trimmed();
+    QStringList unusableDisplay;
+    s.display = DisplaySettings::fromValues(values, &unusableDisplay);
+    if (!unusableDisplay.isEmpty())
+        qCWarning(lcNet).noquote() << "settings file" << file << "has unusable" << unusableDisplay.join(QStringLiteral(", "))
+                                   << ": their defaults are used";
 
     // The password may still come from the keyring: only the others are reported here.
     QStringList lacking = s.missing();
     lacking.removeAll(cameraPasswordKey);
     if (!lacking.isEmpty())
         qCWarning(lcNet).noquote() << "settings file" << file << "lacks or has unusable" << lacking.join(QStringLiteral(", "));
+}
+
+// The panel's keys that differ from their defaults, and those the file has already: a file written by hand
+// keeps only the lines its writer chose.
+static settingsfile::Values displayLines(const DisplaySettings &display, const QMap<QString, QString> &old)
+{
+    const settingsfile::Values defaults = DisplaySettings().values();
+    settingsfile::Values lines;
+    for (const auto &line : display.values()) {
+        if (old.contains(line.first) || !defaults.contains(line))
+            lines.append(line);
+    }
+    return lines;
 }
 
 bool Settings::save(const Settings &settings, const QString &path, bool passwordInFile, core::WriteError *error)
@@ -136,7 +154,9 @@ bool Settings::save(const Settings &settings, const QString &path, bool password
         const QString &name = settings.cameraNames[std::size_t(k - 1)];
         values.append({cameraNameKey(k), name.isEmpty() ? std::nullopt : std::optional<QString>(name)});
     }
-    const QByteArray text = settingsfile::update(old.isOpen() ? old.readAll() : QByteArray(), values);
+    const QByteArray oldText = old.isOpen() ? old.readAll() : QByteArray();
+    values.append(displayLines(settings.display, settingsfile::parse(oldText)));
+    const QByteArray text = settingsfile::update(oldText, values);
 
     QDir().mkpath(QFileInfo(file).absolutePath());
     // Owner-only before the first byte is written: the password is never readable by others.

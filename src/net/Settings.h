@@ -2,6 +2,8 @@
 /** @brief The installation's four settings and the cameras' optional names: read from and written to
  *  the settings file. */
 
+#include "DisplaySettings.h"
+
 #include "core/WholeFile.h"
 
 #include <QString>
@@ -19,6 +21,8 @@ struct Settings
     QString cameraPassword;              // never logged or shown
     // What the camera screens call cameras 1 to 4; empty: their own name ("Kamera 1"...).
     std::array<QString, 4> cameraNames;
+    // How the panel rests (its own keys in the same section).
+    DisplaySettings display;
 
     // Names of the keys in the file.
     static inline const QString directoryHostKey = QStringLiteral("directoryHost");

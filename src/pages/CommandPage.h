@@ -68,6 +68,9 @@ public:
     // `value` as a number with `decimals` places, so that one quantity always reads alike ("13.0" beside
     // "12.8"); a text that is no number, or no `decimals` (-1), as the controller gave it.
     static QString readingText(const QString &value, int decimals);
+    // Temperatures read to a tenth of a degree, the air pressure to a whole hPa.
+    static constexpr int temperatureDecimals = 1;
+    static constexpr int pressureDecimals = 0;
 
 protected:
     void startRefreshTimer();
@@ -91,9 +94,6 @@ protected:
     // The text of a value in a format's single %@, a number with `decimals` places (see readingText); a
     // dash before the first status, since the initial value was never reported by the house.
     static QString withValue(const QString &format, const core::JsonValue &value, int decimals = -1);
-    // Temperatures read to a tenth of a degree, the air pressure to a whole hPa.
-    static constexpr int temperatureDecimals = 1;
-    static constexpr int pressureDecimals = 0;
     // A device's picture for its state, or the unknown-state picture before the first status.
     static ui::Image devicePicture(bool on, const ui::Image &onPicture, const ui::Image &offPicture);
     // A device's state in words, or "ismeretlen" before the first status.

@@ -4,6 +4,8 @@
 #include "FailedSettingAlert.h"
 #include "HistorySample.h"
 #include "Log.h"
+#include "PanelSetup.h"
+#include "PanelTour.h"
 #include "RootViewController.h"
 #include "Screens.h"
 #include "TourRunner.h"
@@ -40,8 +42,9 @@ void failStart(const QString &message)
     std::fflush(stderr);
 }
 
-AppDelegate::AppDelegate(Options options)
+AppDelegate::AppDelegate(Options options, std::unique_ptr<panel::Clock> clock)
     : m_options(std::move(options))
+    , m_clock(std::move(clock))
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive)
@@ -54,8 +57,9 @@ AppDelegate::AppDelegate(Options options)
 
 AppDelegate::~AppDelegate()
 {
-    // The window goes before the screens it draws.
+    // The window goes before the screens it draws and the panel it follows.
     m_engine.reset();
+    m_panel.reset();
     delete m_root;
 }
 
@@ -96,10 +100,19 @@ bool AppDelegate::start()
         return false;
     }
     startHistory();
+    Beallitasok::restsByDefault = m_options.fullscreen;
+    if (!m_options.tourDir.isEmpty() && !m_clock) {
+        auto clock = std::make_unique<panel::ShiftedClock>();
+        m_tourClock = clock.get();
+        m_clock = std::move(clock);
+    }
+    m_panel = std::make_unique<PanelSetup>(m_root, m_options.fullscreen, std::move(m_clock));
     showFailedSettingAlerts(this);
     if (!showWindow() || m_layoutFailed)
         return false;
     if (!m_options.tourDir.isEmpty()) {
+        if (m_tourClock)
+            addPanelTourStops(m_panel.get(), m_tourClock);
         m_tour = new TourRunner(m_window, m_root, m_options.tourDir, this);
         m_tour->start();
     }
@@ -150,6 +163,7 @@ bool AppDelegate::showWindow()
     m_engine->setInitialProperties({{QStringLiteral("rootScreen"), QVariant::fromValue(m_root)},
                                     {QStringLiteral("kiosk"), m_options.fullscreen},
                                     {QStringLiteral("history"), QVariant::fromValue(m_history.get())},
+                                    {QStringLiteral("panel"), QVariant::fromValue(m_panel->panel())},
                                     {QStringLiteral("keyboardLocale"), keyboardLocale()}});
     m_engine->load(mainWindowUrl());
     const QList<QObject *> roots = m_engine->rootObjects();
@@ -159,6 +173,9 @@ bool AppDelegate::showWindow()
                       .arg(mainWindowUrl().toString()));
         return false;
     }
+    // Without a window manager nobody acts on the wish for full screen: the window takes the screen itself.
+    if (m_options.fullscreen && m_window->screen())
+        m_window->setGeometry(m_window->screen()->geometry());
     return true;
 }
 

@@ -2,6 +2,7 @@
 /** @brief The application's delegate: page indicator look, settings, the window with the main screen. */
 
 #include "history/Recorder.h"
+#include "panel/Clock.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +16,7 @@ class QQmlApplicationEngine;
 
 namespace shell {
 
+class PanelSetup;
 class RootViewController;
 class TourRunner;
 
@@ -32,7 +34,8 @@ class AppDelegate : public QObject
     Q_OBJECT
 
 public:
-    explicit AppDelegate(Options options);
+    // `clock`: the panel's (tests and the tour set their own); none: the real one.
+    explicit AppDelegate(Options options, std::unique_ptr<panel::Clock> clock = {});
     ~AppDelegate() override;
 
     // Sets the look of every page indicator. Returns true.
@@ -50,6 +53,7 @@ public:
 
     QQuickWindow *window() const { return m_window; }
     RootViewController *rootViewController() const { return m_root; }
+    PanelSetup *panel() const { return m_panel.get(); }
 
 private:
     bool showWindow();
@@ -59,11 +63,14 @@ private:
     void offerSettingsIfIncomplete();
 
     Options m_options;
+    std::unique_ptr<panel::Clock> m_clock; // handed to the panel when it starts
+    panel::ShiftedClock *m_tourClock = nullptr; // the panel's, while touring
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     RootViewController *m_root = nullptr;
     TourRunner *m_tour = nullptr;
     std::unique_ptr<history::Recorder> m_history;
+    std::unique_ptr<PanelSetup> m_panel;
     bool m_layoutFailed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "Beallitasok.h"
 
 #include "Log.h"
+#include "PanelSetup.h"
 
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
@@ -55,6 +56,7 @@ void Beallitasok::loadView()
         cameraNameFields_[std::size_t(k - 1)] = new ui::TextField(this);
         cameraNameFields_[std::size_t(k - 1)]->setPlaceholder(tr("Kamera %1").arg(k));
     }
+    m_display = new DisplayFields(this);
 }
 
 void Beallitasok::viewDidLoad()
@@ -66,12 +68,25 @@ void Beallitasok::viewDidLoad()
     _Jelszo->setText(s.cameraPassword);
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         cameraNameFields_[i]->setText(s.cameraNames[i]);
+    m_display->show(s.display, restsByDefault);
     connect(_JelszoMutat, &ui::Button::tapped, this, &Beallitasok::JelszoMutatAction);
     connect(_Proba, &ui::Button::tapped, this, &Beallitasok::ProbaAction);
     connect(_Mentes, &ui::Button::tapped, this, &Beallitasok::MentesAction);
     connect(_Bezaras, &ui::Button::tapped, this, &Beallitasok::BezarasAction);
     m_probe = new net::SettingsProbe(this);
     connect(m_probe, &net::SettingsProbe::finished, this, &Beallitasok::showProbeResult);
+}
+
+bool Beallitasok::hasUnsavedEdits() const
+{
+    if (!isViewLoaded())
+        return false;
+    const net::Settings &s = net::Settings::shared();
+    bool names = false;
+    for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
+        names = names || cameraNameFields_[i]->text().trimmed() != s.cameraNames[i];
+    return names || _Kiszolgalo->text().trimmed() != s.directoryHost || _Azonosito->text().trimmed() != s.installationId
+           || _Felhasznalo->text() != s.cameraUserName || _Jelszo->text() != s.cameraPassword || m_display->edited();
 }
 
 void Beallitasok::setFirstRun(bool firstRun)
@@ -98,8 +113,16 @@ std::optional<net::Settings> Beallitasok::fieldSettings()
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         s.cameraNames[i] = cameraNameFields_[i]->text().trimmed();
     const QStringList missing = s.missing();
-    if (missing.isEmpty())
+    QString displayProblem;
+    const std::optional<net::DisplaySettings> display = m_display->read(&displayProblem);
+    if (missing.isEmpty() && !display) {
+        say(displayProblem, badNews);
+        return std::nullopt;
+    }
+    if (missing.isEmpty()) {
+        s.display = *display;
         return s;
+    }
     const QString &first = missing.first();
     if (first == net::Settings::directoryHostKey)
         say(tr("A címtár-kiszolgáló címe nem jó: gépnév vagy IP-cím kell, utána kettősponttal a port is "
@@ -240,6 +263,8 @@ void applySettings(const net::Settings &settings)
 {
     net::Settings::shared() = settings;
     camera::Kamerak::setCameraNames(settings.cameraNames);
+    if (PanelSetup *panel = PanelSetup::running())
+        panel->apply(settings.display);
     core::AppState &state = core::AppState::shared();
     state.baseUrl.clear();
     state.homeAddress.clear();

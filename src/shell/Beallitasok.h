@@ -2,6 +2,8 @@
 /** @brief The settings screen ("Beallitasok"): the four settings and the cameras' names, a try of the link,
  *  saving that takes effect at once. */
 
+#include "DisplayFields.h"
+
 #include "net/Settings.h"
 #include "net/SettingsProbe.h"
 #include "ui/Pointers.h"
@@ -44,6 +46,8 @@ class Beallitasok : public ui::Screen
     Q_PROPERTY(ui::Spinner *Spinner READ Spinner CONSTANT)
     // The cameras' names, 1 to 4 (ui::TextField each); empty: "Kamera 1"...
     Q_PROPERTY(QQmlListProperty<ui::TextField> cameraNameFields READ cameraNameFieldList CONSTANT)
+    // How the panel rests ("Kijelző").
+    Q_PROPERTY(shell::DisplayFields *Kijelzo READ Kijelzo CONSTANT)
 
 public:
     // The identifier it is registered and opened by.
@@ -62,6 +66,13 @@ public:
     ui::Label *Allapot() const { return _Allapot; }
     ui::Spinner *Spinner() const { return _Spinner; }
     QQmlListProperty<ui::TextField> cameraNameFieldList() { return ui::qmlList<&Beallitasok::cameraNameFields_>(this); }
+    DisplayFields *Kijelzo() const { return m_display; }
+
+    // Whether rest states run where the settings file does not say (in full screen): the section shows so.
+    static inline bool restsByDefault = false;
+
+    // A field differs from the settings in use.
+    bool hasUnsavedEdits() const override;
 
     // First start: a welcome above the fields.
     void setFirstRun(bool firstRun);
@@ -105,6 +116,7 @@ private:
     ui::Label *_Allapot = nullptr;
     ui::Spinner *_Spinner = nullptr;
     std::array<ui::TextField *, 4> cameraNameFields_{};
+    DisplayFields *m_display = nullptr;
     net::SettingsProbe *m_probe = nullptr;
     QString m_probedInstallation;
 };

@@ -61,6 +61,12 @@ void chooseRenderer(const QGuiApplication &app)
     const QByteArray renderer = glRendererName();
     if (!renderer.isEmpty() && !isSoftwareRasteriser(renderer))
         return;
+    // A Wayland compositor never sees a new picture from the software renderer after its first (the window
+    // stays on its first frame): there OpenGL draws, in software or not.
+    if (!renderer.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        qCInfo(lcShell, "OpenGL runs in software (%s): drawing with it all the same on Wayland", renderer.constData());
+        return;
+    }
     qCInfo(lcShell, "OpenGL runs in software (%s): drawing with Qt Quick's software renderer",
            renderer.isEmpty() ? "none found" : renderer.constData());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

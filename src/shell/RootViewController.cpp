@@ -64,6 +64,38 @@ bool RootViewController::goBack()
     return false;
 }
 
+void RootViewController::goHome()
+{
+    const QList<ui::Screen *> presented = ui::Presenter::shared().screens();
+    for (qsizetype i = presented.size() - 1; i >= 0; --i) {
+        if (presented[i]->hasUnsavedEdits())
+            return;
+        presented[i]->dismiss();
+    }
+    if (!pageViewController)
+        return;
+    for (ui::NavigationStack *stack : {pageViewController->currentStack(), pageViewController->companionStack()}) {
+        if (!stack)
+            continue;
+        const QList<ui::Screen *> screens = stack->viewControllers();
+        for (const ui::Screen *screen : screens) {
+            if (screen->hasUnsavedEdits())
+                return;
+        }
+    }
+    const bool onFirstPage = pageViewController->currentPage()
+                             && pageViewController->currentPage()->identifier() == pageIdentifiers.first();
+    if (onFirstPage) {
+        for (ui::NavigationStack *stack : {pageViewController->currentStack(), pageViewController->companionStack()})
+            if (stack)
+                stack->popToRoot();
+        return;
+    }
+    AppState::shared().commandBusy = false;
+    if (ui::Screen *first = viewControllerAtIndex(0))
+        pageViewController->setViewControllers({first}, ui::PageContainer::Direction::Reverse, false, [](bool) {});
+}
+
 void RootViewController::reftimer(ui::Timer *)
 {
     tolt();

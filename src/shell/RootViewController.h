@@ -33,6 +33,9 @@ public:
     // Closes what lies over the pages, like the back control: the screen presented last (the
     // full-screen camera view), else the screen pushed last. False when only a page is shown.
     Q_INVOKABLE bool goBack();
+    // Back to the first page with nothing over it, as a panel left alone goes: every presented and pushed
+    // screen closes (their cameras with them), except from a screen with unsaved edits down, which stays.
+    void goHome();
 
     // Action of refTimer.
     void reftimer(ui::Timer *timer);

@@ -7,6 +7,7 @@
 #include "camera/SoundOutput.h"
 #include "irrigation/Register.h"
 #include "pages/Register.h"
+#include "panel/Register.h"
 #include "ui/Layout.h"
 #include "ui/Toolkit.h"
 #include "ui/Tour.h"
@@ -19,6 +20,7 @@ namespace shell {
 void registerScreens()
 {
     ui::registerToolkit();
+    panel::registerTypes();
     qml_register_types_Otthon_Shell();
     ui::Layout &layout = ui::Layout::shared();
     layout.registerScreen<RootViewController>(QStringLiteral("RootViewController"), QUrl());

@@ -4,6 +4,8 @@
 #include "RootViewController.h"
 
 #include "Log.h"
+#include "PanelSetup.h"
+#include "PanelTour.h"
 
 #include "core/AppState.h"
 #include "core/WholeFile.h"
@@ -154,6 +156,11 @@ static void collectTexts(QQuickItem *item, const QRectF &window, QStringList &li
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
+    // Scrolled out of a clipping view (a form below its fold): not drawn, so neither read nor cut.
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip() && !up->mapRectToScene(up->boundingRect()).intersects(item->mapRectToScene(item->boundingRect())))
+            return;
+    }
     const QString text = item->inherits("QQuickText") ? item->property("text").toString() : QString();
     if (!text.trimmed().isEmpty()) {
         // Placed along the item's own axes first, so that a turned text is judged where it is drawn.
@@ -196,6 +203,8 @@ void TourRunner::waitUntil(std::function<bool()> ready, int timeoutMs, std::func
 
 void TourRunner::closeOpened()
 {
+    if (PanelSetup *panel = PanelSetup::running())
+        endPanelTourStop(panel);
     ui::Presenter::shared().dismissAll();
     if (ui::NavigationStack *stack = m_root->pageViewController->currentStack())
         stack->popToRoot();

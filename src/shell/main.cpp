@@ -17,6 +17,9 @@ int main(int argc, char *argv[])
     if (commandLine.early(argc, argv).fullscreen) {
         // A touch panel has no keyboard: text fields bring up the on-screen one.
         qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
+        // A kiosk compositor draws no title bar: neither may the window itself (Qt's own has a close button).
+        if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+            qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     }
 
     QGuiApplication app(argc, argv);

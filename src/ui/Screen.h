@@ -76,6 +76,8 @@ public:
 
     // Presented, it covers the whole window, not only the portrait column (the full camera view).
     virtual bool fillsWindow() const { return false; }
+    // It holds edits not saved yet: a panel going back home leaves it open.
+    virtual bool hasUnsavedEdits() const { return false; }
 
     // Its QML host could not draw it: the program ends with the message.
     Q_INVOKABLE void reportLayoutError(const QString &message);

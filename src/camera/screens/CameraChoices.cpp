@@ -9,11 +9,15 @@ namespace camera {
 namespace {
 
 const QByteArray mutedLine = QByteArrayLiteral("muted");
+const QByteArray gateSoundLine = QByteArrayLiteral("gate-sound");
 
 struct Choices
 {
     QString path;
     int chosen = 0; // none yet
+    bool soundOn = true;
+    bool gateSoundOn = false;
+    CameraChoices::Viewing viewing = CameraChoices::Viewing::Usual;
 };
 
 Choices &choices()
@@ -33,7 +37,7 @@ CameraChoices &CameraChoices::shared()
 void CameraChoices::setFile(const QString &path)
 {
     choices() = {path, 0};
-    soundMuted().store(false);
+    apply();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
@@ -43,8 +47,11 @@ void CameraChoices::setFile(const QString &path)
     choices().chosen = ok && k >= 1 ? k : 0;
     for (const QByteArray &line : lines) {
         if (line.trimmed() == mutedLine)
-            soundMuted().store(true);
+            choices().soundOn = false;
+        if (line.trimmed() == gateSoundLine)
+            choices().gateSoundOn = true;
     }
+    apply();
 }
 
 int CameraChoices::chosen(int last, int fallback)
@@ -68,10 +75,36 @@ bool CameraChoices::soundOn()
 
 void CameraChoices::setSoundOn(bool on)
 {
+    Choices &c = choices();
+    if (c.viewing == Viewing::GatePopup) {
+        c.gateSoundOn = on;
+    } else {
+        c.soundOn = on;
+        c.viewing = Viewing::Usual; // turned on at night, it plays
+    }
+    save();
+    apply();
+}
+
+CameraChoices::Viewing CameraChoices::viewing()
+{
+    return choices().viewing;
+}
+
+void CameraChoices::setViewing(Viewing viewing)
+{
+    choices().viewing = viewing;
+    apply();
+}
+
+// The sound output heeds the switch; the screens' buttons follow the signal.
+void CameraChoices::apply()
+{
+    const Choices &c = choices();
+    const bool on = c.viewing == Viewing::GatePopup ? c.gateSoundOn : c.viewing == Viewing::Night ? false : c.soundOn;
     if (soundOn() == on)
         return;
     soundMuted().store(!on);
-    save();
     emit shared().soundOnChanged(on);
 }
 
@@ -81,8 +114,10 @@ void CameraChoices::save()
     if (path.isEmpty())
         return;
     QByteArray content = QByteArray::number(choices().chosen) + '\n';
-    if (!soundOn())
+    if (!choices().soundOn)
         content += mutedLine + '\n';
+    if (choices().gateSoundOn)
+        content += gateSoundLine + '\n';
     core::WriteError error;
     if (!core::writeWholeFile(path, content, 0600, &error))
         qWarning("cannot keep the cameras' choices in %s: %s", qUtf8Printable(path), qUtf8Printable(error.detail));

@@ -7,8 +7,12 @@
 
 namespace camera {
 
-// The file holds the chosen switch's number on its first line and "muted" on a line of its own while
-// the sound is off. A choice that cannot be written is kept for this run; the screens work on without it.
+// The file holds the chosen switch's number on its first line, "muted" on a line of its own while the
+// sound is off, and "gate-sound" once the sound has been turned on during the gate's pop-up. A choice that
+// cannot be written is kept for this run; the screens work on without it.
+//
+// Some viewings start quiet whatever the choice: a camera opened at night (until its sound is turned on),
+// and the gate's pop-up, which follows a choice of its own (off until turned on in a pop-up).
 class CameraChoices : public QObject
 {
     Q_OBJECT
@@ -23,7 +27,12 @@ public:
     static int chosen(int last, int fallback);
     static void setChosen(int k);
     static bool soundOn();
+    // The sound button: the choice of the viewing on show (the pop-up's own, or the cameras').
     static void setSoundOn(bool on);
+
+    enum class Viewing { Usual, Night, GatePopup };
+    static void setViewing(Viewing viewing);
+    static Viewing viewing();
 
 signals:
     void soundOnChanged(bool on);
@@ -31,6 +40,7 @@ signals:
 private:
     CameraChoices() = default;
     static void save();
+    static void apply();
 };
 
 } // namespace camera

@@ -1,16 +1,36 @@
 #include "CameraScreen.h"
 
+#include "ui/Presence.h"
+
 namespace camera {
 
 CameraScreen::CameraScreen(double frameInterval, QObject *parent)
     : ui::Screen(parent)
     , frameInterval_(frameInterval)
 {
+    // Nobody looks at a resting panel: its cameras let go of their streams, and start again on waking.
+    connect(&ui::Presence::shared(), &ui::Presence::restingChanged, this, [this](bool resting) {
+        if (!open_)
+            return;
+        if (resting)
+            pause();
+        else
+            scheduleStart();
+    });
 }
 
 CameraScreen::~CameraScreen()
 {
+    setOpen(false);
     stopViews(); // while the pictures are there to be kept
+}
+
+void CameraScreen::setOpen(bool open)
+{
+    if (open_ == open)
+        return;
+    open_ = open;
+    ui::Presence::shared().cameraScreenOpened(open);
 }
 
 CameraView *CameraScreen::addView(ui::ImageView *picture, ui::Spinner *spinner, ui::Label *status,
@@ -55,6 +75,9 @@ void CameraScreen::retryNow()
 
 void CameraScreen::scheduleStart()
 {
+    setOpen(true);
+    if (ui::Presence::shared().resting())
+        return;
     if (STimer)
         STimer->invalidate();
     STimer = ui::Timer::scheduled(this, startInterval, true, [this](ui::Timer *t) { StartTimer(t); });
@@ -106,6 +129,12 @@ void CameraScreen::viewWillDisappear()
     // Covered by a screen it presented or by one pushed above it, it goes on with its cameras.
     if (presentedScreen() || (navigationStack() && !hasLeftNavigationStack()))
         return;
+    setOpen(false);
+    pause();
+}
+
+void CameraScreen::pause()
+{
     if (STimer)
         STimer->invalidate();
     if (nextFrameTimer)

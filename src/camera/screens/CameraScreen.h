@@ -19,7 +19,8 @@ namespace camera {
 // reads, decodes, scales and reconnects, and each frame tick shows the newest picture and status of every
 // view on show. A view the screen shows no more (another choice on the page) lets go of its stream after
 // the views on show have started, so that a camera shown before and after keeps its stream. Leaving the
-// screen (popped or dismissed, not merely covered) stops both timers and lets go of every stream.
+// screen (popped or dismissed, not merely covered) stops both timers and lets go of every stream; so does a
+// resting panel, until it wakes.
 class CameraScreen : public ui::Screen
 {
     Q_OBJECT
@@ -83,10 +84,15 @@ protected:
 
 private:
     void stopViews();
+    // Both timers stopped and every stream let go of.
+    void pause();
+    // Open from its first start until it is closed; the panel knows whether a camera is open.
+    void setOpen(bool open);
 
     const double frameInterval_;
     QList<CameraView *> views_;
     CameraView *mainView_ = nullptr;
+    bool open_ = false;
 };
 
 } // namespace camera

@@ -101,6 +101,59 @@ Item {
                 }
             }
 
+            // How the panel rests.
+            UiText {
+                topPadding: Theme.spacing * 2
+                text: qsTr("Kijelző")
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+                UiSwitch {
+                    id: restSwitch
+                    model: page.screen.Kijelzo.Pihenes
+                    Accessible.name: restCaption.text
+                }
+                UiText {
+                    id: restCaption
+                    width: parent.width - restSwitch.width - parent.spacing
+                    anchors.verticalCenter: restSwitch.verticalCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Fali kijelző: elsötétül, órát mutat, éjjel kikapcsol")
+                }
+            }
+            Caption { id: dimCaption; text: qsTr("Elsötétítés ennyi másodperc után") }
+            UiTextField { model: page.screen.Kijelzo.Elsotetites; width: parent.width; Accessible.name: dimCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: levelCaption; text: qsTr("Fényerő elsötétítve (százalék)") }
+            UiTextField { model: page.screen.Kijelzo.Fenyero; width: parent.width; Accessible.name: levelCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: clockCaption; text: qsTr("Óra a képernyőn ennyi másodperc után") }
+            UiTextField { model: page.screen.Kijelzo.Ora; width: parent.width; Accessible.name: clockCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: homeCaption; text: qsTr("Vissza a főoldalra ennyi másodperc után") }
+            UiTextField { model: page.screen.Kijelzo.Fooldal; width: parent.width; Accessible.name: homeCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: nightCaption; text: qsTr("Éjszaka (kezdete és vége)") }
+            Row {
+                width: parent.width
+                spacing: 6
+                UiTextField {
+                    model: page.screen.Kijelzo.EjszakaKezdete
+                    width: (parent.width - 6) / 2
+                    Accessible.name: qsTr("Éjszaka kezdete")
+                    inputMethodHints: Qt.ImhPreferNumbers
+                }
+                UiTextField {
+                    model: page.screen.Kijelzo.EjszakaVege
+                    width: (parent.width - 6) / 2
+                    Accessible.name: qsTr("Éjszaka vége")
+                    inputMethodHints: Qt.ImhPreferNumbers
+                }
+            }
+            Caption { id: gateCaption; text: qsTr("A kaput néző kamera (1–4, 0: nincs)") }
+            UiTextField { model: page.screen.Kijelzo.KapuKamera; width: parent.width; Accessible.name: gateCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Otthon.History
+import Otthon.Panel
 import Otthon.Shell
 import Otthon.Ui
 
@@ -17,6 +18,9 @@ Window {
     property string keyboardLocale: "hu_HU"
     // The history recorder (none: the program keeps no history); its trouble is said over the pages.
     property HistoryRecorder history: null
+    // How the panel rests (none: it never does).
+    property PanelModel panel: null
+    readonly property bool resting: window.panel !== null && window.panel.resting
 
     // The layout's own size: the portrait window it was drawn for.
     readonly property real designWidth: Theme.columnWidth
@@ -57,8 +61,9 @@ Window {
             height: parent.height
             anchors.horizontalCenter: parent.horizontalCenter
             clip: true
-            // A presented screen covers the column: what lies below is neither drawn nor read out.
-            visible: Presenter.screens.length === 0
+            // A presented screen covers the column, the rest screen everything: what lies below is neither
+            // drawn nor read out.
+            visible: Presenter.screens.length === 0 && !window.resting
 
             // A focus scope, so that focusing it hands the keyboard back to the page.
             FocusScope {
@@ -102,15 +107,31 @@ Window {
                 }
             }
         }
-        UiPresentationLayer {
+        // Under the rest screen neither is drawn.
+        Item {
             anchors.fill: parent
-            columnWidth: window.designWidth
+            visible: !window.resting
+            UiPresentationLayer {
+                anchors.fill: parent
+                columnWidth: window.designWidth
+            }
+            UiAlert {
+                width: window.designWidth
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
-        UiAlert {
-            width: window.designWidth
-            height: parent.height
-            anchors.horizontalCenter: parent.horizontalCenter
+        RestView {
+            objectName: "restScreen"
+            anchors.fill: parent
+            visible: window.resting
+            model: window.panel ? window.panel.restScreen : null
         }
+    }
+    DimCover {
+        objectName: "dimCover"
+        anchors.fill: parent
+        opacity: window.panel ? window.panel.cover : 0
     }
 
     // The on-screen keyboard of a touch panel, under whichever field has the focus. Nothing here names its
