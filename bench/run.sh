@@ -3,7 +3,8 @@
 # reference run made in the same command.
 #
 # Usage: bench/run.sh [BUILD] [bench_video options, e.g. --seconds 30 --parts sound]   (BUILD defaults to build)
-# The history's part runs first; "--parts history" runs only it, other parts leave it out.
+# The wall panel's part and the history's run first; "--parts panel" or "--parts history" runs only that
+# one, other parts leave both out.
 # BENCH_KEEP=DIR/ keeps each recording of screen and sound there (DIR/<time>.nut), to look at afterwards.
 set -eu
 
@@ -23,10 +24,19 @@ for tool in xvfb-run ffplay; do
 done
 
 case " $* " in
-    *" --parts "*history*) history=only ;;
-    *" --parts "*) history=no ;;
-    *) history=yes ;;
+    *" --parts "*history*) history=only; panel=no ;;
+    *" --parts "*panel*) history=no; panel=only ;;
+    *" --parts "*) history=no; panel=no ;;
+    *) history=yes; panel=yes ;;
 esac
+# The wall panel: the real program as a panel on a virtual X server, beside the simulators, in a user and
+# network namespace of its own (the simulators take their real ports).
+if [ "$panel" != no ]; then
+    echo "bench: the wall panel (about eleven minutes: four one-minute costs, the latencies, a six-minute soak)"
+    unshare --user --map-root-user --net sh -c 'ip link set lo up && exec /usr/bin/python3 "$0" "$1"' \
+        "$(dirname "$0")/panel/panel_bench.py" "$BUILD"
+    [ "$panel" = only ] && exit 0
+fi
 if [ "$history" != no ]; then
     echo "bench: history (about six minutes: a year of statuses through the recorder)"
     # Its charts are drawn in a real window on a virtual X server, as the video's pictures are.

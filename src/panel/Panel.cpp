@@ -102,7 +102,7 @@ void Panel::apply(const RestStep &step)
     if (shown == m_step)
         return;
     if (shown.state == RestState::Resting && m_step.state != RestState::Resting)
-        m_restScreen->show(m_clock->now(), core::AppState::shared(), shown.night);
+        m_restScreen->show(m_clock->now(), core::AppState::shared(), shown.night, true);
     m_step = shown;
     ui::Presence::shared().setResting(resting());
     emit changed();

@@ -79,14 +79,17 @@ QPointF RestScreen::groupPosition(QPointF place, QSizeF area, QSizeF group)
     return {std::clamp(place.x(), 0.0, 1.0) * roomAcross, std::clamp(place.y(), 0.0, 1.0) * roomDown};
 }
 
-void RestScreen::show(const QDateTime &now, const core::AppState &state, bool night)
+void RestScreen::show(const QDateTime &now, const core::AppState &state, bool night, bool fresh)
 {
     const QLocale locale;
     const auto before = std::tie(m_time, m_date, m_temperature, m_gate, m_alarm, m_link, m_place, m_night);
     const auto old = std::make_tuple(m_time, m_date, m_temperature, m_gate, m_alarm, m_link, m_place, m_night);
-    m_time = locale.toString(now.time(), QStringLiteral("HH:mm"));
+    const QString time = locale.toString(now.time(), QStringLiteral("HH:mm"));
+    // The temperature follows with the minute: its tenths would redraw the screen every few seconds.
+    if (fresh || time != m_time)
+        m_temperature = temperatureLine(state);
+    m_time = time;
     m_date = locale.toString(now.date(), QLocale::LongFormat);
-    m_temperature = temperatureLine(state);
     m_gate = gateLine(state);
     m_alarm = alarmLine(state);
     m_link = linkLine(state);

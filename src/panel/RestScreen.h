@@ -35,8 +35,10 @@ class RestScreen : public QObject
 public:
     explicit RestScreen(QObject *parent = nullptr);
 
-    // The lines as of `now` and the house's state; emits changed only when something shown changed.
-    void show(const QDateTime &now, const core::AppState &state, bool night);
+    // The lines as of `now` and the house's state; emits changed only when something shown changed. The
+    // gate, the alarm and the link show at once, the temperature when the minute turns (or `fresh`: the rest
+    // screen comes up).
+    void show(const QDateTime &now, const core::AppState &state, bool night, bool fresh = false);
 
     // The group's place in minute `minute` (minutes since the epoch): a new one every minute, far from the
     // last, so that over the hours every part of the screen is lit as long as any other.

@@ -38,8 +38,9 @@ X11Power::X11Power()
         DPMSDisable(display);
     }
     XFlush(display);
-    qCInfo(lcPanel) << "the X server's screensaver is off" << (s.dpmsCapable ? "and its display power too" : "")
-                    << "while the panel rests by itself";
+    qCInfo(lcPanel).noquote() << "the X server's screensaver is off"
+                              << (s.dpmsCapable ? "and its display power too" : "(the server has no display power)")
+                              << "while the panel rests by itself";
 }
 
 X11Power::~X11Power()

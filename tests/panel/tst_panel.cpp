@@ -246,7 +246,7 @@ private slots:
         state.alarmArmed = true;
         state.alarmFault = true;
         QSignalSpy changed(&rest, &panel::RestScreen::changed);
-        rest.show(now, state, false);
+        rest.show(now, state, false, true);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(rest.timeText(), QStringLiteral("07:05")); // no seconds
         QCOMPARE(rest.temperatureText(), QStringLiteral("Kint -3.3 °C"));
@@ -256,6 +256,11 @@ private slots:
         QVERIFY(rest.spokenText().contains(QStringLiteral("07:05. ")));
         rest.show(now.addSecs(1), state, false); // the same minute: nothing to draw
         QCOMPARE(changed.size(), 1);
+        state.outdoorTemperature = core::JsonValue::number(-3.4);
+        rest.show(now.addSecs(2), state, false); // a new tenth waits for the minute
+        QCOMPARE(changed.size(), 1);
+        rest.show(now.addSecs(40), state, false);
+        QCOMPARE(rest.temperatureText(), QStringLiteral("Kint -3.4 °C"));
 
         state.controllerOnline = false;
         state.offlineSince = now.addSecs(-600);

@@ -7,6 +7,7 @@
 #include "HomesimProcess.h"
 #include "TestClock.h"
 
+#include "camera/screens/CameraChoices.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
@@ -18,6 +19,7 @@
 #include "shell/PanelSetup.h"
 #include "shell/RootViewController.h"
 #include "ui/Button.h"
+#include "ui/Switch.h"
 #include "ui/NavigationStack.h"
 #include "ui/PageContainer.h"
 #include "ui/Presenter.h"
@@ -28,6 +30,7 @@
 #include <QTest>
 
 using core::AppState;
+using camera::CameraChoices;
 using panel::Panel;
 
 namespace {
@@ -94,7 +97,7 @@ class PanelWindowTest : public QObject
         QQuickItem *rest = itemNamed(app->window()->contentItem(), QStringLiteral("restScreen"));
         QVERIFY(rest);
         QTRY_VERIFY(rest->isVisible());
-        QVERIFY(!itemNamed(app->window()->contentItem(), QStringLiteral("stage"))->isVisible());
+        QVERIFY(!itemNamed(app->window()->contentItem(), QStringLiteral("stage"))); // the pages are out of the window
     }
 
     void setDisplay(int homeAfterSeconds)
@@ -137,6 +140,7 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->Kapu1()->isEnabled() && !AppState::shared().cameraUrls[0].isEmpty(), deadlineMs);
         QVERIFY(panel()->enabled());
+        CameraChoices::setSoundOn(true); // the cameras' choice, whatever an earlier run left in its file
     }
 
     void init()
@@ -163,7 +167,8 @@ private slots:
         leaveAlone();
         longPress();
         QVERIFY(!panel()->resting() && !panel()->dimmed());
-        QTRY_VERIFY(itemNamed(app->window()->contentItem(), QStringLiteral("stage"))->isVisible());
+        QTRY_VERIFY(itemNamed(app->window()->contentItem(), QStringLiteral("stage"))
+                    && itemNamed(app->window()->contentItem(), QStringLiteral("stage"))->isVisible());
         const qsizetype polled = polls();
         QTRY_VERIFY_WITH_TIMEOUT(polls() >= polled + 3, deadlineMs); // what a command would have been is past
         QCOMPARE(house.logLines().count(gateLine), 0);
@@ -222,13 +227,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(popup->showsLivePicture(), deadlineMs);
         QCOMPARE(cameras.sessions(gateCamera), 1);
         QCOMPARE(allSessions(), 1);
+        QVERIFY(!CameraChoices::soundOn()); // the pop-up is quiet until the household turns it on
 
         time->advance(Panel::eventWakeSeconds);
         panel()->tick();
         QVERIFY(panel()->resting());
         QTRY_VERIFY(ui::Presenter::shared().screens().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(allSessions(), 0, deadlineMs);
+        QVERIFY(CameraChoices::soundOn()); // the cameras' own choice again
         waitForGate(true);
+    }
+
+    // At night a camera opened starts quiet; its sound button turns it on; the choice kept is untouched.
+    void atNight_aCameraStartsQuiet()
+    {
+        net::DisplaySettings display = net::Settings::shared().display;
+        display.nightStart = time->wall.time().addSecs(-3600);
+        display.nightEnd = time->wall.time().addSecs(3600);
+        app->panel()->apply(display);
+        QVERIFY(panel()->night());
+        QVERIFY(CameraChoices::soundOn());
+        auto *cameraPage = qobject_cast<camera::Kamerak *>(pager()->currentPage()->performTransition(camera::Kamerak::pageTransition));
+        QVERIFY(cameraPage);
+        QVERIFY(!CameraChoices::soundOn());
+        QVERIFY(!cameraPage->soundSwitch()->isOn());
+        cameraPage->soundSwitch()->toggleByUser();
+        QTRY_VERIFY(CameraChoices::soundOn());
+        panel()->tick(); // the night goes on: the sound stays as the household set it
+        QVERIFY(CameraChoices::soundOn());
+        app->panel()->apply(net::Settings::shared().display);
     }
 
     void cleanupTestCase()

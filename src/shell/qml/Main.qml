@@ -21,6 +21,8 @@ Window {
     // How the panel rests (none: it never does).
     property PanelModel panel: null
     readonly property bool resting: window.panel !== null && window.panel.resting
+    // Woken, the keys turn the pages again.
+    onRestingChanged: if (!window.resting) main.forceActiveFocus()
 
     // The layout's own size: the portrait window it was drawn for.
     readonly property real designWidth: Theme.columnWidth
@@ -53,64 +55,68 @@ Window {
         anchors.centerIn: area
         scale: fit
 
+        // Everything awake: the pages, what is presented over them and the alert. The resting panel takes it
+        // out of the window, so that the pages' changes underneath draw nothing (a hidden item would still
+        // make the window draw a frame for each change).
         Item {
-            id: stage
-            objectName: "stage"
-            // One column, or two where the window has room for them.
-            width: window.designWidth * (scene.width >= 2 * window.designWidth ? 2 : 1)
-            height: parent.height
-            anchors.horizontalCenter: parent.horizontalCenter
-            clip: true
-            // A presented screen covers the column, the rest screen everything: what lies below is neither
-            // drawn nor read out.
-            visible: Presenter.screens.length === 0 && !window.resting
+            id: awake
+            parent: window.resting ? null : scene
+            width: scene.width
+            height: scene.height
 
-            // A focus scope, so that focusing it hands the keyboard back to the page.
-            FocusScope {
-                id: main
-                anchors.fill: parent
-                focus: true
-                UiScreen {
+            Item {
+                id: stage
+                objectName: "stage"
+                // One column, or two where the window has room for them.
+                width: window.designWidth * (scene.width >= 2 * window.designWidth ? 2 : 1)
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
+                clip: true
+                // A presented screen covers the column: what lies below is neither drawn nor read out.
+                visible: Presenter.screens.length === 0
+
+                // A focus scope, so that focusing it hands the keyboard back to the page.
+                FocusScope {
+                    id: main
                     anchors.fill: parent
-                    screen: window.rootScreen
+                    focus: true
+                    UiScreen {
+                        anchors.fill: parent
+                        screen: window.rootScreen
+                    }
+                }
+                // The history's trouble (a full disk, a file it cannot write), over the foot of every page.
+                Rectangle {
+                    readonly property string said: window.history ? window.history.stateText : ""
+                    visible: said !== ""
+                    anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
+                    width: Math.min(parent.width - 2 * Theme.spacing, notice.implicitWidth + 2 * Theme.spacing)
+                    height: notice.implicitHeight + Theme.spacing
+                    radius: Theme.radius
+                    color: Theme.surfaceRaised
+                    border.color: Theme.danger
+                    UiText {
+                        id: notice
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Theme.spacing
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: parent.said
+                        color: Theme.text
+                        font.pixelSize: Theme.smallFontSize
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
+                    }
+                }
+                // Back from a presented screen, the keys turn the pages again.
+                Connections {
+                    target: Presenter
+                    function onChanged() {
+                        if (Presenter.screens.length === 0)
+                            main.forceActiveFocus()
+                    }
                 }
             }
-            // The history's trouble (a full disk, a file it cannot write), over the foot of every page.
-            Rectangle {
-                readonly property string said: window.history ? window.history.stateText : ""
-                visible: said !== ""
-                anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
-                width: Math.min(parent.width - 2 * Theme.spacing, notice.implicitWidth + 2 * Theme.spacing)
-                height: notice.implicitHeight + Theme.spacing
-                radius: Theme.radius
-                color: Theme.surfaceRaised
-                border.color: Theme.danger
-                UiText {
-                    id: notice
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * Theme.spacing
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: parent.said
-                    color: Theme.text
-                    font.pixelSize: Theme.smallFontSize
-                    Accessible.role: Accessible.AlertMessage
-                    Accessible.name: text
-                }
-            }
-            // Back from a presented screen, the keys turn the pages again.
-            Connections {
-                target: Presenter
-                function onChanged() {
-                    if (Presenter.screens.length === 0)
-                        main.forceActiveFocus()
-                }
-            }
-        }
-        // Under the rest screen neither is drawn.
-        Item {
-            anchors.fill: parent
-            visible: !window.resting
             UiPresentationLayer {
                 anchors.fill: parent
                 columnWidth: window.designWidth
