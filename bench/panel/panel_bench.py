@@ -194,23 +194,21 @@ class Bench:
         ]
 
     def latencies(self):
-        c = self.client("wake", panel=True, dimAfterSeconds=2, clockAfterSeconds=4, homeAfterSeconds=0,
+        # Rests 8 s after a touch: long enough for a measure to end and the next touch to find it awake.
+        c = self.client("wake", panel=True, dimAfterSeconds=6, clockAfterSeconds=8, homeAfterSeconds=0,
                         gateCamera=1)
         whole = (0, 0, W, H)
-        wakes, taps, gates, cameras = [], [], [], []
+        wakes, taps, gates = [], [], []
         for _ in range(3):
-            time.sleep(6)  # resting
-            wakes.append(self.seen_after(lambda: self.click(300, 700), whole, lambda y: y > 25))
+            time.sleep(10)  # resting
+            wakes.append(self.seen_after(lambda: self.click(300, 700), whole, lambda y: y > 25, seconds=3))
             # reference: an awake page's tap on the camera button to the camera page's first live picture
             taps.append(self.seen_after(lambda: self.click(*CAMERA_BUTTON), PICTURE_MIDDLE, lambda y: y > 80))
-            time.sleep(1)
             self.click(40, 22)  # "‹ Vissza": back to the outdoor page
-            time.sleep(6)  # resting again
+            time.sleep(10)  # resting again
             gates.append(self.seen_after(lambda: self.controller("light:I8"), whole, lambda y: y > 70, seconds=8))
             self.controller("light:I8")  # locked again
-            time.sleep(1)
             self.key("Escape")  # the household closes the pop-up
-            time.sleep(1)
         self.stop(c)
 
         def median(xs):

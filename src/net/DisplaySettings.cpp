@@ -3,12 +3,7 @@
 #include <QRegularExpression>
 
 namespace net {
-namespace {
-
-// The longest wait a setting takes: a day.
-constexpr int longestWaitSeconds = 24 * 3600;
-
-std::optional<int> parseBounded(const QString &text, int lowest, int highest)
+std::optional<int> parseBoundedNumber(const QString &text, int lowest, int highest)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -17,7 +12,10 @@ std::optional<int> parseBounded(const QString &text, int lowest, int highest)
     return value;
 }
 
-} // namespace
+QString clockTimeText(const std::optional<QTime> &time)
+{
+    return time ? time->toString(QStringLiteral("HH:mm")) : QString();
+}
 
 std::optional<QTime> parseClockTime(const QString &text)
 {
@@ -34,7 +32,7 @@ DisplaySettings DisplaySettings::fromValues(const QMap<QString, QString> &values
     auto number = [&](const QString &key, int &field, int lowest, int highest) {
         if (!values.contains(key))
             return;
-        if (const std::optional<int> value = parseBounded(values.value(key), lowest, highest))
+        if (const std::optional<int> value = parseBoundedNumber(values.value(key), lowest, highest))
             field = *value;
         else if (unusable)
             unusable->append(key);
@@ -66,9 +64,7 @@ DisplaySettings DisplaySettings::fromValues(const QMap<QString, QString> &values
 
 QList<std::pair<QString, std::optional<QString>>> DisplaySettings::values() const
 {
-    auto clock = [](const std::optional<QTime> &t) {
-        return t ? std::optional<QString>(t->toString(QStringLiteral("HH:mm"))) : std::nullopt;
-    };
+    auto clock = [](const std::optional<QTime> &t) { return t ? std::optional<QString>(clockTimeText(t)) : std::nullopt; };
     return {
         {dimAfterKey, QString::number(dimAfterSeconds)},
         {dimLevelKey, QString::number(dimLevel)},

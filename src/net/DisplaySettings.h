@@ -13,6 +13,9 @@ namespace net {
 
 struct DisplaySettings
 {
+    // The longest wait a rest state takes: a day.
+    static constexpr int longestWaitSeconds = 24 * 3600;
+
     // Seconds without a touch before each rest state; 0: never.
     int dimAfterSeconds = 60;
     int clockAfterSeconds = 300;
@@ -52,5 +55,9 @@ struct DisplaySettings
 
 // "HH:MM" of a day (00:00 to 23:59); none for anything else.
 std::optional<QTime> parseClockTime(const QString &text);
+// A time as the file writes it ("HH:MM"); none: empty.
+QString clockTimeText(const std::optional<QTime> &time);
+// A whole number from `lowest` to `highest` (blanks around it allowed); none for anything else.
+std::optional<int> parseBoundedNumber(const QString &text, int lowest, int highest);
 
 } // namespace net

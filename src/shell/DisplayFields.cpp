@@ -4,24 +4,7 @@
 #include "ui/TextField.h"
 
 namespace shell {
-namespace {
-
-// The longest wait a rest state takes: a day.
-constexpr int longestWaitSeconds = 24 * 3600;
-
-std::optional<int> wholeNumber(const QString &text, int lowest, int highest)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok && value >= lowest && value <= highest ? std::optional<int>(value) : std::nullopt;
-}
-
-QString clockText(const std::optional<QTime> &time)
-{
-    return time ? time->toString(QStringLiteral("HH:mm")) : QString();
-}
-
-} // namespace
+using net::DisplaySettings;
 
 DisplayFields::DisplayFields(QObject *parent)
     : QObject(parent)
@@ -49,8 +32,8 @@ void DisplayFields::show(const net::DisplaySettings &s, bool restsByDefault)
     m_dimAfter->setText(QString::number(s.dimAfterSeconds));
     m_dimLevel->setText(QString::number(s.dimLevel));
     m_clockAfter->setText(QString::number(s.clockAfterSeconds));
-    m_nightStart->setText(clockText(s.nightStart));
-    m_nightEnd->setText(clockText(s.nightEnd));
+    m_nightStart->setText(net::clockTimeText(s.nightStart));
+    m_nightEnd->setText(net::clockTimeText(s.nightEnd));
     m_homeAfter->setText(QString::number(s.homeAfterSeconds));
     m_gateCamera->setText(QString::number(s.gateCamera));
 }
@@ -58,9 +41,9 @@ void DisplayFields::show(const net::DisplaySettings &s, bool restsByDefault)
 std::optional<net::DisplaySettings> DisplayFields::read(QString *problem) const
 {
     net::DisplaySettings s = m_shown;
-    const QString seconds = tr("0 és %1 közötti egész számú másodperc kell").arg(longestWaitSeconds);
+    const QString seconds = tr("0 és %1 közötti egész számú másodperc kell").arg(DisplaySettings::longestWaitSeconds);
     auto number = [&](ui::TextField *field, int &value, int lowest, int highest, const QString &name, const QString &rule) {
-        if (const std::optional<int> n = wholeNumber(field->text(), lowest, highest)) {
+        if (const std::optional<int> n = net::parseBoundedNumber(field->text(), lowest, highest)) {
             value = *n;
             return true;
         }
@@ -76,10 +59,10 @@ std::optional<net::DisplaySettings> DisplayFields::read(QString *problem) const
         return false;
     };
     const bool usable =
-        number(m_dimAfter, s.dimAfterSeconds, 0, longestWaitSeconds, tr("Elsötétítés"), seconds)
+        number(m_dimAfter, s.dimAfterSeconds, 0, DisplaySettings::longestWaitSeconds, tr("Elsötétítés"), seconds)
         && number(m_dimLevel, s.dimLevel, 0, 100, tr("Fényerő elsötétítve"), tr("0 és 100 közötti egész szám kell"))
-        && number(m_clockAfter, s.clockAfterSeconds, 0, longestWaitSeconds, tr("Óra a képernyőn"), seconds)
-        && number(m_homeAfter, s.homeAfterSeconds, 0, longestWaitSeconds, tr("Vissza a főoldalra"), seconds)
+        && number(m_clockAfter, s.clockAfterSeconds, 0, DisplaySettings::longestWaitSeconds, tr("Óra a képernyőn"), seconds)
+        && number(m_homeAfter, s.homeAfterSeconds, 0, DisplaySettings::longestWaitSeconds, tr("Vissza a főoldalra"), seconds)
         && number(m_gateCamera, s.gateCamera, 0, 4, tr("A kaput néző kamera"), tr("0 (nincs) vagy 1–4 kell"))
         && clock(m_nightStart, s.nightStart, tr("Éjszaka kezdete")) && clock(m_nightEnd, s.nightEnd, tr("Éjszaka vége"));
     if (!usable)

@@ -37,6 +37,12 @@ PanelSetup::PanelSetup(RootViewController *root, bool fullscreen, std::unique_pt
     connect(m_panel, &panel::Panel::eventWakeEnded, this, &PanelSetup::closeGateCamera);
     connect(m_panel, &panel::Panel::changed, this, &PanelSetup::followNight);
     connect(&ui::Presence::shared(), &ui::Presence::cameraShownChanged, this, &PanelSetup::followNight);
+    // Closed (by its time, the household or going home) it leaves the presented screens while it still
+    // stands whole; by its `destroyed` signal its own connections would still reach a half-gone screen.
+    connect(&ui::Presenter::shared(), &ui::Presenter::changed, this, [this] {
+        if (m_popupOpen && (!m_popup || !ui::Presenter::shared().screens().contains(m_popup)))
+            gatePopupClosed();
+    });
 }
 
 PanelSetup::~PanelSetup()
@@ -58,7 +64,7 @@ void PanelSetup::apply(const net::DisplaySettings &settings)
 // The gate's camera full size over whatever is shown, its sound as the pop-up's own choice says.
 void PanelSetup::showGateCamera(int camera)
 {
-    if (m_popup)
+    if (m_popupOpen)
         return;
     const QString url = core::AppState::shared().cameraUrls[std::size_t(camera::Kamerak::cameraOfSwitch[std::size_t(camera - 1)])];
     if (url.isEmpty()) {
@@ -74,12 +80,11 @@ void PanelSetup::showGateCamera(int camera)
     core::AppState::shared().selectedCameraUrl = url;
     CameraChoices::setViewing(CameraChoices::Viewing::GatePopup);
     m_popup = popup; // before it starts its camera: the night's quiet is not for it
+    m_popupOpen = true;
     if (!over->present(popup)) {
         delete popup;
         gatePopupClosed();
-        return;
     }
-    connect(popup, &QObject::destroyed, this, &PanelSetup::gatePopupClosed);
 }
 
 void PanelSetup::closeGateCamera()
@@ -91,6 +96,7 @@ void PanelSetup::closeGateCamera()
 void PanelSetup::gatePopupClosed()
 {
     m_popup = nullptr;
+    m_popupOpen = false;
     core::AppState::shared().selectedCameraUrl = m_urlBeforePopup;
     CameraChoices::setViewing(CameraChoices::Viewing::Usual);
     followNight();
@@ -99,7 +105,7 @@ void PanelSetup::gatePopupClosed()
 // At night a camera opened starts quiet, until its sound is turned on; the gate's pop-up keeps its own choice.
 void PanelSetup::followNight()
 {
-    if (m_popup)
+    if (m_popupOpen)
         return;
     if (!ui::Presence::shared().cameraShown()) {
         m_quietStarted = false;

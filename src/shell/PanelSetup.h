@@ -53,6 +53,7 @@ private:
     panel::HouseWatch m_watch;
     std::unique_ptr<panel::DisplayPower> m_power;
     QPointer<ui::Screen> m_popup;
+    bool m_popupOpen = false; // shown, until it leaves the presented screens
     QString m_urlBeforePopup;
     bool m_quietStarted = false; // the camera shown at night started quiet
 

@@ -3,6 +3,7 @@
 // the hold, and the page later shows the gate's new state. The pages draw without a QML warning.
 #include "AppWindow.h"
 #include "HomesimProcess.h"
+#include "QuickItems.h"
 
 #include "core/AppState.h"
 #include "pages/KozosViewController.h"
@@ -33,17 +34,6 @@ const QString gateLine = QStringLiteral("GET /nuvra/nuvra.php?dt=light:I8 HTTP/1
 // A press as the hand makes it: longer than the two seconds a command needs.
 constexpr int pressMs = 2200;
 
-// The QML piece that draws a widget model.
-QQuickItem *pieceOf(QQuickItem *root, QObject *model)
-{
-    if (root->property("model").value<QObject *>() == model)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = pieceOf(child, model))
-            return found;
-    }
-    return nullptr;
-}
 
 // The text of the visible row drawn at a point of the scene, if any.
 QString rowAt(QQuickItem *root, QPointF scenePoint)
@@ -58,16 +48,6 @@ QString rowAt(QQuickItem *root, QPointF scenePoint)
     return text.isValid() && inside && root->isVisible() && root->opacity() > 0.5 ? text.toString() : QString();
 }
 
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // The visible controls (pieces that take input) whose area meets a rectangle of the scene.
 QStringList controlsMeeting(QQuickItem *root, const QRectF &area)

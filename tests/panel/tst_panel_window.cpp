@@ -5,6 +5,7 @@
 // its time.
 #include "CamsimProcess.h"
 #include "HomesimProcess.h"
+#include "QuickItems.h"
 #include "TestClock.h"
 
 #include "camera/screens/CameraChoices.h"
@@ -42,27 +43,7 @@ constexpr int deadlineMs = 15000;
 // The gate's camera: camera 1, the first switch, on port 671.
 constexpr int gateCamera = 1;
 
-QQuickItem *pieceOf(QQuickItem *root, QObject *model)
-{
-    if (root->property("model").value<QObject *>() == model)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = pieceOf(child, model))
-            return found;
-    }
-    return nullptr;
-}
 
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 

@@ -105,6 +105,7 @@ Item {
             UiText {
                 topPadding: Theme.spacing * 2
                 text: qsTr("Kijelző")
+                color: Theme.text
                 font.pixelSize: Theme.fontSize
                 font.bold: true
                 Accessible.role: Accessible.Heading
@@ -123,6 +124,8 @@ Item {
                     width: parent.width - restSwitch.width - parent.spacing
                     anchors.verticalCenter: restSwitch.verticalCenter
                     wrapMode: Text.WordWrap
+                    color: Theme.text
+                    font.pixelSize: Theme.smallFontSize
                     text: qsTr("Fali kijelző: elsötétül, órát mutat, éjjel kikapcsol")
                 }
             }
