@@ -1,7 +1,7 @@
 #!/bin/sh
-# `cmake --install` places exactly the program, its desktop entry, its icon and its metadata; the
-# desktop's own validators accept the entry and the metadata; the package holds the same files and
-# depends on Debian's runtime packages.
+# `cmake --install` places exactly the program, its desktop entry, its icon, its metadata and the wall
+# panel's user unit; the desktop's own validators accept the entry and the metadata; the package holds the
+# same files and depends on Debian's runtime packages.
 # Usage: install.sh BUILD APP_ID
 set -u
 build=$1
@@ -12,6 +12,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 expected="bin/otthon
+lib/systemd/user/otthon-panel.service
 share/applications/$id.desktop
 share/icons/hicolor/scalable/apps/$id.svg
 share/metainfo/$id.metainfo.xml"
@@ -36,7 +37,7 @@ $packed"
     description=$(dpkg-deb -f "$deb" Description)
     case "$description" in *";"*) fail "the package description has a stray ';': $description" ;; esac
     depends=$(dpkg-deb -f "$deb" Depends)
-    for package in libqt6core6 libqt6quick6 libavformat59 qml6-module-qtquick-virtualkeyboard libqt6keychain1; do
+    for package in libqt6core6 libqt6quick6 libavformat59 qml6-module-qtquick-virtualkeyboard libqt6keychain1 qt6-wayland; do
         echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
     done
 fi
