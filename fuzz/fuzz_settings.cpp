@@ -1,4 +1,5 @@
-// The settings reader: any bytes as the settings file a user edits by hand.
+// The settings reader: any bytes as the settings file a user edits by hand; the panel's settings in it stay
+// in range and read back as written.
 #include "FuzzSupport.h"
 
 #include "net/Settings.h"
@@ -22,5 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(fuzz::bytes(data, size));
     }
     net::Settings::load(path);
+    // The panel's settings are always in their ranges, and read back as they are written.
+    const net::DisplaySettings &d = net::Settings::shared().display;
+    fuzz::require(d.dimLevel >= 0 && d.dimLevel <= 100 && d.gateCamera >= 0 && d.gateCamera <= 4, "display in range");
+    fuzz::require(d.dimAfterSeconds >= 0 && d.clockAfterSeconds >= 0 && d.homeAfterSeconds >= 0, "waits not negative");
+    QMap<QString, QString> written;
+    for (const auto &[key, value] : d.values())
+        if (value)
+            written.insert(key, *value);
+    fuzz::require(net::DisplaySettings::fromValues(written) == d, "display settings read back as written");
     return 0;
 }

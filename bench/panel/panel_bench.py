@@ -228,10 +228,19 @@ class Bench:
         c = self.client("soak", panel=True, history=history, dimAfterSeconds=3, clockAfterSeconds=6,
                         homeAfterSeconds=5)
 
-        def sample():
+        def one_sample():
+            if c.poll() is not None:
+                raise RuntimeError("the client ended during the soak")
             rss = int(next(l for l in open(f"/proc/{c.pid}/status") if l.startswith("VmRSS")).split()[1]) / 1024
             return rss, len(os.listdir(f"/proc/{c.pid}/task")), len(os.listdir(f"/proc/{c.pid}/fd")), \
                 os.path.getsize(history) + sum(os.path.getsize(history + s) for s in ("-wal",) if os.path.exists(history + s))
+
+        def sample():
+            # Resting and quiet for longer than Qt's pooled threads outlive their work (30 s), then at ten
+            # moments a second apart: a poll's socket in flight is not counted.
+            time.sleep(35)
+            samples = [one_sample() for _ in range(10) if time.sleep(1) is None]
+            return tuple(min(column) for column in zip(*samples))
 
         def cycle(minute):
             for step in range(3):  # a rest and a wake every 20 s
@@ -271,6 +280,12 @@ class Bench:
             for part in self.parts:
                 getattr(self, part)()
             self.table()
+        except Exception:
+            for p in self.procs:
+                if getattr(p, "out", None) and p.poll() is not None:
+                    print(f"bench: the client ended with {p.returncode}; its last lines:")
+                    print("".join(l for l in open(p.out, errors="replace").readlines()[-15:] if "renderloop" not in l))
+            raise
         finally:
             for p in reversed(self.procs):
                 if p.poll() is None:

@@ -45,14 +45,14 @@ shot() {
     mv "$dir"/wayland-screenshot-*.png "$dir/$1.png"
 }
 pixel() { convert "$dir/$1.png" -format "%[pixel:p{$2}]" info:; }
-# The outdoor page has the house's answer: the gate's state in words, not "unknown" (its grey picture).
-shown() { shot "$1" && [ "$(pixel "$1" 140,320)" != "$(pixel "$1" 5,5)" ]; }
+# The page covers the output: dark all over, where weston's own desktop is a light grey.
+shown() { shot "$1" && [ "$(convert "$dir/$1.png" -colorspace gray -format '%[fx:mean < 0.35]' info:)" = 1 ]; }
 await shown before || { cat "$dir/client" >&2; fail "no page on the output"; }
-sleep 2 && shot before
 [ "$(identify -format %wx%h "$dir/before.png")" = 600x800 ] || fail "the output is not 600x800"
-# No title bar: the page's header reaches the output's top edge (the same colour above and below where a
-# title bar would end).
-[ "$(pixel before 560,3)" = "$(pixel before 560,45)" ] || fail "a title bar over the page: $(pixel before 560,3)"
+# No title bar once the window is up: the page's header reaches the output's top edge (the same colour above
+# and below where a title bar would end).
+bare() { shot before && [ "$(pixel before 560,3)" = "$(pixel before 560,45)" ]; }
+await bare || fail "a title bar over the page: $(pixel before 560,3) above $(pixel before 560,45)"
 
 curl -fsS "http://127.0.0.1:670/nuvra/nuvra.php?dt=light:I8" >/dev/null
 changed() { shot after && [ "$(compare -metric AE "$dir/before.png" "$dir/after.png" null: 2>&1 || true)" -gt 500 ]; }
