@@ -163,6 +163,31 @@ private slots:
         QCOMPARE(Settings::shared().cameraNames, s.cameraNames);
     }
 
+    // The panel's keys: only those that differ from their defaults or that the file had already are written;
+    // the night and the panel mode read back as set.
+    void displaySettings_onlyTheChosenKeys()
+    {
+        const QString path = writeFile("[General]\ndimLevel=30\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Settings::load(path);
+        Settings s = Settings::shared();
+        s.display.clockAfterSeconds = 600;
+        s.display.nightStart = QTime(22, 0);
+        s.display.nightEnd = QTime(6, 30);
+        s.display.panelMode = false;
+        core::WriteError error;
+        QVERIFY(Settings::save(s, path, false, &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY2(text.contains("dimLevel=30\n") && text.contains("clockAfterSeconds=600\n")
+                     && text.contains("nightStart=22:00\n") && text.contains("nightEnd=06:30\n")
+                     && text.contains("panelMode=0\n") && !text.contains("dimAfterSeconds")
+                     && !text.contains("homeAfterSeconds") && !text.contains("gateCamera"),
+                 text.constData());
+        Settings::load(path);
+        QVERIFY(Settings::shared().display == s.display);
+    }
+
     // A save that cannot be written whole (the disk full half-way) leaves the old file exactly as it
     // was, says why, and leaves no half-written file behind.
     void aFailedSave_keepsTheOldFile()

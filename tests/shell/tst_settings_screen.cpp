@@ -156,6 +156,33 @@ private slots:
         QCOMPARE(house.logLines(), before);
     }
 
+    // The display section's fields are checked on saving, each fault in words; nothing is written then.
+    void wrongDisplayFields_areRefusedInWords_data()
+    {
+        QTest::addColumn<QString>("dim");
+        QTest::addColumn<QString>("nightStart");
+        QTest::addColumn<QString>("nightEnd");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("dim in words") << "soon" << "" << "" << "Elsötétítés: 0 és 86400 közötti";
+        QTest::newRow("night 24:00") << "60" << "24:00" << "06:00" << "Éjszaka kezdete: óra és perc kell";
+        QTest::newRow("night without end") << "60" << "22:00" << "" << "Az éjszakának kezdete és vége is kell";
+    }
+    void wrongDisplayFields_areRefusedInWords()
+    {
+        QFETCH(QString, dim);
+        QFETCH(QString, nightStart);
+        QFETCH(QString, nightEnd);
+        QFETCH(QString, words);
+        fill(directoryHost(), QStringLiteral("demo"), QStringLiteral("nuvra"), QStringLiteral("x"));
+        screen->Kijelzo()->Elsotetites()->setText(dim);
+        screen->Kijelzo()->EjszakaKezdete()->setText(nightStart);
+        screen->Kijelzo()->EjszakaVege()->setText(nightEnd);
+        QVERIFY(screen->hasUnsavedEdits());
+        screen->MentesAction();
+        QVERIFY2(screen->Allapot()->text().startsWith(words), qPrintable(screen->Allapot()->text()));
+        QVERIFY(!QFile::exists(screen->settingsFile));
+    }
+
     void passwordIsHidden_untilShown()
     {
         QVERIFY(screen->Jelszo()->isSecureTextEntry());
