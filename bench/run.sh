@@ -32,7 +32,7 @@ esac
 # The wall panel: the real program as a panel on a virtual X server, beside the simulators, in a user and
 # network namespace of its own (the simulators take their real ports).
 if [ "$panel" != no ]; then
-    echo "bench: the wall panel (about eleven minutes: four one-minute costs, the latencies, a six-minute soak)"
+    echo "bench: the wall panel (about twelve minutes: four one-minute costs, the latencies, a six-minute soak)"
     unshare --user --map-root-user --net sh -c 'ip link set lo up && exec /usr/bin/python3 "$0" "$1"' \
         "$(dirname "$0")/panel/panel_bench.py" "$BUILD"
     [ "$panel" = only ] && exit 0
