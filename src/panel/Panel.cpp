@@ -23,6 +23,14 @@ Panel::Panel(const net::DisplaySettings &settings, bool enabled, std::unique_ptr
         m_ticker.start();
 }
 
+// One log line for each change of state.
+static QString stateName(const RestStep &step)
+{
+    const char *state = step.state == RestState::Resting ? "resting" : step.state == RestState::Dimmed ? "dimmed" : "awake";
+    return QStringLiteral("panel %1%2%3").arg(QLatin1String(state), step.night ? QStringLiteral(", night") : QString(),
+                                               step.screenOff ? QStringLiteral(", screen off") : QString());
+}
+
 Panel::~Panel()
 {
     ui::Presence::shared().setResting(false);
@@ -51,9 +59,7 @@ bool Panel::userInput()
     const bool wakes = m_step.state != RestState::Active;
     if (wokenByEvent())
         m_eventUntilMs = -1; // the household has the panel now
-    if (wakes)
-        qCDebug(lcPanel) << "woken by a touch";
-    apply({});
+    apply({RestState::Active, m_enabled && m_settings.isNight(m_clock->now().time()), false, false});
     return wakes;
 }
 
@@ -84,9 +90,9 @@ void Panel::tick()
         m_wentHome = true;
         emit homeWanted();
     }
-    if (step.state == RestState::Resting)
+    if (step.state == RestState::Resting && resting())
         m_restScreen->show(now, core::AppState::shared(), step.night);
-    apply(step);
+    apply(step); // coming to rest, it fills the rest screen itself
 }
 
 void Panel::endEventWake()
@@ -103,6 +109,8 @@ void Panel::apply(const RestStep &step)
         return;
     if (shown.state == RestState::Resting && m_step.state != RestState::Resting)
         m_restScreen->show(m_clock->now(), core::AppState::shared(), shown.night, true);
+    if (shown.state != m_step.state || shown.night != m_step.night)
+        qCInfo(lcPanel).noquote() << stateName(shown);
     m_step = shown;
     ui::Presence::shared().setResting(resting());
     emit changed();

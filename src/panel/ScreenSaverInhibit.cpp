@@ -7,6 +7,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <utility>
+
 namespace panel {
 namespace {
 
@@ -48,7 +50,9 @@ void ScreenSaverInhibit::hold(bool held)
 void ScreenSaverInhibit::inhibit()
 {
     if (!QDBusConnection::sessionBus().isConnected()) {
-        qCInfo(lcPanel) << "no session bus: the desktop's screensaver is not asked to keep a camera lit";
+        static bool said = false; // once, not at every camera
+        if (!std::exchange(said, true))
+            qCInfo(lcPanel) << "no session bus: the desktop's screensaver is not asked to keep a camera lit";
         return;
     }
     QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));

@@ -71,7 +71,9 @@ bool WakeFilter::eventFilter(QObject *watched, QEvent *event)
             m_panel->userInput();
         return false;
     }
-    if (m_swallowing == Gesture::None && begins(type) && m_panel->userInput())
+    // Every event of a gesture tells that someone is there (a hold counts from its release, not its press).
+    const bool woke = m_panel->userInput();
+    if (m_swallowing == Gesture::None && begins(type) && woke)
         m_swallowing = gesture;
     if (m_swallowing != gesture)
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 /** @brief The window's input, seen before any control: every touch, key and mouse event tells the panel
- *  someone is there, and the one that wakes it is used up whole (press, moves and release). */
+ *  someone is there, and the gesture that wakes it is used up whole (press, moves and release). */
 
 #include <QEvent>
 #include <QObject>

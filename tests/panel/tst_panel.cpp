@@ -197,6 +197,24 @@ private slots:
         QVERIFY(!p.resting() && !p.dimmed());
     }
 
+    // The wall clock set a year on, or a day back, neither rests nor wakes the panel: only time untouched does;
+    // the night follows the clock as it now reads.
+    void wallClockJumps_neitherRestNorWake()
+    {
+        auto time = timeAt("2027-01-04T12:00:00");
+        Panel p(withNight("22:00", "06:00"), true, std::make_unique<TestClock>(time));
+        time->wall = time->wall.addDays(430);
+        p.tick();
+        QVERIFY(!p.dimmed() && !p.resting() && !p.night());
+        time->wall = QDateTime::fromString("2027-01-03T23:00:00", Qt::ISODate);
+        p.tick();
+        QVERIFY(!p.dimmed() && !p.resting());
+        QVERIFY(p.night());
+        time->advance(300);
+        p.tick();
+        QVERIFY(p.resting() && p.step().screenOff);
+    }
+
     void panelOff_staysAwake()
     {
         auto time = timeAt("2027-01-04T12:00:00");

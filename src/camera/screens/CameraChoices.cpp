@@ -37,10 +37,11 @@ CameraChoices &CameraChoices::shared()
 void CameraChoices::setFile(const QString &path)
 {
     choices() = {path, 0};
-    apply();
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        apply();
         return;
+    }
     const QList<QByteArray> lines = file.read(64).split('\n');
     bool ok = false;
     const int k = lines.value(0).trimmed().toInt(&ok);
