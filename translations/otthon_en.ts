@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu_HU">
 <context>
+    <name>AlertBanners</name>
+    <message>
+        <source>%1. Napló megnyitása</source>
+        <translation>%1. Open the log</translation>
+    </message>
+</context>
+<context>
+    <name>AlertLog</name>
+    <message>
+        <source>Figyelmeztetések naplója</source>
+        <translation>Alert log</translation>
+    </message>
+</context>
+<context>
+    <name>AlertText</name>
+    <message>
+        <source>A kapu ismét zárva</source>
+        <translation>The gate is locked again</translation>
+    </message>
+    <message>
+        <source>A riasztó hibája megszűnt</source>
+        <translation>The alarm&apos;s fault has cleared</translation>
+    </message>
+    <message>
+        <source>A ház ismét válaszol</source>
+        <translation>The house answers again</translation>
+    </message>
+    <message>
+        <source>Elmúlt a fagy: kint %1 °C</source>
+        <translation>The frost is over: %1 °C outside</translation>
+    </message>
+    <message>
+        <source>A nyakzuhany kikapcsolt</source>
+        <translation>The neck shower is off</translation>
+    </message>
+    <message>
+        <source>Az ellenáramoltató kikapcsolt</source>
+        <translation>The counter-current unit is off</translation>
+    </message>
+    <message>
+        <source>Öntöző %1 leállt</source>
+        <translation>Sprinkler %1 has stopped</translation>
+    </message>
+    <message numerus="yes">
+        <source>A kapu %n perce nyitva, %1 óta</source>
+        <translation>
+            <numerusform>The gate has been open for %n minute, since %1</numerusform>
+            <numerusform>The gate has been open for %n minutes, since %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A riasztó hibát jelez, %1 óta</source>
+        <translation>The alarm reports a fault, since %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A ház %n perce nem válaszol, %1 óta</source>
+        <translation>
+            <numerusform>The house has not answered for %n minute, since %1</numerusform>
+            <numerusform>The house has not answered for %n minutes, since %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fagy: kint %1 °C, %2 óta</source>
+        <translation>Frost: %1 °C outside, since %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>A nyakzuhany %n perce bekapcsolva, %1 óta</source>
+        <translation>
+            <numerusform>The neck shower has been on for %n minute, since %1</numerusform>
+            <numerusform>The neck shower has been on for %n minutes, since %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Az ellenáramoltató %n perce bekapcsolva, %1 óta</source>
+        <translation>
+            <numerusform>The counter-current unit has been on for %n minute, since %1</numerusform>
+            <numerusform>The counter-current unit has been on for %n minutes, since %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Öntöző %1 %n perce öntöz, %2 óta</source>
+        <translation>
+            <numerusform>Sprinkler %1 has been watering for %n minute, since %2</numerusform>
+            <numerusform>Sprinkler %1 has been watering for %n minutes, since %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A kapu nyitva</source>
+        <translation>Gate open</translation>
+    </message>
+    <message>
+        <source>A riasztó hibát jelez</source>
+        <translation>Alarm reporting a fault</translation>
+    </message>
+    <message>
+        <source>A ház nem válaszol</source>
+        <translation>The house does not answer</translation>
+    </message>
+    <message>
+        <source>Fagy</source>
+        <translation>Frost</translation>
+    </message>
+    <message>
+        <source>A nyakzuhany bekapcsolva</source>
+        <translation>Neck shower on</translation>
+    </message>
+    <message>
+        <source>Az ellenáramoltató bekapcsolva</source>
+        <translation>Counter-current unit on</translation>
+    </message>
+    <message>
+        <source>Öntöző %1 öntöz</source>
+        <translation>Sprinkler %1 watering</translation>
+    </message>
+</context>
+<context>
     <name>Beallitasok</name>
     <message>
         <source>Címtár-kiszolgáló (gép[:port])</source>
@@ -67,12 +183,67 @@
         <source>A kaput néző kamera (1–4, 0: nincs)</source>
         <translation>Camera watching the gate (1–4, 0: none)</translation>
     </message>
+    <message>
+        <source>Figyelmeztetések</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>A kapu nyitva ennyi perc után</source>
+        <translation>Gate open after this many minutes</translation>
+    </message>
+    <message>
+        <source>A riasztó hibája azonnal</source>
+        <translation>The alarm&apos;s fault at once</translation>
+    </message>
+    <message>
+        <source>A ház nem válaszol ennyi perc után</source>
+        <translation>The house not answering after this many minutes</translation>
+    </message>
+    <message>
+        <source>Fagy: kint legfeljebb ennyi fok</source>
+        <translation>Frost: this many degrees outside or less</translation>
+    </message>
+    <message>
+        <source>Egy zóna öntöz ennyi perc után</source>
+        <translation>A zone watering after this many minutes</translation>
+    </message>
+    <message>
+        <source>Nyakzuhany vagy ellenáramoltató ennyi perc után</source>
+        <translation>Neck shower or counter-current unit on after this many minutes</translation>
+    </message>
+    <message>
+        <source>Csendes idő, hang nélkül (kezdete és vége)</source>
+        <translation>Quiet hours, without the chime (start and end)</translation>
+    </message>
+    <message>
+        <source>Csendes idő kezdete</source>
+        <translation>Quiet hours start</translation>
+    </message>
+    <message>
+        <source>Csendes idő vége</source>
+        <translation>Quiet hours end</translation>
+    </message>
+    <message>
+        <source>A jelzőhang hangereje (százalék)</source>
+        <translation>Chime volume (percent)</translation>
+    </message>
 </context>
 <context>
     <name>DayPanel</name>
     <message>
         <source>%1, az elmúlt 24 óra</source>
         <translation>%1, the last 24 hours</translation>
+    </message>
+</context>
+<context>
+    <name>FieldChecks</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: óra és perc kell kettősponttal, például 22:30.</source>
+        <translation>%1: hours and minutes with a colon are needed, for example 22:30.</translation>
     </message>
 </context>
 <context>
@@ -292,6 +463,52 @@
     <message>
         <source>nem elérhető</source>
         <translation>unavailable</translation>
+    </message>
+</context>
+<context>
+    <name>alerts::AlertLog</name>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Betöltés…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Előzmények nélkül fut: a napló nem őrzi a figyelmeztetéseket</source>
+        <translation>Running without history: the log keeps no alerts</translation>
+    </message>
+    <message>
+        <source>Kezdete: %1</source>
+        <translation>Began: %1</translation>
+    </message>
+    <message>
+        <source>nyugtázva: %1</source>
+        <translation>acknowledged: %1</translation>
+    </message>
+    <message>
+        <source>vége: %1</source>
+        <translation>ended: %1</translation>
+    </message>
+    <message>
+        <source>még tart</source>
+        <translation>still going on</translation>
+    </message>
+    <message>
+        <source>Még nem volt figyelmeztetés</source>
+        <translation>No alerts yet</translation>
+    </message>
+</context>
+<context>
+    <name>alerts::Board</name>
+    <message>
+        <source>Rendben</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Később</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>
@@ -862,6 +1079,73 @@
     </message>
 </context>
 <context>
+    <name>shell::AlertFields</name>
+    <message>
+        <source>0: nincs figyelmeztetés</source>
+        <translation>0: no alert</translation>
+    </message>
+    <message>
+        <source>üres: nincs figyelmeztetés</source>
+        <translation>empty: no alert</translation>
+    </message>
+    <message>
+        <source>ÓÓ:PP, üres: nincs csendes idő</source>
+        <translation>HH:MM, empty: no quiet hours</translation>
+    </message>
+    <message>
+        <source>ÓÓ:PP</source>
+        <translation>HH:MM</translation>
+    </message>
+    <message>
+        <source>Figyelmeztetések naplója</source>
+        <translation>Alert log</translation>
+    </message>
+    <message>
+        <source>0 és %1 közötti egész számú perc kell</source>
+        <translation>a whole number of minutes from 0 to %1 is needed</translation>
+    </message>
+    <message>
+        <source>Fagy: %1 és %2 közötti fok kell, vagy üresen hagyva nincs figyelmeztetés.</source>
+        <translation>Frost: degrees from %1 to %2 are needed, or leave it empty for no alert.</translation>
+    </message>
+    <message>
+        <source>A kapu nyitva</source>
+        <translation>Gate open</translation>
+    </message>
+    <message>
+        <source>A ház nem válaszol</source>
+        <translation>The house does not answer</translation>
+    </message>
+    <message>
+        <source>Egy zóna öntöz</source>
+        <translation>A zone watering</translation>
+    </message>
+    <message>
+        <source>A medence eszköze bekapcsolva</source>
+        <translation>A pool device on</translation>
+    </message>
+    <message>
+        <source>Csendes idő kezdete</source>
+        <translation>Quiet hours start</translation>
+    </message>
+    <message>
+        <source>Csendes idő vége</source>
+        <translation>Quiet hours end</translation>
+    </message>
+    <message>
+        <source>Hangerő</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>0 és 100 közötti egész szám kell</source>
+        <translation>a whole number from 0 to 100 is needed</translation>
+    </message>
+    <message>
+        <source>A csendes időnek kezdete és vége is kell, vagy egyik sem.</source>
+        <translation>Quiet hours need both a start and an end, or neither.</translation>
+    </message>
+</context>
+<context>
     <name>shell::Beallitasok</name>
     <message>
         <source>Beállítások</source>
@@ -1025,14 +1309,6 @@
     <message>
         <source>0 és %1 közötti egész számú másodperc kell</source>
         <translation>a whole number of seconds from 0 to %1 is needed</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>%1: óra és perc kell kettősponttal, például 22:30.</source>
-        <translation>%1: hours and minutes with a colon are needed, for example 22:30.</translation>
     </message>
     <message>
         <source>Elsötétítés</source>

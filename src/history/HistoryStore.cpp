@@ -20,13 +20,22 @@ static constexpr qint64 msPerMinute = 60000;
 // SQLite's answer when a write finds no room.
 static const QString diskFullCode = QStringLiteral("13");
 
-static const char *const schema[] = {
-    "CREATE TABLE minutes(key TEXT NOT NULL, minute INTEGER NOT NULL, min REAL NOT NULL, mean REAL NOT NULL,"
-    " max REAL NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(key, minute)) WITHOUT ROWID",
-    "CREATE TABLE hours(key TEXT NOT NULL, hour INTEGER NOT NULL, min REAL NOT NULL, mean REAL NOT NULL,"
-    " max REAL NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(key, hour)) WITHOUT ROWID",
-    "CREATE TABLE events(at INTEGER NOT NULL, key TEXT NOT NULL, value INTEGER NOT NULL)",
-    "CREATE INDEX events_by_key ON events(key, at)",
+// What each version adds to the one before it (the first to an empty file).
+static const QList<QList<const char *>> schemaSteps = {
+    {
+        "CREATE TABLE minutes(key TEXT NOT NULL, minute INTEGER NOT NULL, min REAL NOT NULL, mean REAL NOT NULL,"
+        " max REAL NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(key, minute)) WITHOUT ROWID",
+        "CREATE TABLE hours(key TEXT NOT NULL, hour INTEGER NOT NULL, min REAL NOT NULL, mean REAL NOT NULL,"
+        " max REAL NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(key, hour)) WITHOUT ROWID",
+        "CREATE TABLE events(at INTEGER NOT NULL, key TEXT NOT NULL, value INTEGER NOT NULL)",
+        "CREATE INDEX events_by_key ON events(key, at)",
+    },
+    {
+        "CREATE TABLE alerts(key TEXT NOT NULL, began INTEGER NOT NULL, raised INTEGER NOT NULL,"
+        " acknowledged INTEGER NOT NULL, snoozed_until INTEGER NOT NULL, ended INTEGER NOT NULL,"
+        " PRIMARY KEY(key, began)) WITHOUT ROWID",
+        "CREATE INDEX alerts_by_raised ON alerts(raised)",
+    },
 };
 
 HistoryStore::HistoryStore(const QString &path)
@@ -99,9 +108,11 @@ bool HistoryStore::openFile()
            && run(db, QStringLiteral("PRAGMA quick_check"), &check) && check == QLatin1String("ok");
 }
 
-// Schema versions step up one at a time; a file from a newer program is not ours to change.
+// A file steps up one version at a time, all in one transaction; a file from a newer program is not ours
+// to change.
 bool HistoryStore::migrate()
 {
+    static_assert(schemaVersion == 2, "one step of schemaSteps for each version");
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QString version;
     if (!run(db, QStringLiteral("PRAGMA user_version"), &version) || version.toInt() > schemaVersion)
@@ -110,10 +121,12 @@ bool HistoryStore::migrate()
         return run(db, QStringLiteral("BEGIN IMMEDIATE")) && run(db, QStringLiteral("COMMIT"));
     if (!db.transaction())
         return false;
-    for (const char *statement : schema) {
-        if (!run(db, QString::fromLatin1(statement))) {
-            db.rollback();
-            return false;
+    for (int step = version.toInt(); step < schemaVersion; ++step) {
+        for (const char *statement : schemaSteps.at(step)) {
+            if (!run(db, QString::fromLatin1(statement))) {
+                db.rollback();
+                return false;
+            }
         }
     }
     return run(db, QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion)) && db.commit();
@@ -154,9 +167,18 @@ void HistoryStore::write(const QList<MinuteRow> &rows, const QList<Event> &event
         writePending();
 }
 
+void HistoryStore::writeAlert(const AlertRecord &alert)
+{
+    m_pendingAlerts.append(alert);
+    if (const qsizetype extra = m_pendingAlerts.size() - maxPendingEvents; extra > 0)
+        m_pendingAlerts.remove(0, extra);
+    if (m_state != State::Closed && m_state != State::Unavailable)
+        writePending();
+}
+
 bool HistoryStore::writePending()
 {
-    if (m_pendingRows.isEmpty() && m_pendingEvents.isEmpty())
+    if (m_pendingRows.isEmpty() && m_pendingEvents.isEmpty() && m_pendingAlerts.isEmpty())
         return true;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     bool written = db.transaction();
@@ -178,14 +200,28 @@ bool HistoryStore::writePending()
         event.addBindValue(e.value);
         written = event.exec();
     }
+    QSqlQuery alert(db);
+    written = written && alert.prepare(QStringLiteral("INSERT OR REPLACE INTO alerts VALUES (?, ?, ?, ?, ?, ?)"));
+    for (qsizetype i = 0; written && i < m_pendingAlerts.size(); ++i) {
+        const AlertRecord &a = m_pendingAlerts.at(i);
+        for (const QVariant &v : {QVariant(a.key), QVariant(a.beganMs), QVariant(a.raisedMs), QVariant(a.acknowledgedMs),
+                                  QVariant(a.snoozedUntilMs), QVariant(a.endedMs)})
+            alert.addBindValue(v);
+        written = alert.exec();
+    }
     written = written && db.commit();
     if (written) {
         m_pendingRows.clear();
         m_pendingEvents.clear();
+        m_pendingAlerts.clear();
         setState(State::Recording);
         return true;
     }
-    const QSqlError error = db.lastError().isValid() ? db.lastError() : row.lastError().isValid() ? row.lastError() : event.lastError();
+    QSqlError error = db.lastError();
+    for (const QSqlQuery *q : {&row, &event, &alert}) {
+        if (!error.isValid())
+            error = q->lastError();
+    }
     db.rollback();
     const bool full = error.nativeErrorCode() == diskFullCode || error.text().contains(QLatin1String("full"));
     if (m_state == State::Recording)
@@ -214,7 +250,8 @@ void HistoryStore::fold(qint64 nowMs)
     done = done && q.exec();
     for (const auto &[sql, limit] : {std::pair{"DELETE FROM minutes WHERE minute < ?", cut},
                                      std::pair{"DELETE FROM hours WHERE hour < ?", (nowMinute - hourRowDays * minutesPerDay) / 60},
-                                     std::pair{"DELETE FROM events WHERE at < ?", nowMs - eventDays * minutesPerDay * msPerMinute}}) {
+                                     std::pair{"DELETE FROM events WHERE at < ?", nowMs - eventDays * minutesPerDay * msPerMinute},
+                                     std::pair{"DELETE FROM alerts WHERE ended > 0 AND raised < ?", nowMs - eventDays * minutesPerDay * msPerMinute}}) {
         done = done && q.prepare(QString::fromLatin1(sql));
         q.addBindValue(limit);
         done = done && q.exec();
@@ -271,6 +308,52 @@ QList<Event> HistoryStore::lastEvents(const QString &key, int count) const
             events.append({q.value(0).toLongLong(), key, q.value(1).toInt()});
     }
     return events;
+}
+
+static AlertRecord alertAt(const QSqlQuery &q)
+{
+    return {q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong(),
+            q.value(4).toLongLong(), q.value(5).toLongLong()};
+}
+
+QList<AlertRecord> HistoryStore::alerts(qint64 fromMs) const
+{
+    QList<AlertRecord> alerts;
+    if (!QSqlDatabase::contains(m_connection))
+        return alerts;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT key, began, raised, acknowledged, snoozed_until, ended FROM alerts"
+                             " WHERE raised >= ? ORDER BY raised DESC, key LIMIT ?"));
+    q.addBindValue(fromMs);
+    q.addBindValue(maxListedAlerts);
+    if (q.exec()) {
+        while (q.next())
+            alerts.append(alertAt(q));
+    }
+    return alerts;
+}
+
+AlertResume HistoryStore::alertResume(const QStringList &devices) const
+{
+    AlertResume resume;
+    if (!QSqlDatabase::contains(m_connection))
+        return resume;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    for (const QString &device : devices) {
+        if (const QList<Event> last = lastEvents(device, 1); !last.isEmpty())
+            resume.lastEvents.insert(device, last.first());
+    }
+    // The last minute with a reading ended at most a minute after its last status.
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT MAX(minute) FROM minutes")) && q.next() && !q.value(0).isNull())
+        resume.lastStatusMs = (q.value(0).toLongLong() + 1) * msPerMinute - 1;
+    if (q.exec(QStringLiteral("SELECT MAX(at) FROM events")) && q.next() && !q.value(0).isNull())
+        resume.lastStatusMs = std::max(resume.lastStatusMs, q.value(0).toLongLong());
+    if (q.exec(QStringLiteral("SELECT key, began, raised, acknowledged, snoozed_until, ended FROM alerts WHERE ended = 0"))) {
+        while (q.next())
+            resume.open.append(alertAt(q));
+    }
+    return resume;
 }
 
 } // namespace history

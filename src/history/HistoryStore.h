@@ -1,6 +1,7 @@
 #pragma once
 /** @brief The history's database: one SQLite file, used only from the recorder's worker thread. */
 
+#include "AlertRecord.h"
 #include "Handoff.h"
 #include "Sample.h"
 
@@ -33,14 +34,16 @@ public:
     enum class State { Closed, Recording, DiskFull, WriteFailed, Unavailable };
     Q_ENUM(State)
 
-    // Kept: minute rows this long, then folded into hour rows; hour rows and events this long.
+    // Kept: minute rows this long, then folded into hour rows; hour rows, events and ended alerts this long.
     static constexpr qint64 minuteRowDays = 30;
     static constexpr qint64 hourRowDays = 5 * 365;
     static constexpr qint64 eventDays = 365;
     // Rows held while the disk is full, about a week of every reading; older ones go first.
     static constexpr qsizetype maxPendingRows = 7 * 24 * 60 * 8;
     static constexpr qsizetype maxPendingEvents = 10000;
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
+    // The alert log shows at most this many.
+    static constexpr int maxListedAlerts = 1000;
 
     explicit HistoryStore(const QString &path);
     ~HistoryStore() override;
@@ -57,6 +60,12 @@ public:
     QList<SeriesPoint> series(const QString &key, qint64 fromMs, qint64 toMs, int buckets) const;
     // The latest events of a key, newest first.
     QList<Event> lastEvents(const QString &key, int count) const;
+    // An alert's record, new or changed (known by its key and start); it waits like rows on a full disk.
+    void writeAlert(const AlertRecord &alert);
+    // The alerts raised since `fromMs`, newest first (at most maxListedAlerts).
+    QList<AlertRecord> alerts(qint64 fromMs) const;
+    // What the alerts need to go on where they stopped, for the devices named.
+    AlertResume alertResume(const QStringList &devices) const;
     void close();
 
     State state() const { return m_state; }
@@ -78,6 +87,7 @@ private:
     QString m_connection;
     QList<MinuteRow> m_pendingRows;
     QList<Event> m_pendingEvents;
+    QList<AlertRecord> m_pendingAlerts;
     State m_state = State::Closed;
     Handoff m_inbox{this, "runJobs"};
 };

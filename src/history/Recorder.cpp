@@ -110,6 +110,23 @@ void Recorder::requestLastEvents(const QString &key, int count, QObject *receive
     ask<QList<Event>>(receiver, std::move(handler), [=](const HistoryStore &store) { return store.lastEvents(key, count); });
 }
 
+void Recorder::requestAlerts(qint64 fromMs, QObject *receiver, std::function<void(const QList<AlertRecord> &)> handler)
+{
+    ask<QList<AlertRecord>>(receiver, std::move(handler), [=](const HistoryStore &store) { return store.alerts(fromMs); });
+}
+
+void Recorder::requestAlertResume(const QStringList &devices, QObject *receiver,
+                                  std::function<void(const AlertResume &)> handler)
+{
+    ask<AlertResume>(receiver, std::move(handler), [=](const HistoryStore &store) { return store.alertResume(devices); });
+}
+
+void Recorder::writeAlert(const AlertRecord &alert)
+{
+    if (m_store)
+        toWorker([alert](HistoryStore &store) { store.writeAlert(alert); });
+}
+
 double Recorder::lastReading(const QString &key) const
 {
     return m_last.readings.value(key, std::numeric_limits<double>::quiet_NaN());

@@ -46,6 +46,10 @@ public:
     void requestSeries(const QString &key, qint64 fromMs, qint64 toMs, int buckets, QObject *receiver,
                        SeriesHandler handler);
     void requestLastEvents(const QString &key, int count, QObject *receiver, EventsHandler handler);
+    void requestAlerts(qint64 fromMs, QObject *receiver, std::function<void(const QList<AlertRecord> &)> handler);
+    // Asked before the first status is recorded, it answers with the last run's end.
+    void requestAlertResume(const QStringList &devices, QObject *receiver, std::function<void(const AlertResume &)> handler);
+    void writeAlert(const AlertRecord &alert);
 
     HistoryStore::State state() const { return m_state; }
     // Empty while recording; otherwise what the pages say of it.

@@ -78,13 +78,13 @@ QList<std::pair<QString, std::optional<QString>>> DisplaySettings::values() cons
     };
 }
 
-bool DisplaySettings::isNight(const QTime &time) const
+bool withinHours(const std::optional<QTime> &start, const std::optional<QTime> &end, const QTime &time)
 {
-    if (!hasNight())
+    if (!start || !end || *start == *end)
         return false;
-    if (*nightStart < *nightEnd)
-        return time >= *nightStart && time < *nightEnd;
-    return time >= *nightStart || time < *nightEnd; // across midnight
+    if (*start < *end)
+        return time >= *start && time < *end;
+    return time >= *start || time < *end; // across midnight
 }
 
 } // namespace net

@@ -11,6 +11,10 @@
 
 namespace net {
 
+// `time` lies in the hours from `start` (inclusive) to `end` (exclusive), which may wrap midnight; either
+// missing, or both the same: no hours.
+bool withinHours(const std::optional<QTime> &start, const std::optional<QTime> &end, const QTime &time);
+
 struct DisplaySettings
 {
     // The longest wait a rest state takes: a day.
@@ -46,8 +50,7 @@ struct DisplaySettings
     QList<std::pair<QString, std::optional<QString>>> values() const;
 
     bool hasNight() const { return nightStart && nightEnd && *nightStart != *nightEnd; }
-    // `time` lies in the night: from its start (inclusive) to its end (exclusive).
-    bool isNight(const QTime &time) const;
+    bool isNight(const QTime &time) const { return withinHours(nightStart, nightEnd, time); }
     bool restsIn(bool fullscreen) const { return panelMode.value_or(fullscreen); }
 
     bool operator==(const DisplaySettings &) const = default;

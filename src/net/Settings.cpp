@@ -108,10 +108,11 @@ void Settings::load(const QString &path)
     s.cameraPassword = values.value(cameraPasswordKey);
     for (int k = 1; k <= int(s.cameraNames.size()); ++k)
         s.cameraNames[std::size_t(k - 1)] = values.value(cameraNameKey(k)).trimmed();
-    QStringList unusableDisplay;
-    s.display = DisplaySettings::fromValues(values, &unusableDisplay);
-    if (!unusableDisplay.isEmpty())
-        qCWarning(lcNet).noquote() << "settings file" << file << "has unusable" << unusableDisplay.join(QStringLiteral(", "))
+    QStringList unusable;
+    s.display = DisplaySettings::fromValues(values, &unusable);
+    s.alerts = AlertSettings::fromValues(values, &unusable);
+    if (!unusable.isEmpty())
+        qCWarning(lcNet).noquote() << "settings file" << file << "has unusable" << unusable.join(QStringLiteral(", "))
                                    << ": their defaults are used";
 
     // The password may still come from the keyring: only the others are reported here.
@@ -121,13 +122,13 @@ void Settings::load(const QString &path)
         qCWarning(lcNet).noquote() << "settings file" << file << "lacks or has unusable" << lacking.join(QStringLiteral(", "));
 }
 
-// The panel's keys that differ from their defaults, and those the file has already: a file written by hand
-// keeps only the lines its writer chose.
-static settingsfile::Values displayLines(const DisplaySettings &display, const QMap<QString, QString> &old)
+// The panel's and the alerts' keys that differ from their defaults, and those the file has already: a file
+// written by hand keeps only the lines its writer chose.
+static settingsfile::Values chosenLines(const settingsfile::Values &all, const settingsfile::Values &defaults,
+                                        const QMap<QString, QString> &old)
 {
-    const settingsfile::Values defaults = DisplaySettings().values();
     settingsfile::Values lines;
-    for (const auto &line : display.values()) {
+    for (const auto &line : all) {
         if (old.contains(line.first) || !defaults.contains(line))
             lines.append(line);
     }
@@ -155,7 +156,9 @@ bool Settings::save(const Settings &settings, const QString &path, bool password
         values.append({cameraNameKey(k), name.isEmpty() ? std::nullopt : std::optional<QString>(name)});
     }
     const QByteArray oldText = old.isOpen() ? old.readAll() : QByteArray();
-    values.append(displayLines(settings.display, settingsfile::parse(oldText)));
+    const QMap<QString, QString> oldValues = settingsfile::parse(oldText);
+    values.append(chosenLines(settings.display.values(), DisplaySettings().values(), oldValues));
+    values.append(chosenLines(settings.alerts.values(), AlertSettings().values(), oldValues));
     const QByteArray text = settingsfile::update(oldText, values);
 
     QDir().mkpath(QFileInfo(file).absolutePath());

@@ -2,6 +2,7 @@
 /** @brief The installation's four settings and the cameras' optional names: read from and written to
  *  the settings file. */
 
+#include "AlertSettings.h"
 #include "DisplaySettings.h"
 
 #include "core/WholeFile.h"
@@ -23,6 +24,8 @@ struct Settings
     std::array<QString, 4> cameraNames;
     // How the panel rests (its own keys in the same section).
     DisplaySettings display;
+    // When the house is worth a warning (their own keys too).
+    AlertSettings alerts;
 
     // Names of the keys in the file.
     static inline const QString directoryHostKey = QStringLiteral("directoryHost");

@@ -70,7 +70,7 @@ void Panel::wakeFor(WakeReason reason)
     qCInfo(lcPanel) << "woken by the house:" << reason;
     m_eventUntilMs = m_clock->steadyMs() + eventWakeSeconds * 1000;
     apply({RestState::Active, m_step.night, false, false});
-    if (m_settings.gateCamera > 0)
+    if (m_settings.gateCamera > 0 && reason != WakeReason::Alert)
         emit gateCameraWanted(m_settings.gateCamera, reason);
 }
 
@@ -86,6 +86,11 @@ void Panel::tick()
     RestStep step = restAt(m_settings, idleSeconds(), now.time());
     if (wokenByEvent())
         step = {RestState::Active, step.night, false, false};
+    if (m_alerting) {
+        if (step.state == RestState::Dimmed)
+            step.state = RestState::Active;
+        step.screenOff = false;
+    }
     if (step.goHome && !m_wentHome) {
         m_wentHome = true;
         emit homeWanted();
@@ -93,6 +98,14 @@ void Panel::tick()
     if (step.state == RestState::Resting && resting())
         m_restScreen->show(now, core::AppState::shared(), step.night);
     apply(step); // coming to rest, it fills the rest screen itself
+}
+
+void Panel::setAlerting(bool alerting)
+{
+    if (m_alerting == alerting)
+        return;
+    m_alerting = alerting;
+    tick();
 }
 
 void Panel::endEventWake()

@@ -34,7 +34,8 @@ public:
     // How long something at the house keeps a resting panel awake (the gate's camera on show).
     static constexpr int eventWakeSeconds = 45;
 
-    enum class WakeReason { GateOpened, AlarmFault };
+    // What woke it: the gate or the alarm show the gate's camera; an alert shows its banner.
+    enum class WakeReason { GateOpened, AlarmFault, Alert };
     Q_ENUM(WakeReason)
 
     // `enabled`: rest states run (a wall panel); otherwise the panel stays awake and leaves power to the
@@ -53,6 +54,11 @@ public:
     void wakeFor(WakeReason reason);
     // Looks at the clock now (the timer does so every tickMs).
     void tick();
+    // An alert waits for the household: the panel neither dims nor switches its screen off; at rest its
+    // banner shows over the rest screen.
+    void setAlerting(bool alerting);
+    bool alerting() const { return m_alerting; }
+    const Clock &clock() const { return *m_clock; }
 
     // The backlight follows the dimming itself: no cover is drawn then.
     void setBacklightDims(bool dims);
@@ -90,6 +96,7 @@ private:
     qint64 m_eventUntilMs = -1; // none
     bool m_wentHome = false;
     bool m_backlightDims = false;
+    bool m_alerting = false;
 };
 
 } // namespace panel

@@ -4,6 +4,7 @@
 #include "FailedSettingAlert.h"
 #include "HistorySample.h"
 #include "Log.h"
+#include "AlertSetup.h"
 #include "PanelSetup.h"
 #include "PanelTour.h"
 #include "RootViewController.h"
@@ -57,8 +58,9 @@ AppDelegate::AppDelegate(Options options, std::unique_ptr<panel::Clock> clock)
 
 AppDelegate::~AppDelegate()
 {
-    // The window goes before the screens it draws and the panel it follows.
+    // The window goes before the screens it draws and the panel and alerts it follows.
     m_engine.reset();
+    m_alerts.reset();
     m_panel.reset();
     delete m_root;
 }
@@ -107,12 +109,14 @@ bool AppDelegate::start()
         m_clock = std::move(clock);
     }
     m_panel = std::make_unique<PanelSetup>(m_root, m_options.fullscreen, std::move(m_clock));
+    m_alerts = std::make_unique<AlertSetup>(m_root, m_panel->panel());
     showFailedSettingAlerts(this);
     if (!showWindow() || m_layoutFailed)
         return false;
+    m_alerts->watchWindow(m_window);
     if (!m_options.tourDir.isEmpty()) {
         if (m_tourClock)
-            addPanelTourStops(m_panel.get(), m_tourClock);
+            addPanelTourStops(m_panel.get(), m_alerts.get(), m_tourClock);
         m_tour = new TourRunner(m_window, m_root, m_options.tourDir, this);
         m_tour->start();
     }
@@ -164,6 +168,7 @@ bool AppDelegate::showWindow()
                                     {QStringLiteral("kiosk"), m_options.fullscreen},
                                     {QStringLiteral("history"), QVariant::fromValue(m_history.get())},
                                     {QStringLiteral("panel"), QVariant::fromValue(m_panel->panel())},
+                                    {QStringLiteral("alerts"), QVariant::fromValue(m_alerts->board())},
                                     {QStringLiteral("keyboardLocale"), keyboardLocale()}});
     m_engine->load(mainWindowUrl());
     const QList<QObject *> roots = m_engine->rootObjects();

@@ -16,6 +16,7 @@ class QQmlApplicationEngine;
 
 namespace shell {
 
+class AlertSetup;
 class PanelSetup;
 class RootViewController;
 class TourRunner;
@@ -54,6 +55,7 @@ public:
     QQuickWindow *window() const { return m_window; }
     RootViewController *rootViewController() const { return m_root; }
     PanelSetup *panel() const { return m_panel.get(); }
+    AlertSetup *alerts() const { return m_alerts.get(); }
 
 private:
     bool showWindow();
@@ -71,6 +73,7 @@ private:
     TourRunner *m_tour = nullptr;
     std::unique_ptr<history::Recorder> m_history;
     std::unique_ptr<PanelSetup> m_panel;
+    std::unique_ptr<AlertSetup> m_alerts; // follows the panel's clock: goes first
     bool m_layoutFailed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "Beallitasok.h"
 
+#include "AlertSetup.h"
 #include "Log.h"
 #include "PanelSetup.h"
 
@@ -57,6 +58,7 @@ void Beallitasok::loadView()
         cameraNameFields_[std::size_t(k - 1)]->setPlaceholder(tr("Kamera %1").arg(k));
     }
     m_display = new DisplayFields(this);
+    m_alerts = new AlertFields(this);
 }
 
 void Beallitasok::viewDidLoad()
@@ -69,6 +71,11 @@ void Beallitasok::viewDidLoad()
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         cameraNameFields_[i]->setText(s.cameraNames[i]);
     m_display->show(s.display, restsByDefault);
+    m_alerts->show(s.alerts);
+    connect(m_alerts->Naplo(), &ui::Button::tapped, this, [] {
+        if (AlertSetup *alerts = AlertSetup::running())
+            alerts->openLog();
+    });
     connect(_JelszoMutat, &ui::Button::tapped, this, &Beallitasok::JelszoMutatAction);
     connect(_Proba, &ui::Button::tapped, this, &Beallitasok::ProbaAction);
     connect(_Mentes, &ui::Button::tapped, this, &Beallitasok::MentesAction);
@@ -86,7 +93,8 @@ bool Beallitasok::hasUnsavedEdits() const
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         names = names || cameraNameFields_[i]->text().trimmed() != s.cameraNames[i];
     return names || _Kiszolgalo->text().trimmed() != s.directoryHost || _Azonosito->text().trimmed() != s.installationId
-           || _Felhasznalo->text() != s.cameraUserName || _Jelszo->text() != s.cameraPassword || m_display->edited();
+           || _Felhasznalo->text() != s.cameraUserName || _Jelszo->text() != s.cameraPassword || m_display->edited()
+           || m_alerts->edited();
 }
 
 void Beallitasok::setFirstRun(bool firstRun)
@@ -113,14 +121,16 @@ std::optional<net::Settings> Beallitasok::fieldSettings()
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         s.cameraNames[i] = cameraNameFields_[i]->text().trimmed();
     const QStringList missing = s.missing();
-    QString displayProblem;
-    const std::optional<net::DisplaySettings> display = m_display->read(&displayProblem);
-    if (missing.isEmpty() && !display) {
-        say(displayProblem, badNews);
+    QString sectionProblem;
+    const std::optional<net::DisplaySettings> display = m_display->read(&sectionProblem);
+    const std::optional<net::AlertSettings> alerts = display ? m_alerts->read(&sectionProblem) : std::nullopt;
+    if (missing.isEmpty() && !(display && alerts)) {
+        say(sectionProblem, badNews);
         return std::nullopt;
     }
     if (missing.isEmpty()) {
         s.display = *display;
+        s.alerts = *alerts;
         return s;
     }
     const QString &first = missing.first();
@@ -265,6 +275,8 @@ void applySettings(const net::Settings &settings)
     camera::Kamerak::setCameraNames(settings.cameraNames);
     if (PanelSetup *panel = PanelSetup::running())
         panel->apply(settings.display);
+    if (AlertSetup *alerts = AlertSetup::running())
+        alerts->apply(settings.alerts);
     core::AppState &state = core::AppState::shared();
     state.baseUrl.clear();
     state.homeAddress.clear();

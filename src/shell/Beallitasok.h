@@ -2,6 +2,7 @@
 /** @brief The settings screen ("Beallitasok"): the four settings and the cameras' names, a try of the link,
  *  saving that takes effect at once. */
 
+#include "AlertFields.h"
 #include "DisplayFields.h"
 
 #include "net/Settings.h"
@@ -48,6 +49,8 @@ class Beallitasok : public ui::Screen
     Q_PROPERTY(QQmlListProperty<ui::TextField> cameraNameFields READ cameraNameFieldList CONSTANT)
     // How the panel rests ("Kijelző").
     Q_PROPERTY(shell::DisplayFields *Kijelzo READ Kijelzo CONSTANT)
+    // When the house is worth a warning ("Figyelmeztetések").
+    Q_PROPERTY(shell::AlertFields *Figyelmeztetesek READ Figyelmeztetesek CONSTANT)
 
 public:
     // The identifier it is registered and opened by.
@@ -67,6 +70,7 @@ public:
     ui::Spinner *Spinner() const { return _Spinner; }
     QQmlListProperty<ui::TextField> cameraNameFieldList() { return ui::qmlList<&Beallitasok::cameraNameFields_>(this); }
     DisplayFields *Kijelzo() const { return m_display; }
+    AlertFields *Figyelmeztetesek() const { return m_alerts; }
 
     // Whether rest states run where the settings file does not say (in full screen): the section shows so.
     static inline bool restsByDefault = false;
@@ -117,6 +121,7 @@ private:
     ui::Spinner *_Spinner = nullptr;
     std::array<ui::TextField *, 4> cameraNameFields_{};
     DisplayFields *m_display = nullptr;
+    AlertFields *m_alerts = nullptr;
     net::SettingsProbe *m_probe = nullptr;
     QString m_probedInstallation;
 };

@@ -1,5 +1,7 @@
 #include "DisplayFields.h"
 
+#include "FieldChecks.h"
+
 #include "ui/Switch.h"
 #include "ui/TextField.h"
 
@@ -42,21 +44,10 @@ std::optional<net::DisplaySettings> DisplayFields::read(QString *problem) const
 {
     net::DisplaySettings s = m_shown;
     const QString seconds = tr("0 és %1 közötti egész számú másodperc kell").arg(DisplaySettings::longestWaitSeconds);
-    auto number = [&](ui::TextField *field, int &value, int lowest, int highest, const QString &name, const QString &rule) {
-        if (const std::optional<int> n = net::parseBoundedNumber(field->text(), lowest, highest)) {
-            value = *n;
-            return true;
-        }
-        *problem = tr("%1: %2.").arg(name, rule);
-        return false;
-    };
-    auto clock = [&](ui::TextField *field, std::optional<QTime> &value, const QString &name) {
-        const QString text = field->text().trimmed();
-        value = net::parseClockTime(text);
-        if (text.isEmpty() || value)
-            return true;
-        *problem = tr("%1: óra és perc kell kettősponttal, például 22:30.").arg(name);
-        return false;
+    const auto number = [&](ui::TextField *field, int &value, int lowest, int highest, const QString &name,
+                            const QString &rule) { return FieldChecks::number(field, value, lowest, highest, name, rule, problem); };
+    const auto clock = [&](ui::TextField *field, std::optional<QTime> &value, const QString &name) {
+        return FieldChecks::clockTime(field, value, name, problem);
     };
     const bool usable =
         number(m_dimAfter, s.dimAfterSeconds, 0, DisplaySettings::longestWaitSeconds, tr("Elsötétítés"), seconds)

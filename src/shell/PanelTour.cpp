@@ -1,7 +1,10 @@
 #include "PanelTour.h"
 
+#include "AlertSetup.h"
 #include "PanelSetup.h"
 
+#include "alerts/AlertLog.h"
+#include "alerts/Rules.h"
 #include "camera/screens/CameraScreen.h"
 #include "net/Settings.h"
 #include "ui/Tour.h"
@@ -37,9 +40,41 @@ void leaveAlone(PanelSetup *setup, panel::ShiftedClock *clock, qint64 seconds, b
     setup->panel()->tick();
 }
 
+// Two alerts as a household would see them: the gate open for a while, the alarm in fault since just now.
+QList<alerts::Due> tourAlerts(const panel::Clock &clock)
+{
+    const qint64 now = clock.now().toMSecsSinceEpoch();
+    return {{alerts::rule::gate, now - 12 * 60000}, {alerts::rule::alarmFault, now - 60000}};
+}
+
+void addAlertTourStops(PanelSetup *setup, AlertSetup *alerts, panel::ShiftedClock *clock)
+{
+    const int rest = net::Settings::shared().display.clockAfterSeconds;
+    const auto shown = [alerts](ui::Screen *) { return !alerts->board()->shown().isEmpty(); };
+    ui::Tour::addStop({QStringLiteral("figyelmeztetes"), outdoorPage, [=](ui::Screen *) {
+                           alerts->showForTour(tourAlerts(*clock));
+                           return nullptr;
+                       },
+                       shown});
+    ui::Tour::addStop({QStringLiteral("figyelmeztetes-pihen"), outdoorPage, [=](ui::Screen *) {
+                           alerts->showForTour(tourAlerts(*clock));
+                           leaveAlone(setup, clock, std::max(rest, 1) + panel::Panel::eventWakeSeconds, false);
+                           return nullptr;
+                       },
+                       [=](ui::Screen *screen) { return shown(screen) && setup->panel()->resting(); }});
+    ui::Tour::addStop({QStringLiteral("figyelmeztetesek-naplo"), outdoorPage, [=](ui::Screen *) -> ui::Screen * {
+                           alerts->showForTour(tourAlerts(*clock));
+                           return alerts->openLog();
+                       },
+                       [](ui::Screen *screen) {
+                           auto *log = qobject_cast<alerts::AlertLog *>(screen);
+                           return log && log->loaded() && log->isInWindow();
+                       }});
+}
+
 } // namespace
 
-void addPanelTourStops(PanelSetup *setup, panel::ShiftedClock *clock)
+void addPanelTourStops(PanelSetup *setup, AlertSetup *alerts, panel::ShiftedClock *clock)
 {
     const int dim = net::Settings::shared().display.dimAfterSeconds;
     const int rest = net::Settings::shared().display.clockAfterSeconds;
@@ -67,10 +102,13 @@ void addPanelTourStops(PanelSetup *setup, panel::ShiftedClock *clock)
                            auto *camera = qobject_cast<camera::CameraScreen *>(screen);
                            return camera && camera->showsLivePicture();
                        }});
+    addAlertTourStops(setup, alerts, clock);
 }
 
 void endPanelTourStop(PanelSetup *setup)
 {
+    if (AlertSetup *alerts = AlertSetup::running())
+        alerts->showForTour({});
     setup->panel()->userInput();
     setup->apply(net::Settings::shared().display);
 }

@@ -3,6 +3,7 @@
 #include "Beallitasok.h"
 #include "RootViewController.h"
 
+#include "alerts/Register.h"
 #include "camera/screens/Register.h"
 #include "camera/SoundOutput.h"
 #include "irrigation/Register.h"
@@ -21,6 +22,7 @@ void registerScreens()
 {
     ui::registerToolkit();
     panel::registerTypes();
+    alerts::registerScreens();
     qml_register_types_Otthon_Shell();
     ui::Layout &layout = ui::Layout::shared();
     layout.registerScreen<RootViewController>(QStringLiteral("RootViewController"), QUrl());

@@ -9,6 +9,8 @@ Rectangle {
     id: rest
     // None while the program keeps no panel: nothing is drawn then.
     property RestScreenModel model: null
+    // The foot of the screen something else shows in (alerts): the group stays above it.
+    property real reserved: 0
     color: "black"
 
     readonly property bool night: rest.model !== null && rest.model.night
@@ -20,7 +22,7 @@ Rectangle {
     Column {
         id: group
         readonly property point corner: Qt.point(rest.place.x * Math.max(0, rest.width - group.width),
-                                                 rest.place.y * Math.max(0, rest.height - group.height))
+                                                 rest.place.y * Math.max(0, rest.height - rest.reserved - group.height))
         x: group.corner.x
         y: group.corner.y
         spacing: 4

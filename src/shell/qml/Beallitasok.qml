@@ -157,6 +157,66 @@ Item {
             Caption { id: gateCaption; text: qsTr("A kaput néző kamera (1–4, 0: nincs)") }
             UiTextField { model: page.screen.Kijelzo.KapuKamera; width: parent.width; Accessible.name: gateCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
 
+            // When the house is worth a warning.
+            UiText {
+                topPadding: Theme.spacing * 2
+                text: qsTr("Figyelmeztetések")
+                color: Theme.text
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Caption { id: gateAlertCaption; text: qsTr("A kapu nyitva ennyi perc után") }
+            UiTextField { model: page.screen.Figyelmeztetesek.Kapu; width: parent.width; Accessible.name: gateAlertCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+                UiSwitch {
+                    id: alarmSwitch
+                    model: page.screen.Figyelmeztetesek.Riaszto
+                    Accessible.name: alarmCaption.text
+                }
+                UiText {
+                    id: alarmCaption
+                    width: parent.width - alarmSwitch.width - parent.spacing
+                    anchors.verticalCenter: alarmSwitch.verticalCenter
+                    wrapMode: Text.WordWrap
+                    color: Theme.text
+                    font.pixelSize: Theme.smallFontSize
+                    text: qsTr("A riasztó hibája azonnal")
+                }
+            }
+            Caption { id: offlineCaption; text: qsTr("A ház nem válaszol ennyi perc után") }
+            UiTextField { model: page.screen.Figyelmeztetesek.Kapcsolat; width: parent.width; Accessible.name: offlineCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: frostCaption; text: qsTr("Fagy: kint legfeljebb ennyi fok") }
+            UiTextField { model: page.screen.Figyelmeztetesek.Fagy; width: parent.width; Accessible.name: frostCaption.text; inputMethodHints: Qt.ImhFormattedNumbersOnly }
+            Caption { id: zoneCaption; text: qsTr("Egy zóna öntöz ennyi perc után") }
+            UiTextField { model: page.screen.Figyelmeztetesek.Ontozes; width: parent.width; Accessible.name: zoneCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: poolCaption; text: qsTr("Nyakzuhany vagy ellenáramoltató ennyi perc után") }
+            UiTextField { model: page.screen.Figyelmeztetesek.Medence; width: parent.width; Accessible.name: poolCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: quietCaption; text: qsTr("Csendes idő, hang nélkül (kezdete és vége)") }
+            Row {
+                width: parent.width
+                spacing: 6
+                UiTextField {
+                    model: page.screen.Figyelmeztetesek.CsendKezdete
+                    width: (parent.width - 6) / 2
+                    Accessible.name: qsTr("Csendes idő kezdete")
+                    inputMethodHints: Qt.ImhPreferNumbers
+                }
+                UiTextField {
+                    model: page.screen.Figyelmeztetesek.CsendVege
+                    width: (parent.width - 6) / 2
+                    Accessible.name: qsTr("Csendes idő vége")
+                    inputMethodHints: Qt.ImhPreferNumbers
+                }
+            }
+            Caption { id: volumeCaption; text: qsTr("A jelzőhang hangereje (százalék)") }
+            UiTextField { model: page.screen.Figyelmeztetesek.Hangero; width: parent.width; Accessible.name: volumeCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Item { width: 1; height: 6 }
+            UiButton { model: page.screen.Figyelmeztetesek.Naplo; width: parent.width; height: 48 }
+
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Otthon.Alerts
 import Otthon.History
 import Otthon.Panel
 import Otthon.Shell
@@ -21,6 +22,8 @@ Window {
     // How the panel rests (none: it never does).
     property PanelModel panel: null
     readonly property bool resting: window.panel !== null && window.panel.resting
+    // The alerts going on (none: the program keeps none).
+    property AlertBoard alerts: null
     // Woken, the keys turn the pages again.
     onRestingChanged: if (!window.resting) main.forceActiveFocus()
 
@@ -89,7 +92,8 @@ Window {
                 Rectangle {
                     readonly property string said: window.history ? window.history.stateText : ""
                     visible: said !== ""
-                    anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
+                    anchors { bottom: parent.bottom; bottomMargin: 36 + (banners.height > 0 ? banners.height + 6 : 0)
+                              horizontalCenter: parent.horizontalCenter }
                     width: Math.min(parent.width - 2 * Theme.spacing, notice.implicitWidth + 2 * Theme.spacing)
                     height: notice.implicitHeight + Theme.spacing
                     radius: Theme.radius
@@ -132,6 +136,19 @@ Window {
             anchors.fill: parent
             visible: window.resting
             model: window.panel ? window.panel.restScreen : null
+            // The banners take the foot of the screen: the resting group moves above them.
+            reserved: banners.height > 0 ? banners.height + 36 : 0
+        }
+        // The alerts over everything, at the foot of the column above the page dots (the pages' headers and
+        // controls stay clear); over the rest screen too.
+        AlertBanners {
+            id: banners
+            objectName: "alertBanners"
+            // Above the pages even after a rest, when they come back as the scene's last child.
+            z: 1
+            board: window.alerts
+            width: Math.min(scene.width, window.designWidth) - 2 * Theme.spacing
+            anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
         }
     }
     DimCover {

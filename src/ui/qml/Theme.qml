@@ -13,6 +13,8 @@ QtObject {
     readonly property color accent: "#3d9be9"
     readonly property color danger: "#e5484d"
     readonly property color success: "#30a46c"
+    // Something wants attention, short of danger (an alert's mark).
+    readonly property color warning: "#f5a524"
     readonly property color pressed: "#33ffffff"
     // The pages' header: grey a third of the way to white, a little see-through.
     readonly property color header: Qt.rgba(1 / 3, 1 / 3, 1 / 3, 0.8)
