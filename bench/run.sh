@@ -10,7 +10,7 @@ set -eu
 
 BUILD=$(cd "${1:-build}" && pwd)
 [ $# -gt 0 ] && shift
-for tool in bench_video bench_history camsim; do
+for tool in bench_video bench_history bench_alerts camsim; do
     if [ ! -x "$BUILD/$tool" ]; then
         echo "bench: $BUILD/$tool is missing; run make build first" >&2
         exit 1
@@ -32,7 +32,8 @@ esac
 # The wall panel: the real program as a panel on a virtual X server, beside the simulators, in a user and
 # network namespace of its own (the simulators take their real ports).
 if [ "$panel" != no ]; then
-    echo "bench: the wall panel (about twelve minutes: four one-minute costs, the latencies, a six-minute soak)"
+    QT_QPA_PLATFORM=offscreen "$BUILD/bench_alerts"
+    echo "bench: the wall panel (about thirteen minutes: four one-minute costs, the latencies, the alerts' banner, a six-minute soak)"
     unshare --user --map-root-user --net sh -c 'ip link set lo up && exec /usr/bin/python3 "$0" "$1"' \
         "$(dirname "$0")/panel/panel_bench.py" "$BUILD"
     [ "$panel" = only ] && exit 0

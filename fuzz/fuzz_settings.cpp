@@ -1,5 +1,5 @@
-// The settings reader: any bytes as the settings file a user edits by hand; the panel's settings in it stay
-// in range and read back as written.
+// The settings reader: any bytes as the settings file a user edits by hand; the panel's and the alerts'
+// settings in it stay in range and read back as written.
 #include "FuzzSupport.h"
 
 #include "net/Settings.h"
@@ -32,5 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (value)
             written.insert(key, *value);
     fuzz::require(net::DisplaySettings::fromValues(written) == d, "display settings read back as written");
+
+    const net::AlertSettings &a = net::Settings::shared().alerts;
+    for (int minutes : {a.gateMinutes, a.offlineMinutes, a.zoneMinutes, a.poolMinutes})
+        fuzz::require(minutes >= 0 && minutes <= net::AlertSettings::longestMinutes, "alert minutes in range");
+    fuzz::require(a.volume >= 0 && a.volume <= 100, "volume in range");
+    fuzz::require(!a.frostBelow || (*a.frostBelow >= net::AlertSettings::lowestFrost && *a.frostBelow <= net::AlertSettings::highestFrost),
+                  "frost in range");
+    QMap<QString, QString> alertLines;
+    for (const auto &[key, value] : a.values())
+        if (value)
+            alertLines.insert(key, *value);
+    fuzz::require(net::AlertSettings::fromValues(alertLines) == a, "alert settings read back as written");
     return 0;
 }

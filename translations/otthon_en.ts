@@ -510,6 +510,13 @@
         <source>Később</source>
         <translation>Later</translation>
     </message>
+    <message numerus="yes">
+        <source>és még %n figyelmeztetés</source>
+        <translation>
+            <numerusform>and %n more alert</numerusform>
+            <numerusform>and %n more alerts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>camera::CameraView</name>

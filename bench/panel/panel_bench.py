@@ -2,11 +2,12 @@
 """The wall panel's costs, measured where a person meets them: the whole process's CPU and the frames its
 window draws on the rest screen beside the outdoor page and a camera page, the cameras' sessions after a
 rest, the time from a touch to the drawn page and from the gate opening to its live picture (read off the
-screen), and a soak's memory, threads and open files. Each figure stands beside its reference, measured in
+screen), from the alarm's fault at the controller to its alert's banner on the screen, and a soak's memory,
+threads and open files. Each figure stands beside its reference, measured in
 the same run. Runs inside a network namespace of its own (the simulators take their real ports) with an X
 server of its own; started by bench/run.sh.
 
-Usage: panel_bench.py BUILD [--soak-minutes N] [--parts costs,latencies,soak]
+Usage: panel_bench.py BUILD [--soak-minutes N] [--parts costs,latencies,alerts,soak]
 """
 import argparse
 import os
@@ -23,6 +24,8 @@ DISPLAY = ":93"
 CAMERA_PORTS = {671, 672, 673, 674}
 CAMERA_BUTTON = (207, 490)      # the outdoor page's camera button
 PICTURE_MIDDLE = (0, 150, W, 150)  # a band through the camera page's picture (the bars are bright)
+BANNER_MARK = (15, 650, 6, 40)  # the lowest alert banner's coloured stripe, over the chart's dark panel
+PADLOCK = (91, 285, 40, 30)     # the gate's padlock body: green locked (luma 119 here), orange open (135)
 MEASURE_SECONDS = 60            # each CPU and frame figure is one minute
 PASSWORD = "bench-Kamera-7"
 TICK = os.sysconf("SC_CLK_TCK")
@@ -136,6 +139,10 @@ class Bench:
     def controller(self, command):
         urllib.request.urlopen(f"http://127.0.0.1:670/nuvra/nuvra.php?dt={command}", timeout=10).read()
 
+    @staticmethod
+    def simulate(setting):
+        urllib.request.urlopen(f"http://127.0.0.1:8670/control?{setting}", timeout=10).read()
+
     def seen_after(self, act, region, changed, seconds=6):
         """Seconds from act() to the first screen frame where changed(mean luma of region) holds."""
         rec = f"{self.work}/rec-{time.time():.0f}.nut"
@@ -210,18 +217,37 @@ class Bench:
             self.controller("light:I8")  # locked again
             self.key("Escape")  # the household closes the pop-up
         self.stop(c)
-
-        def median(xs):
-            xs = [x for x in xs if x is not None]
-            return statistics.median(xs) * 1000 if xs else float("nan")
-
-        wake, tap, gate = median(wakes), median(taps), median(gates)
+        wake, tap, gate = self.median(wakes), self.median(taps), self.median(gates)
         self.rows += [
             ("touch to drawn page on waking, ms", f"{wake:.0f}", f"tap to camera picture {tap:.0f}", "<= 100",
              wake <= 100),
             ("gate opening to its live picture on a resting panel, ms", f"{gate:.0f}",
              f"tap to camera picture {tap:.0f}", "tap's + one poll (1 s)", gate <= tap + 1100),
         ]
+
+    def alerts(self):
+        """The alarm's fault at the controller to its banner drawn, beside the gate's change at the controller
+        to the page's own padlock drawn: both travel one poll."""
+        c = self.client("alerts", panel=False)
+        banners, pages = [], []
+        for _ in range(3):
+            banners.append(self.seen_after(lambda: self.simulate("alarmfault=1"), BANNER_MARK, lambda y: y > 70, 4))
+            self.simulate("alarmfault=0")
+            time.sleep(13)  # its end said for ten seconds, then gone
+            pages.append(self.seen_after(lambda: self.controller("light:I8"), PADLOCK, lambda y: y > 128, 4))
+            self.controller("light:I8")
+            time.sleep(3)
+        self.stop(c)
+        banner, page = self.median(banners), self.median(pages)
+        self.rows += [
+            ("alarm's fault at the controller to its banner drawn, ms", f"{banner:.0f}",
+             f"gate's change to its padlock drawn {page:.0f}", "<= one poll + 100 (1100)", banner <= 1100),
+        ]
+
+    @staticmethod
+    def median(xs):
+        xs = [x for x in xs if x is not None]
+        return statistics.median(xs) * 1000 if xs else float("nan")
 
     def soak(self):
         history = f"{self.work}/history.sqlite"
@@ -297,6 +323,6 @@ if __name__ == "__main__":
     a = argparse.ArgumentParser()
     a.add_argument("build")
     a.add_argument("--soak-minutes", type=int, default=6)
-    a.add_argument("--parts", default="costs,latencies,soak", help="which of costs, latencies, soak")
+    a.add_argument("--parts", default="costs,latencies,alerts,soak", help="which of costs, latencies, alerts, soak")
     args = a.parse_args()
     Bench(os.path.abspath(args.build), args.soak_minutes, args.parts.split(",")).run()

@@ -152,6 +152,12 @@ bool Board::snoozeTop()
     return true;
 }
 
+QString Board::moreText() const
+{
+    const qsizetype more = m_shown.size() - m_banners.size();
+    return more > 0 ? tr("és még %n figyelmeztetés", nullptr, int(more)) : QString();
+}
+
 QQmlListProperty<Banner> Board::bannerList()
 {
     return QQmlListProperty<Banner>(this, &m_banners);
@@ -209,7 +215,7 @@ void Board::refresh()
 void Board::syncBanners()
 {
     QList<Banner *> banners;
-    for (const Shown &s : std::as_const(m_shown)) {
+    for (const Shown &s : m_shown.first(std::min<qsizetype>(maxBanners, m_shown.size()))) {
         auto kept = std::find_if(m_banners.begin(), m_banners.end(), [&](Banner *b) { return b && b->key() == s.key; });
         Banner *banner = kept != m_banners.end() ? std::exchange(*kept, nullptr) : nullptr;
         if (!banner) {

@@ -72,12 +72,15 @@ class Board : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(AlertBoard)
     QML_UNCREATABLE("made by the program")
-    // The banners shown, newest first.
+    // The banners shown, newest first: at most maxBanners, so that the stack leaves the page's controls free.
     Q_PROPERTY(QQmlListProperty<alerts::Banner> banners READ bannerList NOTIFY changed)
+    // The alerts beyond them in words ("és még 2 figyelmeztetés"); empty when none.
+    Q_PROPERTY(QString moreText READ moreText NOTIFY changed)
 
 public:
     // "Később" hides an alert this long.
     static constexpr qint64 snoozeMs = 30 * 60 * 1000;
+    static constexpr int maxBanners = 3;
     // An ended alert says so this long.
     static constexpr qint64 endedShownMs = 10 * 1000;
 
@@ -103,6 +106,7 @@ public:
     const QList<Shown> &shown() const { return m_shown; }
     QQmlListProperty<Banner> bannerList();
     const QList<Banner *> &banners() const { return m_banners; }
+    QString moreText() const;
     // Alerts not ended, including those acknowledged or snoozed.
     QList<history::AlertRecord> current() const;
     // A shown alert not yet acknowledged: the chime repeats and the panel keeps its screen lit.
@@ -128,7 +132,7 @@ private:
     QList<history::AlertRecord> m_alerts; // raised, newest last; an ended one stays while it shows
     double m_outdoor = 0;
     QList<Shown> m_shown;
-    QList<Banner *> m_banners; // one for each of m_shown, in its order
+    QList<Banner *> m_banners; // one for each of the first maxBanners of m_shown, in its order
 };
 
 } // namespace alerts

@@ -349,7 +349,7 @@ AlertResume HistoryStore::alertResume(const QStringList &devices) const
         resume.lastStatusMs = (q.value(0).toLongLong() + 1) * msPerMinute - 1;
     if (q.exec(QStringLiteral("SELECT MAX(at) FROM events")) && q.next() && !q.value(0).isNull())
         resume.lastStatusMs = std::max(resume.lastStatusMs, q.value(0).toLongLong());
-    if (q.exec(QStringLiteral("SELECT key, began, raised, acknowledged, snoozed_until, ended FROM alerts WHERE ended = 0"))) {
+    if (q.exec(QStringLiteral("SELECT key, began, raised, acknowledged, snoozed_until, ended FROM alerts WHERE ended = 0 ORDER BY raised"))) {
         while (q.next())
             resume.open.append(alertAt(q));
     }

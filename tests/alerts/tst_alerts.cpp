@@ -229,6 +229,21 @@ private slots:
         QVERIFY(board.shown().isEmpty());
     }
 
+    // Five at once: three banners, the rest in words; acknowledging the top one brings the next up.
+    void board_atMostThreeBanners()
+    {
+        Board board([] { return start; });
+        board.update({{rule::gate, start}, {rule::alarmFault, start}, {rule::frost, start}, {rule::zone(1), start},
+                      {rule::shower, start}},
+                     true, -1);
+        QCOMPARE(board.shown().size(), 5);
+        QCOMPARE(board.banners().size(), 3);
+        QCOMPARE(board.moreText(), QStringLiteral("és még 2 figyelmeztetés"));
+        QVERIFY(board.acknowledgeTop());
+        QCOMPARE(board.banners().size(), 3);
+        QCOMPARE(board.moreText(), QStringLiteral("és még 1 figyelmeztetés"));
+    }
+
     // An alert the last run left open goes on, acknowledged or not, without being raised again.
     void board_resumesOpenAlerts()
     {

@@ -155,6 +155,54 @@ private slots:
         QCOMPARE(points[0].max, 7.0);
     }
 
+    // A file of the first version keeps its rows and gains the alerts; an alert is written again as it
+    // changes; the log lists them newest first; where the alerts stopped is read back; ended alerts older than
+    // a year go, open ones stay.
+    void alerts_keptBesideTheReadings()
+    {
+        const QString path = file("alerts.sqlite");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "first");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char *sql : {"CREATE TABLE minutes(key TEXT NOT NULL, minute INTEGER NOT NULL, min REAL NOT NULL,"
+                                    " mean REAL NOT NULL, max REAL NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(key, minute)) WITHOUT ROWID",
+                                    "CREATE TABLE hours(key TEXT NOT NULL, hour INTEGER NOT NULL, min REAL NOT NULL, mean REAL NOT NULL,"
+                                    " max REAL NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(key, hour)) WITHOUT ROWID",
+                                    "CREATE TABLE events(at INTEGER NOT NULL, key TEXT NOT NULL, value INTEGER NOT NULL)",
+                                    "CREATE INDEX events_by_key ON events(key, at)",
+                                    "INSERT INTO minutes VALUES ('outdoor', 1000, 1, 2, 3, 60)",
+                                    "INSERT INTO events VALUES (61000000, 'gate', 0)", "PRAGMA user_version=1"})
+                QVERIFY2(q.exec(sql), sql);
+        }
+        QSqlDatabase::removeDatabase("first");
+        HistoryStore store(path);
+        store.open();
+        QCOMPARE(store.state(), HistoryStore::State::Recording);
+        QCOMPARE(rowsIn(path, "minutes", "outdoor"), QStringList{"1000:1/2/3/60"});
+
+        const qint64 now = 2000 * dayMs;
+        AlertRecord gate{"gate", now - 20 * minuteMs, now - 10 * minuteMs};
+        store.writeAlert(gate);
+        gate.acknowledgedMs = now - 5 * minuteMs;
+        store.writeAlert(gate); // the same alert, changed
+        const AlertRecord old{"frost", now - 400 * dayMs, now - 400 * dayMs, 0, 0, now - 399 * dayMs};
+        const AlertRecord oldOpen{"alarmFault", now - 380 * dayMs, now - 380 * dayMs};
+        store.writeAlert(old);
+        store.writeAlert(oldOpen);
+        QCOMPARE(store.alerts(0), (QList<AlertRecord>{gate, oldOpen, old}));
+
+        const AlertResume resume = store.alertResume({"gate", "shower"});
+        QCOMPARE(resume.lastEvents.value("gate"), (Event{61000000, "gate", 0}));
+        QVERIFY(!resume.lastEvents.contains("shower"));
+        QCOMPARE(resume.lastStatusMs, 61000000); // the event is later than the minute's end
+        QCOMPARE(resume.open, (QList<AlertRecord>{oldOpen, gate}));
+
+        store.fold(now);
+        QCOMPARE(store.alerts(0), (QList<AlertRecord>{gate, oldOpen}));
+    }
+
     // The recorder's worker does the writing; the answers come back on this thread.
     void recorder_writesOnItsWorker_answersHere()
     {

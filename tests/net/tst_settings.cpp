@@ -188,6 +188,34 @@ private slots:
         QVERIFY(Settings::shared().display == s.display);
     }
 
+    // The alerts' keys the same way; the frost turned off is an empty value (no line would bring the default
+    // back), and unusable values keep their defaults.
+    void alertSettings_onlyTheChosenKeys_frostOffStaysOff()
+    {
+        const QString path = writeFile("[General]\nalertGateMinutes=10\nalertVolume=loud\nalertFrostBelow=-99\n",
+                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Settings::load(path);
+        QCOMPARE(Settings::shared().alerts, net::AlertSettings());
+        Settings s = Settings::shared();
+        s.alerts.frostBelow.reset();
+        s.alerts.zoneMinutes = 0;
+        s.alerts.quietStart = QTime(22, 0);
+        s.alerts.quietEnd = QTime(7, 0);
+        core::WriteError error;
+        QVERIFY(Settings::save(s, path, false, &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY2(text.contains("alertGateMinutes=10\n") && text.contains("alertFrostBelow=\n")
+                     && text.contains("alertZoneMinutes=0\n") && text.contains("alertQuietStart=22:00\n")
+                     && text.contains("alertQuietEnd=07:00\n") && text.contains("alertVolume=70\n")
+                     && !text.contains("alertPoolMinutes") && !text.contains("alertAlarmFault"),
+                 text.constData());
+        Settings::load(path);
+        QCOMPARE(Settings::shared().alerts, s.alerts);
+        QVERIFY(Settings::shared().alerts.isQuiet(QTime(23, 30)) && !Settings::shared().alerts.isQuiet(QTime(12, 0)));
+    }
+
     // A save that cannot be written whole (the disk full half-way) leaves the old file exactly as it
     // was, says why, and leaves no half-written file behind.
     void aFailedSave_keepsTheOldFile()

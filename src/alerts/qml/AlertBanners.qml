@@ -4,7 +4,8 @@ import Otthon.Ui
 import Otthon.Alerts
 
 // The alerts shown, newest on top: each a raised panel with its mark's colour at the left, its words (a tap
-// on them opens the alert log) and its two buttons. Announced as alerts to assistive technology.
+// on them opens the alert log) and its two buttons. Announced as alerts to assistive technology. Below
+// them, how many more there are (the log lists them all).
 Column {
     id: stack
     // None: no alerts are kept, nothing is drawn.
@@ -70,6 +71,22 @@ Column {
                 UiButton { model: banner.modelData.Rendben; font.pixelSize: Theme.smallFontSize }
                 UiButton { model: banner.modelData.Kesobb; font.pixelSize: Theme.smallFontSize }
             }
+        }
+    }
+    Rectangle {
+        width: stack.width
+        height: more.implicitHeight + Theme.spacing / 2
+        visible: more.text !== ""
+        radius: Theme.radius
+        color: Theme.surfaceRaised
+        UiText {
+            id: more
+            anchors.centerIn: parent
+            text: stack.board ? stack.board.moreText : ""
+            color: Theme.text
+            font.pixelSize: Theme.smallFontSize
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }
