@@ -115,8 +115,12 @@ void AlertSetup::evaluate()
     }
     if (!m_resumed)
         return;
-    const bool online = core::AppState::shared().controllerOnline;
-    m_board->update(alerts::due(m_observed, online, nowMs(), m_settings), online, m_observed.outdoor);
+    const core::AppState &state = core::AppState::shared();
+    const bool online = state.controllerOnline;
+    // Without the settings that find the house, its silence is no news: the settings screen says what lacks.
+    const QList<alerts::Due> due = online || !state.settingsMissing ? alerts::due(m_observed, online, nowMs(), m_settings)
+                                                                    : QList<alerts::Due>();
+    m_board->update(due, online, m_observed.outdoor);
 }
 
 void AlertSetup::showForTour(const QList<alerts::Due> &due)

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 class QQuickWindow;
+class QWindow;
 
 namespace panel {
 class Panel;
@@ -67,7 +68,7 @@ private:
     bool m_resumed = false; // the history has told where the last run stopped
     bool m_touring = false;
     QList<history::AlertRecord> m_beforeTour; // the alerts the tour's own took the place of
-    QPointer<QQuickWindow> m_window;
+    QPointer<QWindow> m_window; // a QWindow: it still tells its visibility while it is destroyed
 };
 
 } // namespace shell
