@@ -212,10 +212,6 @@
         <translation>Neck shower or counter-current unit on after this many minutes</translation>
     </message>
     <message>
-        <source>Csendes idő, hang nélkül (kezdete és vége)</source>
-        <translation>Quiet hours, without the chime (start and end)</translation>
-    </message>
-    <message>
         <source>Csendes idő kezdete</source>
         <translation>Quiet hours start</translation>
     </message>
@@ -226,6 +222,10 @@
     <message>
         <source>A jelzőhang hangereje (százalék)</source>
         <translation>Chime volume (percent)</translation>
+    </message>
+    <message>
+        <source>Hang nélküli idő: kezdete és vége (üres: nincs)</source>
+        <translation>Hours without the chime: start and end (empty: none)</translation>
     </message>
 </context>
 <context>
@@ -1094,10 +1094,6 @@
     <message>
         <source>üres: nincs figyelmeztetés</source>
         <translation>empty: no alert</translation>
-    </message>
-    <message>
-        <source>ÓÓ:PP, üres: nincs csendes idő</source>
-        <translation>HH:MM, empty: no quiet hours</translation>
     </message>
     <message>
         <source>ÓÓ:PP</source>

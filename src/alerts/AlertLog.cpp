@@ -12,10 +12,7 @@ namespace alerts {
 
 void AlertLog::loadView()
 {
-    _Bezaras = new ui::Button(this);
-    _Bezaras->setTitle(tr("Bezárás"));
-    _Bezaras->setBackgroundColor(QColor(0x29, 0x2d, 0x33));
-    _Bezaras->setCornerRadius(10);
+    _Bezaras = ui::formButton(this, tr("Bezárás"));
     m_emptyText = tr("Betöltés…");
 }
 

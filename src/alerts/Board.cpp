@@ -8,19 +8,13 @@
 
 namespace alerts {
 
-static ui::Button *bannerButton(QObject *owner, const QString &title)
-{
-    auto *button = new ui::Button(owner);
-    button->setTitle(title);
-    button->setBackgroundColor(QColor(0x3a, 0x3f, 0x46));
-    button->setCornerRadius(8);
-    return button;
-}
+// A banner's buttons stand out from its raised panel.
+static const QColor bannerButtonSurface(0x3a, 0x3f, 0x46);
 
 Banner::Banner(const QString &key, QObject *parent)
     : QObject(parent)
-    , m_acknowledge(bannerButton(this, Board::tr("Rendben")))
-    , m_snooze(bannerButton(this, Board::tr("Később")))
+    , m_acknowledge(ui::formButton(this, Board::tr("Rendben"), bannerButtonSurface))
+    , m_snooze(ui::formButton(this, Board::tr("Később"), bannerButtonSurface))
     , m_log(new ui::Button(this))
 {
     m_shown.key = key;

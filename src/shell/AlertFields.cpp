@@ -23,16 +23,13 @@ AlertFields::AlertFields(QObject *parent)
     , m_quietStart(new ui::TextField(this))
     , m_quietEnd(new ui::TextField(this))
     , m_volume(new ui::TextField(this))
-    , m_log(new ui::Button(this))
+    , m_log(ui::formButton(this, tr("Figyelmeztetések naplója")))
 {
     for (ui::TextField *minutes : {m_gate, m_offline, m_zone, m_pool})
         minutes->setPlaceholder(tr("0: nincs figyelmeztetés"));
     m_frost->setPlaceholder(tr("üres: nincs figyelmeztetés"));
-    m_quietStart->setPlaceholder(tr("ÓÓ:PP, üres: nincs csendes idő"));
+    m_quietStart->setPlaceholder(tr("ÓÓ:PP"));
     m_quietEnd->setPlaceholder(tr("ÓÓ:PP"));
-    m_log->setTitle(tr("Figyelmeztetések naplója"));
-    m_log->setBackgroundColor(QColor(0x29, 0x2d, 0x33));
-    m_log->setCornerRadius(10);
 }
 
 void AlertFields::show(const AlertSettings &s)

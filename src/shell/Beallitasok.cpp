@@ -18,19 +18,8 @@ namespace shell {
 // Outcome texts stand out on the dark background (contrast above 4.5:1).
 static const QColor goodNews(0x4c, 0xc3, 0x8a);
 static const QColor badNews(0xff, 0x6b, 0x70);
-// Buttons of the form: raised panels; the one that keeps the settings stands out.
-static const QColor buttonSurface(0x29, 0x2d, 0x33);
+// The button that keeps the settings stands out among the form's.
 static const QColor saveSurface(0x1f, 0x6f, 0xb2);
-static constexpr double buttonRadius = 10;
-
-static ui::Button *formButton(QObject *owner, const QString &title, const QColor &surface = buttonSurface)
-{
-    auto *button = new ui::Button(owner);
-    button->setTitle(title);
-    button->setBackgroundColor(surface);
-    button->setCornerRadius(buttonRadius);
-    return button;
-}
 
 void Beallitasok::loadView()
 {
@@ -47,10 +36,10 @@ void Beallitasok::loadView()
     _Felhasznalo = new ui::TextField(this);
     _Jelszo = new ui::TextField(this);
     _Jelszo->setSecureTextEntry(true);
-    _JelszoMutat = formButton(this, tr("Mutat"));
-    _Proba = formButton(this, tr("Kipróbálom"));
-    _Mentes = formButton(this, tr("Mentés"), saveSurface);
-    _Bezaras = formButton(this, tr("Bezárás"));
+    _JelszoMutat = ui::formButton(this, tr("Mutat"));
+    _Proba = ui::formButton(this, tr("Kipróbálom"));
+    _Mentes = ui::formButton(this, tr("Mentés"), saveSurface);
+    _Bezaras = ui::formButton(this, tr("Bezárás"));
     _Allapot = new ui::Label(this);
     _Spinner = new ui::Spinner(this);
     for (int k = 1; k <= int(cameraNameFields_.size()); ++k) {

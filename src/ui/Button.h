@@ -4,6 +4,7 @@
 #include "Image.h"
 #include "View.h"
 
+#include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 namespace ui {
@@ -38,5 +39,9 @@ private:
     Image m_picture;
     QString m_title;
 };
+
+// A form's button: a title on a raised, rounded panel (its surface given, or the forms' own).
+inline const QColor formSurface{0x29, 0x2d, 0x33};
+Button *formButton(QObject *owner, const QString &title, const QColor &surface = formSurface);
 
 } // namespace ui

@@ -195,7 +195,7 @@ Item {
             UiTextField { model: page.screen.Figyelmeztetesek.Ontozes; width: parent.width; Accessible.name: zoneCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
             Caption { id: poolCaption; text: qsTr("Nyakzuhany vagy ellenáramoltató ennyi perc után") }
             UiTextField { model: page.screen.Figyelmeztetesek.Medence; width: parent.width; Accessible.name: poolCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
-            Caption { id: quietCaption; text: qsTr("Csendes idő, hang nélkül (kezdete és vége)") }
+            Caption { id: quietCaption; text: qsTr("Hang nélküli idő: kezdete és vége (üres: nincs)") }
             Row {
                 width: parent.width
                 spacing: 6
