@@ -121,8 +121,11 @@ Window {
                     }
                 }
             }
+            // Screens presented over the pages end above the alerts' banners, so that none of their controls
+            // (the settings screen's buttons) goes under one.
             UiPresentationLayer {
-                anchors.fill: parent
+                anchors { top: parent.top; left: parent.left; right: parent.right; bottom: parent.bottom
+                          bottomMargin: banners.height > 0 ? banners.height + 36 + 6 : 0 }
                 columnWidth: window.designWidth
             }
             UiAlert {
