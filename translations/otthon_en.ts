@@ -116,6 +116,18 @@
         <source>Öntöző %1 öntöz</source>
         <translation>Sprinkler %1 watering</translation>
     </message>
+    <message>
+        <source>Hibás kódot írtak be</source>
+        <translation>A wrong code was typed</translation>
+    </message>
+    <message>
+        <source>Túl sok hibás kód: a kód egy ideig nem adható meg</source>
+        <translation>Too many wrong codes: no code can be typed for a while</translation>
+    </message>
+    <message>
+        <source>Kódot írtak be, amíg nem adható meg</source>
+        <translation>A code was typed while none could be</translation>
+    </message>
 </context>
 <context>
     <name>Beallitasok</name>
@@ -226,6 +238,53 @@
     <message>
         <source>Hang nélküli idő: kezdete és vége (üres: nincs)</source>
         <translation>Hours without the chime: start and end (empty: none)</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Jelenlegi kód</source>
+        <translation>Present code</translation>
+    </message>
+    <message>
+        <source>Új kód</source>
+        <translation>New code</translation>
+    </message>
+    <message>
+        <source>Kód (üres: nincs kód)</source>
+        <translation>Code (empty: no code)</translation>
+    </message>
+    <message>
+        <source>A kód még egyszer</source>
+        <translation>The code once more</translation>
+    </message>
+    <message>
+        <source>A kód törlése</source>
+        <translation>Remove the code</translation>
+    </message>
+    <message>
+        <source>A kód kell:</source>
+        <translation>The code is needed:</translation>
+    </message>
+    <message>
+        <source>a riasztó kapcsolásához</source>
+        <translation>to switch the alarm</translation>
+    </message>
+    <message>
+        <source>a kapu kapcsolásához</source>
+        <translation>to switch the gate</translation>
+    </message>
+    <message>
+        <source>a beállításokhoz</source>
+        <translation>for the settings</translation>
+    </message>
+</context>
+<context>
+    <name>CodePad</name>
+    <message>
+        <source>Beírt számjegyek: %1</source>
+        <translation>Digits typed: %1</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1095,49 @@
     </message>
 </context>
 <context>
+    <name>panel::CodePad</name>
+    <message>
+        <source>Törlés</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kód a riasztó kapcsolásához</source>
+        <translation>Code to switch the alarm</translation>
+    </message>
+    <message>
+        <source>Kód a kapu kapcsolásához</source>
+        <translation>Code to switch the gate</translation>
+    </message>
+    <message>
+        <source>Kód a beállításokhoz</source>
+        <translation>Code for the settings</translation>
+    </message>
+    <message>
+        <source>Túl sok hibás kód: %1-kor próbálja újra</source>
+        <translation>Too many wrong codes: try again at %1</translation>
+    </message>
+    <message>
+        <source>A kód %1–%2 számjegy</source>
+        <translation>The code has %1–%2 digits</translation>
+    </message>
+    <message>
+        <source>Hibás kód. %1</source>
+        <translation>Wrong code. %1</translation>
+    </message>
+    <message>
+        <source>Hibás kód, próbálja újra</source>
+        <translation>Wrong code, try again</translation>
+    </message>
+</context>
+<context>
     <name>panel::RestScreen</name>
     <message>
         <source>Kint %1 °C</source>
@@ -1289,6 +1391,25 @@
     <message>
         <source>Kamera %1</source>
         <translation>Camera %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CodeFields</name>
+    <message>
+        <source>%1–%2 számjegy</source>
+        <translation>%1–%2 digits</translation>
+    </message>
+    <message>
+        <source>A kód megváltoztatásához vagy törléséhez adja meg a jelenlegi kódot.</source>
+        <translation>To change or remove the code, type the present code.</translation>
+    </message>
+    <message>
+        <source>Az új kód %1–%2 számjegy legyen.</source>
+        <translation>The new code must have %1–%2 digits.</translation>
+    </message>
+    <message>
+        <source>Az új kód és megismétlése nem egyezik.</source>
+        <translation>The new code and its repetition differ.</translation>
     </message>
 </context>
 <context>

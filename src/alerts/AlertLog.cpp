@@ -49,10 +49,12 @@ void AlertLog::show(const QList<history::AlertRecord> &alerts, qint64 nowMs)
     m_loaded = true;
     m_rows.clear();
     for (const history::AlertRecord &a : alerts) {
-        QStringList times{tr("Kezdete: %1").arg(when(a.beganMs, nowMs))};
+        // A moment (the code pad's reports) has a time alone; an alert its start, acknowledgement and end.
+        QStringList times{a.endedMs == a.beganMs ? when(a.beganMs, nowMs) : tr("Kezdete: %1").arg(when(a.beganMs, nowMs))};
         if (a.acknowledgedMs > 0)
             times.append(tr("nyugtázva: %1").arg(when(a.acknowledgedMs, nowMs)));
-        times.append(a.endedMs > 0 ? tr("vége: %1").arg(when(a.endedMs, nowMs)) : tr("még tart"));
+        if (a.endedMs != a.beganMs)
+            times.append(a.endedMs > 0 ? tr("vége: %1").arg(when(a.endedMs, nowMs)) : tr("még tart"));
         m_rows.append(QVariantMap{{QStringLiteral("title"), AlertText::title(a.key)},
                                   {QStringLiteral("times"), times.join(QStringLiteral(", "))},
                                   {QStringLiteral("severity"), int(severityOf(a.key))},

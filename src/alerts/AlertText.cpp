@@ -11,7 +11,7 @@ Severity severityOf(const QString &key)
 {
     if (key == rule::alarmFault || key == rule::frost)
         return Severity::Danger;
-    if (key == rule::gate || key == rule::offline)
+    if (key == rule::gate || key == rule::offline || key == QLatin1String("codeLocked"))
         return Severity::Warning;
     return Severity::Notice;
 }
@@ -68,6 +68,13 @@ QString AlertText::of(const history::AlertRecord &alert, qint64 nowMs, double ou
 
 QString AlertText::title(const QString &key)
 {
+    // What the code pad reports (its keys are the code guard's).
+    if (key == QLatin1String("codeWrong"))
+        return tr("Hibás kódot írtak be");
+    if (key == QLatin1String("codeLocked"))
+        return tr("Túl sok hibás kód: a kód egy ideig nem adható meg");
+    if (key == QLatin1String("codeRefused"))
+        return tr("Kódot írtak be, amíg nem adható meg");
     if (key == rule::gate)
         return tr("A kapu nyitva");
     if (key == rule::alarmFault)

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "CommandPin.h"
 #include "Log.h"
 #include "SettingsFile.h"
 #include "UrlText.h"
@@ -48,6 +49,11 @@ bool isDirectoryHost(const QString &text)
                             && std::all_of(port.begin(), port.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     const int number = digitsOnly ? port.toInt() : 0;
     return number >= 1 && number <= 65535 && isHostAddress(text.left(colon));
+}
+
+bool Settings::guards(const QString &what) const
+{
+    return !commandPin.isEmpty() && pinFor.value_or(pin::everything()).contains(what);
 }
 
 QStringList Settings::missing() const
@@ -109,6 +115,13 @@ void Settings::load(const QString &path)
     for (int k = 1; k <= int(s.cameraNames.size()); ++k)
         s.cameraNames[std::size_t(k - 1)] = values.value(cameraNameKey(k)).trimmed();
     QStringList unusable;
+    // A stored code that cannot be read still guards: no code opens it until the file is mended.
+    s.commandPin = values.value(commandPinKey).trimmed();
+    if (!s.commandPin.isEmpty() && !pin::parse(s.commandPin))
+        qCWarning(lcNet).noquote() << "settings file" << file << "has an unusable" << commandPinKey
+                                   << ": what it guards stays shut until the code is set again";
+    if (values.contains(pinForKey))
+        s.pinFor = pin::guardedFrom(values.value(pinForKey));
     s.display = DisplaySettings::fromValues(values, &unusable);
     s.alerts = AlertSettings::fromValues(values, &unusable);
     if (!unusable.isEmpty())
@@ -156,6 +169,8 @@ bool Settings::save(const Settings &settings, const QString &path, bool password
         values.append({cameraNameKey(k), name.isEmpty() ? std::nullopt : std::optional<QString>(name)});
     }
     const QByteArray oldText = old.isOpen() ? old.readAll() : QByteArray();
+    values.append({commandPinKey, settings.commandPin.isEmpty() ? std::nullopt : std::optional<QString>(settings.commandPin)});
+    values.append({pinForKey, settings.pinFor ? std::optional<QString>(settings.pinFor->join(u',')) : std::nullopt});
     const QMap<QString, QString> oldValues = settingsfile::parse(oldText);
     values.append(chosenLines(settings.display.values(), DisplaySettings().values(), oldValues));
     values.append(chosenLines(settings.alerts.values(), AlertSettings().values(), oldValues));

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <array>
 
 namespace net {
@@ -26,12 +28,18 @@ struct Settings
     DisplaySettings display;
     // When the house is worth a warning (their own keys too).
     AlertSettings alerts;
+    // The code that guards commands, as its stored hash (see CommandPin.h); empty: no code.
+    QString commandPin;
+    // What the code guards (alarm, gate, settings); none written: all three.
+    std::optional<QStringList> pinFor;
 
     // Names of the keys in the file.
     static inline const QString directoryHostKey = QStringLiteral("directoryHost");
     static inline const QString installationIdKey = QStringLiteral("installationId");
     static inline const QString cameraUserNameKey = QStringLiteral("cameraUserName");
     static inline const QString cameraPasswordKey = QStringLiteral("cameraPassword");
+    static inline const QString commandPinKey = QStringLiteral("commandPin");
+    static inline const QString pinForKey = QStringLiteral("pinFor");
     // "cameraName1" to "cameraName4".
     static QString cameraNameKey(int k) { return QStringLiteral("cameraName%1").arg(k); }
 
@@ -56,6 +64,8 @@ struct Settings
     QStringList missing() const;
     bool complete() const { return missing().isEmpty(); }
     bool canLookUp() const;
+    // A code is set, and it guards `what` (CommandPin.h's names).
+    bool guards(const QString &what) const;
     // Where the directory server is asked for the home address of this installation.
     QString directoryLookupUrl() const;
 };

@@ -10,8 +10,10 @@
 #include "assets/Pictures.h"
 #include "history/ChartScreen.h"
 
+#include "net/CommandPin.h"
 #include "net/JsonHttp.h"
 #include "ui/Button.h"
+#include "ui/Guard.h"
 #include "ui/Label.h"
 #include "ui/LongPressRecognizer.h"
 #include "ui/Spinner.h"
@@ -33,10 +35,15 @@ CommandPage::CommandPage()
     settingsButton_->setBackgroundColor(layout::raisedSurface);
     settingsButton_->setCornerRadius(layout::cornerRadius);
     settingsButton_->setHidden(true);
-    connect(settingsButton_, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
+    connect(settingsButton_, &ui::Button::tapped, this, &CommandPage::openSettings);
     _Beallitas = new ui::Button(this);
     _Beallitas->setPicture(ui::Image::named(assets::settings));
-    connect(_Beallitas, &ui::Button::tapped, this, [this] { performTransition(settingsTransition); });
+    connect(_Beallitas, &ui::Button::tapped, this, &CommandPage::openSettings);
+}
+
+void CommandPage::openSettings()
+{
+    ui::guarded(net::pin::settings, this, [this] { performTransition(settingsTransition); });
 }
 
 void CommandPage::openChart(const QString &reading)
@@ -76,8 +83,13 @@ std::unique_ptr<net::JsonHttp> CommandPage::holdOnRelease(ui::GestureRecognizer 
         return nullptr;
 
     okLabel->setHidden(true);
+    return startHold(recognizer->view(), spinner);
+}
+
+std::unique_ptr<net::JsonHttp> CommandPage::startHold(ui::View *view, ui::Spinner *spinner)
+{
     AppState::shared().commandBusy = true;
-    spinner->startAnimating(recognizer->view());
+    spinner->startAnimating(view);
     return std::make_unique<net::JsonHttp>();
 }
 

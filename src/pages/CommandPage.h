@@ -53,6 +53,8 @@ public:
 
     // Redraws the page from the shared state.
     virtual void INIT() = 0;
+    // The settings screen over the page, once the code that may guard it is typed.
+    void openSettings();
     // Opens the chart of a reading (see history::reading) over the page.
     Q_INVOKABLE void openChart(const QString &reading);
     // Action of refTimer: redraws unless commandBusy is set (a command hold, an open irrigation screen).
@@ -83,6 +85,8 @@ protected:
     // client that carries the command; any other state gives none and does nothing.
     std::unique_ptr<net::JsonHttp> holdOnRelease(ui::GestureRecognizer *recognizer, ui::Label *okLabel,
                                                  ui::Spinner *spinner);
+    // The hold's start alone (commandBusy set, the spinner running at the view), with its client.
+    std::unique_ptr<net::JsonHttp> startHold(ui::View *view, ui::Spinner *spinner);
     // A hold timer of that many whole seconds, firing once into Kapu1timer.
     QPointer<ui::Timer> startHoldTimer(qint64 seconds);
     // The end of a hold after the page has enabled its controls: the hold timer stopped,

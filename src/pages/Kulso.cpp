@@ -4,8 +4,10 @@
 #include "PageLayout.h"
 
 #include "assets/Pictures.h"
+#include "net/CommandPin.h"
 #include "net/JsonHttp.h"
 #include "ui/Button.h"
+#include "ui/Guard.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
@@ -75,19 +77,29 @@ void Kulso::INIT()
     showFreshness({_KulsoTmpLabel, _KulsoLegnyomas});
 }
 
+// The hold's steps as on every page; the command itself goes once the code that may guard it is typed.
 void Kulso::LPKapuk(ui::GestureRecognizer *recognizer)
 {
-    auto client = holdOnRelease(recognizer, _OKLabel, _KulsoSpiner);
-    if (!client)
+    if (recognizer->state() != ui::GestureRecognizer::Ended) {
+        holdOnRelease(recognizer, _OKLabel, _KulsoSpiner); // the OK label while held
         return;
+    }
+    _OKLabel->setHidden(true);
     const int tag = recognizer->view() ? recognizer->view()->tag() : 0;
+    if (tag != alarmTag && tag != gateTag)
+        return;
+    QPointer<ui::View> view = recognizer->view();
+    ui::guarded(tag == alarmTag ? net::pin::alarm : net::pin::gate, this, [this, tag, view] { command(tag, view); });
+}
+
+void Kulso::command(int tag, ui::View *view)
+{
+    auto client = startHold(view, _KulsoSpiner);
+    setButtonsEnabled(false);
     if (tag == alarmTag) {
-        setButtonsEnabled(false);
         myTimer = startHoldTimer(AppState::longHoldSeconds);
         send(std::move(client), QStringLiteral("?dt=light:D8"));
-    }
-    if (tag == gateTag) {
-        setButtonsEnabled(false);
+    } else {
         myTimer2 = startHoldTimer(AppState::longHoldSeconds);
         send(std::move(client), QStringLiteral("?dt=light:I8"));
     }

@@ -8,6 +8,7 @@
 #include "history/Recorder.h"
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
+#include "panel/CodePad.h"
 #include "panel/Panel.h"
 #include "ui/Layout.h"
 #include "ui/Presenter.h"
@@ -19,6 +20,13 @@ namespace shell {
 
 static AlertSetup *runningSetup = nullptr;
 
+// The code pad takes the keyboard's Enter and Esc for itself.
+static bool codePadShown()
+{
+    const QList<ui::Screen *> screens = ui::Presenter::shared().screens();
+    return !screens.isEmpty() && qobject_cast<panel::CodePad *>(screens.last());
+}
+
 AlertSetup::AlertSetup(RootViewController *root, panel::Panel *panel, QObject *parent)
     : QObject(parent)
     , m_root(root)
@@ -27,7 +35,7 @@ AlertSetup::AlertSetup(RootViewController *root, panel::Panel *panel, QObject *p
     , m_board(new alerts::Board([this] { return nowMs(); }, this))
     , m_chime(new alerts::Chime(m_board, m_settings, [panel] { return panel->clock().now(); }, this))
     , m_notifier(new alerts::DesktopNotifier(m_board, this))
-    , m_keys(m_board, [panel] { return panel->step().state == panel::RestState::Active; })
+    , m_keys(m_board, [panel] { return panel->step().state == panel::RestState::Active && !codePadShown(); })
 {
     runningSetup = this;
     qApp->installEventFilter(&m_keys);

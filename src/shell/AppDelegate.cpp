@@ -5,6 +5,7 @@
 #include "HistorySample.h"
 #include "Log.h"
 #include "AlertSetup.h"
+#include "GuardSetup.h"
 #include "PanelSetup.h"
 #include "PanelTour.h"
 #include "RootViewController.h"
@@ -60,6 +61,7 @@ AppDelegate::~AppDelegate()
 {
     // The window goes before the screens it draws and the panel and alerts it follows.
     m_engine.reset();
+    m_guard.reset();
     m_alerts.reset();
     m_panel.reset();
     delete m_root;
@@ -110,6 +112,7 @@ bool AppDelegate::start()
     }
     m_panel = std::make_unique<PanelSetup>(m_root, m_options.fullscreen, std::move(m_clock));
     m_alerts = std::make_unique<AlertSetup>(m_root, m_panel->panel());
+    m_guard = std::make_unique<GuardSetup>(m_root, m_panel->panel());
     showFailedSettingAlerts(this);
     if (!showWindow() || m_layoutFailed)
         return false;

@@ -17,6 +17,7 @@ class QQmlApplicationEngine;
 namespace shell {
 
 class AlertSetup;
+class GuardSetup;
 class PanelSetup;
 class RootViewController;
 class TourRunner;
@@ -56,6 +57,7 @@ public:
     RootViewController *rootViewController() const { return m_root; }
     PanelSetup *panel() const { return m_panel.get(); }
     AlertSetup *alerts() const { return m_alerts.get(); }
+    GuardSetup *guard() const { return m_guard.get(); }
 
 private:
     bool showWindow();
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<history::Recorder> m_history;
     std::unique_ptr<PanelSetup> m_panel;
     std::unique_ptr<AlertSetup> m_alerts; // follows the panel's clock: goes first
+    std::unique_ptr<GuardSetup> m_guard;  // so does the code guard
     bool m_layoutFailed = false;
 };
 

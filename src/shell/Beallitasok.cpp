@@ -1,6 +1,7 @@
 #include "Beallitasok.h"
 
 #include "AlertSetup.h"
+#include "GuardSetup.h"
 #include "Log.h"
 #include "PanelSetup.h"
 
@@ -48,6 +49,7 @@ void Beallitasok::loadView()
     }
     m_display = new DisplayFields(this);
     m_alerts = new AlertFields(this);
+    m_code = new CodeFields(this);
 }
 
 void Beallitasok::viewDidLoad()
@@ -61,6 +63,7 @@ void Beallitasok::viewDidLoad()
         cameraNameFields_[i]->setText(s.cameraNames[i]);
     m_display->show(s.display, restsByDefault);
     m_alerts->show(s.alerts);
+    m_code->show(s);
     connect(m_alerts->Naplo(), &ui::Button::tapped, this, [] {
         if (AlertSetup *alerts = AlertSetup::running())
             alerts->openLog();
@@ -83,7 +86,7 @@ bool Beallitasok::hasUnsavedEdits() const
         names = names || cameraNameFields_[i]->text().trimmed() != s.cameraNames[i];
     return names || _Kiszolgalo->text().trimmed() != s.directoryHost || _Azonosito->text().trimmed() != s.installationId
            || _Felhasznalo->text() != s.cameraUserName || _Jelszo->text() != s.cameraPassword || m_display->edited()
-           || m_alerts->edited();
+           || m_alerts->edited() || m_code->edited();
 }
 
 void Beallitasok::setFirstRun(bool firstRun)
@@ -113,13 +116,16 @@ std::optional<net::Settings> Beallitasok::fieldSettings()
     QString sectionProblem;
     const std::optional<net::DisplaySettings> display = m_display->read(&sectionProblem);
     const std::optional<net::AlertSettings> alerts = display ? m_alerts->read(&sectionProblem) : std::nullopt;
-    if (missing.isEmpty() && !(display && alerts)) {
+    const std::optional<CodeFields::Code> code = missing.isEmpty() && alerts ? m_code->read(&sectionProblem) : std::nullopt;
+    if (missing.isEmpty() && !(display && alerts && code)) {
         say(sectionProblem, badNews);
         return std::nullopt;
     }
     if (missing.isEmpty()) {
         s.display = *display;
         s.alerts = *alerts;
+        s.commandPin = code->commandPin;
+        s.pinFor = code->pinFor;
         return s;
     }
     const QString &first = missing.first();
@@ -266,6 +272,8 @@ void applySettings(const net::Settings &settings)
         panel->apply(settings.display);
     if (AlertSetup *alerts = AlertSetup::running())
         alerts->apply(settings.alerts);
+    if (GuardSetup *guard = GuardSetup::running())
+        guard->apply(settings);
     core::AppState &state = core::AppState::shared();
     state.baseUrl.clear();
     state.homeAddress.clear();

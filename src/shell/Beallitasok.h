@@ -3,6 +3,7 @@
  *  saving that takes effect at once. */
 
 #include "AlertFields.h"
+#include "CodeFields.h"
 #include "DisplayFields.h"
 
 #include "net/Settings.h"
@@ -51,6 +52,8 @@ class Beallitasok : public ui::Screen
     Q_PROPERTY(shell::DisplayFields *Kijelzo READ Kijelzo CONSTANT)
     // When the house is worth a warning ("Figyelmeztetések").
     Q_PROPERTY(shell::AlertFields *Figyelmeztetesek READ Figyelmeztetesek CONSTANT)
+    // The code that guards commands ("Kód").
+    Q_PROPERTY(shell::CodeFields *Kod READ Kod CONSTANT)
 
 public:
     // The identifier it is registered and opened by.
@@ -71,6 +74,7 @@ public:
     QQmlListProperty<ui::TextField> cameraNameFieldList() { return ui::qmlList<&Beallitasok::cameraNameFields_>(this); }
     DisplayFields *Kijelzo() const { return m_display; }
     AlertFields *Figyelmeztetesek() const { return m_alerts; }
+    CodeFields *Kod() const { return m_code; }
 
     // Whether rest states run where the settings file does not say (in full screen): the section shows so.
     static inline bool restsByDefault = false;
@@ -122,6 +126,7 @@ private:
     std::array<ui::TextField *, 4> cameraNameFields_{};
     DisplayFields *m_display = nullptr;
     AlertFields *m_alerts = nullptr;
+    CodeFields *m_code = nullptr;
     net::SettingsProbe *m_probe = nullptr;
     QString m_probedInstallation;
 };

@@ -1,12 +1,15 @@
 #include "PanelTour.h"
 
 #include "AlertSetup.h"
+#include "GuardSetup.h"
 #include "PanelSetup.h"
 
 #include "alerts/AlertLog.h"
 #include "alerts/Rules.h"
 #include "camera/screens/CameraScreen.h"
+#include "net/CommandPin.h"
 #include "net/Settings.h"
+#include "panel/CodePad.h"
 #include "ui/Tour.h"
 
 namespace shell {
@@ -72,6 +75,19 @@ void addAlertTourStops(PanelSetup *setup, AlertSetup *alerts, panel::ShiftedCloc
                        }});
 }
 
+// The code pad as a long press on the alarm brings it up, three digits typed; nothing runs from it.
+void addCodeTourStop()
+{
+    ui::Tour::addStop({QStringLiteral("kod"), outdoorPage, [](ui::Screen *) -> ui::Screen * {
+                           GuardSetup *guard = GuardSetup::running();
+                           auto *pad = guard ? qobject_cast<panel::CodePad *>(guard->openPad(net::pin::alarm, [] {})) : nullptr;
+                           for (int i = 0; pad && i < 3; ++i)
+                               pad->type(QStringLiteral("5"));
+                           return pad;
+                       },
+                       [](ui::Screen *screen) { return screen && screen->isInWindow(); }});
+}
+
 } // namespace
 
 void addPanelTourStops(PanelSetup *setup, AlertSetup *alerts, panel::ShiftedClock *clock)
@@ -103,6 +119,7 @@ void addPanelTourStops(PanelSetup *setup, AlertSetup *alerts, panel::ShiftedCloc
                            return camera && camera->showsLivePicture();
                        }});
     addAlertTourStops(setup, alerts, clock);
+    addCodeTourStop();
 }
 
 void endPanelTourStop(PanelSetup *setup)

@@ -1,7 +1,7 @@
 #pragma once
 /** @brief The tour's stops of the wall panel: the page dimmed, the rest screen by day and at night, the
  *  gate's camera shown when the house wakes the panel; alerts over a page and over the rest screen, and
- *  the alert log. */
+ *  the alert log; the code pad. */
 
 namespace panel {
 class ShiftedClock;

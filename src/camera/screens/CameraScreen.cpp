@@ -1,5 +1,7 @@
 #include "CameraScreen.h"
 
+#include "net/CommandPin.h"
+#include "ui/Guard.h"
 #include "ui/Presence.h"
 
 namespace camera {
@@ -37,7 +39,9 @@ CameraView *CameraScreen::addView(ui::ImageView *picture, ui::Spinner *spinner, 
                                   ui::Button *settings)
 {
     auto *view = new CameraView(picture, spinner, status, settings, this);
-    connect(view, &CameraView::settingsWanted, this, [this] { performTransition(settingsTransition); });
+    connect(view, &CameraView::settingsWanted, this, [this] {
+        ui::guarded(net::pin::settings, this, [this] { performTransition(settingsTransition); });
+    });
     if (!mainView_) {
         mainView_ = view;
         connect(view, &CameraView::frameSizeChanged, this, &CameraScreen::frameSizeChanged);

@@ -52,6 +52,35 @@ Item {
                 color: Theme.textSecondary
                 font.pixelSize: Theme.smallFontSize
             }
+            // A switch with its words beside it, which also name it.
+            component SwitchLine: Row {
+                id: line
+                property alias model: toggle.model
+                property alias text: words.text
+                width: parent.width
+                spacing: Theme.spacing
+                visible: !toggle.model || !toggle.model.hidden
+                UiSwitch {
+                    id: toggle
+                    Accessible.name: words.text
+                }
+                UiText {
+                    id: words
+                    width: line.width - toggle.width - line.spacing
+                    anchors.verticalCenter: toggle.verticalCenter
+                    wrapMode: Text.WordWrap
+                    color: Theme.text
+                    font.pixelSize: Theme.smallFontSize
+                }
+            }
+            component Heading: UiText {
+                topPadding: Theme.spacing * 2
+                color: Theme.text
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
 
             Caption { id: hostCaption; text: qsTr("Címtár-kiszolgáló (gép[:port])") }
             UiTextField {
@@ -102,32 +131,10 @@ Item {
             }
 
             // How the panel rests.
-            UiText {
-                topPadding: Theme.spacing * 2
-                text: qsTr("Kijelző")
-                color: Theme.text
-                font.pixelSize: Theme.fontSize
-                font.bold: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Row {
-                width: parent.width
-                spacing: Theme.spacing
-                UiSwitch {
-                    id: restSwitch
-                    model: page.screen.Kijelzo.Pihenes
-                    Accessible.name: restCaption.text
-                }
-                UiText {
-                    id: restCaption
-                    width: parent.width - restSwitch.width - parent.spacing
-                    anchors.verticalCenter: restSwitch.verticalCenter
-                    wrapMode: Text.WordWrap
-                    color: Theme.text
-                    font.pixelSize: Theme.smallFontSize
-                    text: qsTr("Fali kijelző: elsötétül, órát mutat, éjjel kikapcsol")
-                }
+            Heading { text: qsTr("Kijelző") }
+            SwitchLine {
+                model: page.screen.Kijelzo.Pihenes
+                text: qsTr("Fali kijelző: elsötétül, órát mutat, éjjel kikapcsol")
             }
             Caption { id: dimCaption; text: qsTr("Elsötétítés ennyi másodperc után") }
             UiTextField { model: page.screen.Kijelzo.Elsotetites; width: parent.width; Accessible.name: dimCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
@@ -158,34 +165,12 @@ Item {
             UiTextField { model: page.screen.Kijelzo.KapuKamera; width: parent.width; Accessible.name: gateCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
 
             // When the house is worth a warning.
-            UiText {
-                topPadding: Theme.spacing * 2
-                text: qsTr("Figyelmeztetések")
-                color: Theme.text
-                font.pixelSize: Theme.fontSize
-                font.bold: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
+            Heading { text: qsTr("Figyelmeztetések") }
             Caption { id: gateAlertCaption; text: qsTr("A kapu nyitva ennyi perc után") }
             UiTextField { model: page.screen.Figyelmeztetesek.Kapu; width: parent.width; Accessible.name: gateAlertCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
-            Row {
-                width: parent.width
-                spacing: Theme.spacing
-                UiSwitch {
-                    id: alarmSwitch
-                    model: page.screen.Figyelmeztetesek.Riaszto
-                    Accessible.name: alarmCaption.text
-                }
-                UiText {
-                    id: alarmCaption
-                    width: parent.width - alarmSwitch.width - parent.spacing
-                    anchors.verticalCenter: alarmSwitch.verticalCenter
-                    wrapMode: Text.WordWrap
-                    color: Theme.text
-                    font.pixelSize: Theme.smallFontSize
-                    text: qsTr("A riasztó hibája azonnal")
-                }
+            SwitchLine {
+                model: page.screen.Figyelmeztetesek.Riaszto
+                text: qsTr("A riasztó hibája azonnal")
             }
             Caption { id: offlineCaption; text: qsTr("A ház nem válaszol ennyi perc után") }
             UiTextField { model: page.screen.Figyelmeztetesek.Kapcsolat; width: parent.width; Accessible.name: offlineCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
@@ -216,6 +201,23 @@ Item {
             UiTextField { model: page.screen.Figyelmeztetesek.Hangero; width: parent.width; Accessible.name: volumeCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
             Item { width: 1; height: 6 }
             UiButton { model: page.screen.Figyelmeztetesek.Naplo; width: parent.width; height: 48 }
+
+            // The code that guards the alarm, the gate and this screen.
+            Heading { text: qsTr("Kód") }
+            Caption { id: currentCodeCaption; text: qsTr("Jelenlegi kód"); visible: page.screen.Kod.codeSet }
+            UiTextField { model: page.screen.Kod.Jelenlegi; width: parent.width; Accessible.name: currentCodeCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: newCodeCaption; text: page.screen.Kod.codeSet ? qsTr("Új kód") : qsTr("Kód (üres: nincs kód)") }
+            UiTextField { model: page.screen.Kod.Uj; width: parent.width; Accessible.name: newCodeCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            Caption { id: repeatCodeCaption; text: qsTr("A kód még egyszer") }
+            UiTextField { model: page.screen.Kod.Ismet; width: parent.width; Accessible.name: repeatCodeCaption.text; inputMethodHints: Qt.ImhDigitsOnly }
+            SwitchLine {
+                model: page.screen.Kod.Torles
+                text: qsTr("A kód törlése")
+            }
+            Caption { text: qsTr("A kód kell:") }
+            SwitchLine { model: page.screen.Kod.Riaszto; text: qsTr("a riasztó kapcsolásához") }
+            SwitchLine { model: page.screen.Kod.Kapu; text: qsTr("a kapu kapcsolásához") }
+            SwitchLine { model: page.screen.Kod.Beallitasok; text: qsTr("a beállításokhoz") }
 
         }
     }
