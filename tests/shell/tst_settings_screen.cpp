@@ -4,6 +4,7 @@
 #include "HomesimProcess.h"
 
 #include "core/AppState.h"
+#include "net/CommandPin.h"
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
 #include "shell/Beallitasok.h"
@@ -12,6 +13,7 @@
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/Spinner.h"
+#include "ui/Switch.h"
 #include "ui/TextField.h"
 
 #include "FileSizeLimit.h"
@@ -223,6 +225,45 @@ private slots:
         QCOMPARE(AppState::shared().homeAddress, QStringLiteral("127.0.0.1"));
         QVERIFY(AppState::shared().controllerOnline);
         QVERIFY(AppState::shared().statusReceived);
+    }
+
+    // The code: set (typed twice alike), changed and removed only with the present one; the file holds its
+    // hash alone.
+    void code_setChangedAndRemoved_onlyItsHashWritten()
+    {
+        const auto save = [this](const QString &current, const QString &typed, const QString &again, bool remove) {
+            init(); // the screen as it opens, with the settings now in use
+            fill(directoryHost(), QStringLiteral("demo"), QStringLiteral("nuvra"), QStringLiteral("x"));
+            screen->Kod()->Jelenlegi()->setText(current);
+            screen->Kod()->Uj()->setText(typed);
+            screen->Kod()->Ismet()->setText(again);
+            screen->Kod()->Torles()->setOn(remove);
+            QSignalSpy saved(screen.get(), &Beallitasok::saved);
+            screen->MentesAction();
+            // Refused at once, in words; or on its way to the file (the buttons wait meanwhile).
+            if (saved.isEmpty() && screen->Mentes()->isEnabled())
+                return screen->Allapot()->text();
+            return saved.size() == 1 || saved.wait(probeDeadlineMs) ? QStringLiteral("saved") : screen->Allapot()->text();
+        };
+        QCOMPARE(save({}, "2468", "2460", false), QStringLiteral("Az új kód és megismétlése nem egyezik."));
+        QCOMPARE(save({}, "24", "24", false), QStringLiteral("Az új kód 4–8 számjegy legyen."));
+        QCOMPARE(save({}, "2468", "2468", false), QStringLiteral("saved"));
+        QFile file(screen->settingsFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("commandPin=\"pbkdf2_sha256$100000$") && !text.contains("2468") && !text.contains("pinFor"),
+                 text.constData());
+        net::Settings::load(screen->settingsFile);
+        QVERIFY(net::pin::matches(QStringLiteral("2468"), net::Settings::shared().commandPin));
+
+        QCOMPARE(save("0000", "1357", "1357", false),
+                 QStringLiteral("A kód megváltoztatásához vagy törléséhez adja meg a jelenlegi kódot."));
+        QCOMPARE(save("2468", "1357", "1357", false), QStringLiteral("saved"));
+        QVERIFY(net::pin::matches(QStringLiteral("1357"), net::Settings::shared().commandPin));
+        QCOMPARE(save("2468", {}, {}, true), QStringLiteral("A kód megváltoztatásához vagy törléséhez adja meg a jelenlegi kódot."));
+        QCOMPARE(save("1357", {}, {}, true), QStringLiteral("saved"));
+        QVERIFY(net::Settings::shared().commandPin.isEmpty());
+        QVERIFY(!net::Settings::shared().guards(net::pin::alarm));
     }
 
     // A save that fails (the disk full) says so in words, keeps the old file and the screen open.
