@@ -155,17 +155,10 @@ ui::Screen *AlertSetup::openLog()
         if (qobject_cast<alerts::AlertLog *>(screen))
             return screen;
     }
-    ui::Screen *over = presented.isEmpty() ? static_cast<ui::Screen *>(m_root) : presented.last();
     auto *log = qobject_cast<alerts::AlertLog *>(ui::Layout::shared().instantiate(alerts::AlertLog::identifier));
-    if (!log)
-        return nullptr;
-    if (m_touring)
+    if (log && m_touring)
         log->setRecords(m_board->current());
-    if (!over->present(log)) {
-        delete log;
-        return nullptr;
-    }
-    return log;
+    return m_root->presentOnTop(log);
 }
 
 } // namespace shell

@@ -9,7 +9,6 @@
 #include "panel/Panel.h"
 #include "ui/Layout.h"
 #include "ui/Presence.h"
-#include "ui/Presenter.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -63,17 +62,10 @@ void GuardSetup::apply(const net::Settings &settings)
 
 ui::Screen *GuardSetup::openPad(const QString &what, ui::GuardedAction action)
 {
-    const QList<ui::Screen *> presented = ui::Presenter::shared().screens();
-    ui::Screen *over = presented.isEmpty() ? static_cast<ui::Screen *>(m_root) : presented.last();
     auto *pad = qobject_cast<panel::CodePad *>(ui::Layout::shared().instantiate(panel::CodePad::identifier));
-    if (!pad)
-        return nullptr;
-    pad->ask(&m_guard, what, std::move(action));
-    if (!over->present(pad)) {
-        delete pad;
-        return nullptr;
-    }
-    return pad;
+    if (pad)
+        pad->ask(&m_guard, what, std::move(action));
+    return m_root->presentOnTop(pad);
 }
 
 } // namespace shell

@@ -64,6 +64,18 @@ bool RootViewController::goBack()
     return false;
 }
 
+ui::Screen *RootViewController::presentOnTop(ui::Screen *screen)
+{
+    if (!screen)
+        return nullptr;
+    const QList<ui::Screen *> presented = ui::Presenter::shared().screens();
+    ui::Screen *over = presented.isEmpty() ? static_cast<ui::Screen *>(this) : presented.last();
+    if (over->present(screen))
+        return screen;
+    delete screen;
+    return nullptr;
+}
+
 void RootViewController::goHome()
 {
     const QList<ui::Screen *> presented = ui::Presenter::shared().screens();

@@ -36,6 +36,9 @@ public:
     // Back to the first page with nothing over it, as a panel left alone goes: every presented and pushed
     // screen closes (their cameras with them), except from a screen with unsaved edits down, which stays.
     void goHome();
+    // Presents the screen over whatever shows (the newest presented screen, or the pages); one that cannot
+    // be presented is deleted, and none comes back.
+    ui::Screen *presentOnTop(ui::Screen *screen);
 
     // Action of refTimer.
     void reftimer(ui::Timer *timer);
