@@ -1001,18 +1001,6 @@
         <source>Sikertelen %1 beállítás!</source>
         <translation>Setting %1 failed!</translation>
     </message>
-    <message>
-        <source>Zuhany</source>
-        <translation>neck shower</translation>
-    </message>
-    <message>
-        <source>MedenceLampa</source>
-        <translation>pool lamp</translation>
-    </message>
-    <message>
-        <source>Aramoltato</source>
-        <translation>counter-current unit</translation>
-    </message>
 </context>
 <context>
     <name>pages::CommandPage</name>
@@ -1077,6 +1065,10 @@
     <message>
         <source>kikapcsolva</source>
         <translation>off</translation>
+    </message>
+    <message>
+        <source>élesítve, hiba</source>
+        <translation>armed, fault</translation>
     </message>
 </context>
 <context>

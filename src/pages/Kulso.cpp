@@ -57,6 +57,13 @@ void Kulso::viewDidLoad()
     setBackground(ui::Image::named(Hatterkep), Background::Tiled);
 }
 
+QString Kulso::alarmStateText(bool armed, bool fault)
+{
+    if (armed && fault)
+        return tr("élesítve, hiba");
+    return armed ? tr("élesítve") : fault ? tr("hiba") : tr("kikapcsolva");
+}
+
 void Kulso::INIT()
 {
     const AppState &state = AppState::shared();
@@ -68,7 +75,7 @@ void Kulso::INIT()
     _Riaszto->setPicture(devicePicture(state.alarmArmed || state.alarmFault, state.alarmArmed ? RiasztoArmed : RiasztoFault,
                                        RiasztoDisArmed));
     _Kapu1->setStateText(deviceState(state.gateLocked ? tr("zárva") : tr("nyitva")));
-    _Riaszto->setStateText(deviceState(state.alarmArmed ? tr("élesítve") : state.alarmFault ? tr("hiba") : tr("kikapcsolva")));
+    _Riaszto->setStateText(deviceState(alarmStateText(state.alarmArmed, state.alarmFault)));
     _ConnectionImage->setHidden(state.controllerOnline);
     _Kapu1->setEnabled(state.controllerOnline);
     _Riaszto->setEnabled(state.controllerOnline);

@@ -70,6 +70,8 @@ public:
 
     void INIT() override;
     void LPKapuk(ui::GestureRecognizer *recognizer);
+    // The alarm's state in words: armed and in fault says both.
+    static QString alarmStateText(bool armed, bool fault);
     // The alarm's or the gate's command and its hold, as the long press on it ends (and its code is typed).
     void command(int tag, ui::View *view);
     void Kapu1timer(ui::Timer *timer) override;

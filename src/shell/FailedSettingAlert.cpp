@@ -12,19 +12,19 @@ namespace {
 // Setting names are a word or two; room for more would only push the alert's sentence apart.
 constexpr qsizetype maxSettingNameLength = 80;
 
-// The texts keep the controller client's translation context ("net::JsonHttp"), where the translations have
-// them. The controller's names of the settings it may report failed, which the alert shows in the texts'
-// language ("Zuhany" stays as it is in Hungarian, "neck shower" in English). Another name is shown as the
-// controller gives it; a "Lampsett:Zuhany" form is known by its last part.
+// The controller's names of the settings it may report failed, shown as the pool page's buttons name them
+// ("Zuhany" is the "Nyakzuhany" button), in the texts' language (the buttons' own translations). Another
+// name is shown as the controller gives it; a "Lampsett:Zuhany" form is known by its last part.
 QString settingNameText(const QString &name)
 {
-    static const char *const known[] = {QT_TRANSLATE_NOOP("net::JsonHttp", "Zuhany"),
-                                        QT_TRANSLATE_NOOP("net::JsonHttp", "MedenceLampa"),
-                                        QT_TRANSLATE_NOOP("net::JsonHttp", "Aramoltato")};
+    static const std::pair<const char *, const char *> known[] = {
+        {"Zuhany", QT_TRANSLATE_NOOP("Medence", "Nyakzuhany")},
+        {"MedenceLampa", QT_TRANSLATE_NOOP("Medence", "Medence lámpa")},
+        {"Aramoltato", QT_TRANSLATE_NOOP("Medence", "Ellenáramoltató")}};
     const QString last = name.section(QLatin1Char(':'), -1);
-    for (const char *setting : known) {
+    for (const auto &[setting, button] : known) {
         if (last == QLatin1String(setting))
-            return QCoreApplication::translate("net::JsonHttp", setting);
+            return QCoreApplication::translate("Medence", button);
     }
     return name;
 }

@@ -71,6 +71,14 @@ Options CommandLine::early(int argc, char *argv[])
         if (!isQtOption(name))
             refuse(QStringLiteral("Unknown option '%1'.").arg(name));
     }
+    // An option that takes a value, last and without one (a value anywhere else is the next argument).
+    const QString last = arguments.size() > 1 ? arguments.last() : QString();
+    for (const QCommandLineOption *option : {&m_settings, &m_tour, &m_lang, &m_history}) {
+        for (const QString &name : option->names()) {
+            if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
+                refuse(QStringLiteral("Missing value after '%1'.").arg(last));
+        }
+    }
     if (m_parser.isSet(m_help) || m_parser.isSet(m_version)) {
         // A plain application object needs no display.
         QCoreApplication app(argc, argv);

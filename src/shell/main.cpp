@@ -8,6 +8,49 @@
 #include <QIcon>
 #include <QQuickStyle>
 
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+
+// Qt ends a program whose display cannot be opened with an abort and a hint to reinstall it; a panel's
+// start before its display is up gets one line and exit status 1 instead (its unit starts it again). The
+// platform's own complaints while the application starts are held: said if it starts after all, dropped
+// for that one line if it cannot.
+static QtMessageHandler qtHandler = nullptr;
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+static QList<HeldMessage> held;
+
+static void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fprintf(stderr, "otthon: cannot open the display (DISPLAY=%s, WAYLAND_DISPLAY=%s); start it in a graphical "
+                             "session, or with -platform offscreen\n",
+                     qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+        std::exit(1);
+    }
+    if (context.category && QByteArray(context.category).startsWith("qt.qpa.") && type != QtFatalMsg) {
+        held.append({type, context.category, message});
+        return;
+    }
+    qtHandler(type, context, message);
+}
+
+static void startedAfterAll()
+{
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage &m : std::as_const(held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        qtHandler(m.type, context, m.text);
+    }
+    held.clear();
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("otthon"));
@@ -22,7 +65,9 @@ int main(int argc, char *argv[])
             qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     }
 
+    qtHandler = qInstallMessageHandler(holdWhileStarting);
     QGuiApplication app(argc, argv);
+    startedAfterAll();
     QGuiApplication::setDesktopFileName(QStringLiteral(OTTHON_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/" OTTHON_APP_ID ".svg")));
     // The pieces draw their own dark look; the plain style keeps the few stock controls alike.

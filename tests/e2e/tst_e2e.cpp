@@ -153,6 +153,37 @@ private slots:
         QCOMPARE(errors.last(), QStringLiteral("otthon: tour: no answer from the controller within 15 s"));
     }
 
+    // Started before any display is there (an autostart too early), or with an option lacking its value: one
+    // clear line and the exit status that says which, never an abort.
+    void startWithoutADisplayOrAValue_oneLineAndItsStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no display") << QStringList{"--no-history"} << 1
+                                    << "otthon: cannot open the display (DISPLAY=, WAYLAND_DISPLAY=); start it in a graphical "
+                                       "session, or with -platform offscreen";
+        QTest::newRow("--settings without its file") << QStringList{"--settings"} << 2
+                                                     << "otthon: Missing value after '--settings'. See --help.";
+    }
+    void startWithoutADisplayOrAValue_oneLineAndItsStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, line);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        app.setProcessEnvironment(env);
+        app.start(client, arguments);
+        QVERIFY(app.waitForFinished(20000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), status);
+        const QStringList said = QString::fromUtf8(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(said, QStringList{line});
+    }
+
     // A first start: no file yet. The program runs and opens its settings screen, which will write it.
     void missingSettingsFile_opensTheSettingsScreen()
     {

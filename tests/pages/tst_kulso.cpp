@@ -117,10 +117,12 @@ private slots:
         QTest::addColumn<bool>("fault");
         QTest::addColumn<QString>("gatePicture");
         QTest::addColumn<QString>("alarmPicture");
-        QTest::newRow("locked, disarmed") << true << false << false << "lakatbe2.png" << "riasztook.png";
-        QTest::newRow("open, fault") << false << false << true << "lakat2ki.png" << "riasztofault.png";
-        QTest::newRow("armed") << true << true << false << "lakatbe2.png" << "riasztoarmed.png";
-        QTest::newRow("armed wins over fault") << false << true << true << "lakat2ki.png" << "riasztoarmed.png";
+        QTest::addColumn<QString>("alarmWords");
+        QTest::newRow("locked, disarmed") << true << false << false << "lakatbe2.png" << "riasztook.png" << "kikapcsolva";
+        QTest::newRow("open, fault") << false << false << true << "lakat2ki.png" << "riasztofault.png" << "hiba";
+        QTest::newRow("armed") << true << true << false << "lakatbe2.png" << "riasztoarmed.png" << "élesítve";
+        QTest::newRow("armed and in fault: the picture armed, the words both")
+            << false << true << true << "lakat2ki.png" << "riasztoarmed.png" << "élesítve, hiba";
     }
     void refresh_showsReadingsAndPictures()
     {
@@ -129,6 +131,7 @@ private slots:
         QFETCH(bool, fault);
         QFETCH(QString, gatePicture);
         QFETCH(QString, alarmPicture);
+        QFETCH(QString, alarmWords);
         auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
         state.gateLocked = locked;
         state.alarmArmed = armed;
@@ -141,6 +144,7 @@ private slots:
         QVERIFY(ticks.wait(3000));
         QCOMPARE(page->Kapu1()->picture().name(), gatePicture);
         QCOMPARE(page->Riaszto()->picture().name(), alarmPicture);
+        QCOMPARE(page->Riaszto()->stateText(), alarmWords);
         QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet -3.5 °C "));
         QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás 1013 hPa  "));
         QVERIFY(page->ConnectionImage()->isHidden());

@@ -15,11 +15,11 @@ struct EnglishAlert : QTranslator
 {
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (QByteArray(context) != "net::JsonHttp")
-            return {};
-        if (QByteArray(source) == "Sikertelen %1 beállítás!")
+        if (QByteArray(context) == "Medence" && QByteArray(source) == "Nyakzuhany")
+            return QStringLiteral("Neck shower");
+        if (QByteArray(context) == "net::JsonHttp" && QByteArray(source) == "Sikertelen %1 beállítás!")
             return QStringLiteral("Setting %1 failed!");
-        return QByteArray(source) == "Zuhany" ? QStringLiteral("neck shower") : QString();
+        return {};
     }
     bool isEmpty() const override { return false; }
 };
@@ -33,17 +33,18 @@ class TestFailedSettingAlert : public QObject
 private slots:
     void init() { ui::AlertCenter::shared().clear(); }
 
-    // The controller's names of pool devices are shown in the texts' language; others as they come, an
-    // absurdly long one cut so that the sentence stays whole.
+    // The controller's names of pool devices are shown as their buttons name them, in the texts' language;
+    // others as they come, an absurdly long one cut so that the sentence stays whole.
     void text_data()
     {
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("text");
-        QTest::newRow("hu known") << false << "Zuhany" << "Sikertelen Zuhany beállítás!";
+        QTest::newRow("hu known") << false << "Zuhany" << "Sikertelen Nyakzuhany beállítás!";
+        QTest::newRow("hu known, the lamp") << false << "MedenceLampa" << "Sikertelen Medence lámpa beállítás!";
         QTest::newRow("hu other") << false << "Ontozo" << "Sikertelen Ontozo beállítás!";
-        QTest::newRow("en known") << true << "Zuhany" << "Setting neck shower failed!";
-        QTest::newRow("en known by its last part") << true << "Lampsett:Zuhany" << "Setting neck shower failed!";
+        QTest::newRow("en known") << true << "Zuhany" << "Setting Neck shower failed!";
+        QTest::newRow("en known by its last part") << true << "Lampsett:Zuhany" << "Setting Neck shower failed!";
         QTest::newRow("en other") << true << "light:D1" << "Setting light:D1 failed!";
     }
 
