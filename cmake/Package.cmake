@@ -5,13 +5,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME otthon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch client for the household's home controller")
-# One text: two quoted pieces in set() would make a list, joined with a ';' in the package.
+# One text: two quoted pieces in set() would make a list, joined with a ';' in the package. Its lines stay
+# within 80 characters, as the package's control file wants them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Shows the house on four swipeable pages kept current every second, switches lamps, the gate, the alarm "
-    "and the pool devices, edits the irrigation schedule and shows the cameras with sound.")
+    "Shows the house on four swipeable pages kept current every second, switches\n"
+    "lamps, the gate, the alarm and the pool devices, edits the irrigation\n"
+    "schedule, shows the cameras with sound and warns of what lasts too long.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Otthon <otthon@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Otthon project <otthon@otthon.example.org>")
+# The program without its debug information: a twentieth of its size.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

@@ -20,7 +20,7 @@ PACKAGES="
   fonts-dejavu-core
   clang libfuzzer-14-dev libclang-rt-14-dev llvm-14
   dbus at-spi2-core python3-pyatspi gnome-keyring libsecret-tools
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   libx11-dev libxext-dev qt6-wayland weston x11-xserver-utils x11-utils
 "
 

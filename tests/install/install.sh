@@ -1,7 +1,8 @@
 #!/bin/sh
-# `cmake --install` places exactly the program, its desktop entry, its icon, its metadata and the wall
-# panel's user unit; the desktop's own validators accept the entry and the metadata; the package holds the
-# same files and depends on Debian's runtime packages.
+# `cmake --install` places exactly the program, its desktop entry, its icon, its metadata, the wall
+# panel's user unit, its manual page, changelog and copyright; the desktop's own validators accept the
+# entry and the metadata; the package holds the same files, depends on Debian's runtime packages and
+# passes lintian with no error and no warning.
 # Usage: install.sh BUILD APP_ID
 set -u
 build=$1
@@ -14,7 +15,10 @@ fail() { echo "FAIL: $*"; failed=1; }
 expected="bin/otthon
 lib/systemd/user/otthon-panel.service
 share/applications/$id.desktop
+share/doc/otthon/changelog.gz
+share/doc/otthon/copyright
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/otthon.1.gz
 share/metainfo/$id.metainfo.xml"
 
 cmake --install "$build" --prefix "$work/root" >/dev/null || fail "cmake --install failed"
@@ -40,6 +44,10 @@ $packed"
     for package in libqt6core6 libqt6quick6 libavformat59 qml6-module-qtquick-virtualkeyboard libqt6keychain1 qt6-wayland; do
         echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
     done
+    # Errors and warnings only (its informational notes are no fault); as root it first says so.
+    complaints=$(lintian --fail-on none "$deb" 2>&1 | grep -E '^[EW]: ')
+    [ -z "$complaints" ] || fail "lintian:
+$complaints"
 fi
 
 if [ "$failed" -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
