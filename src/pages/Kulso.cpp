@@ -57,6 +57,11 @@ void Kulso::viewDidLoad()
     setBackground(ui::Image::named(Hatterkep), Background::Tiled);
 }
 
+bool Kulso::camerasKnown(const AppState &state)
+{
+    return std::any_of(state.cameraUrls.cbegin(), state.cameraUrls.cend(), [](const QString &url) { return !url.isEmpty(); });
+}
+
 QString Kulso::alarmStateText(bool armed, bool fault)
 {
     if (armed && fault)
@@ -79,7 +84,8 @@ void Kulso::INIT()
     _ConnectionImage->setHidden(state.controllerOnline);
     _Kapu1->setEnabled(state.controllerOnline);
     _Riaszto->setEnabled(state.controllerOnline);
-    _Kamera->setEnabled(state.controllerOnline);
+    // The cameras answer on their own: their button follows whether their addresses are known.
+    _Kamera->setEnabled(camerasKnown(state));
     _KulsoHumLabel->setHidden(true);
     showFreshness({_KulsoTmpLabel, _KulsoLegnyomas});
 }

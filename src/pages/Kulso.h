@@ -70,6 +70,8 @@ public:
 
     void INIT() override;
     void LPKapuk(ui::GestureRecognizer *recognizer);
+    // Some camera's address is known (the camera button works, whether the controller answers or not).
+    static bool camerasKnown(const core::AppState &state);
     // The alarm's state in words: armed and in fault says both.
     static QString alarmStateText(bool armed, bool fault);
     // The alarm's or the gate's command and its hold, as the long press on it ends (and its code is typed).

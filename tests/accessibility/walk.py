@@ -249,7 +249,7 @@ def audit(control_url):
         problems += settled(app, lambda a: audit_screen(a, screen, disabled, absent))
     # A failed setting: the alert is announced as one.
     urllib.request.urlopen(control_url + "hiba=Zuhany", timeout=DEADLINE_S).read()
-    await_node(app, lambda n: n.getRole() == pyatspi.ROLE_ALERT and "Zuhany" in n.name, "the alert of a failed setting")
+    await_node(app, lambda n: n.getRole() == pyatspi.ROLE_ALERT and "Nyakzuhany" in n.name, "the alert of a failed setting")
     if problems:
         fail("\n  ".join(["every screen, read out:"] + problems), app)
     print(f"accessibility: {len(SCREENS)} screens read out, every control named and in its state")

@@ -31,12 +31,14 @@ class TestKulso : public QObject
         return page;
     }
 
-    static void checkButtonsEnabled(Kulso &page, bool enabled)
+    // The gate and the alarm follow the controller; the camera button whether camera addresses are known.
+    static void checkButtonsEnabled(Kulso &page, bool enabled, bool camera)
     {
         QCOMPARE(page.Kapu1()->isEnabled(), enabled);
         QCOMPARE(page.Riaszto()->isEnabled(), enabled);
-        QCOMPARE(page.Kamera()->isEnabled(), enabled);
+        QCOMPARE(page.Kamera()->isEnabled(), camera);
     }
+    static void checkButtonsEnabled(Kulso &page, bool enabled) { checkButtonsEnabled(page, enabled, enabled); }
 
 private slots:
     void initTestCase()
@@ -139,6 +141,7 @@ private slots:
         state.outdoorTemperature = core::JsonValue::string(QStringLiteral("-3.5"));
         state.airPressure = core::JsonValue::number(1013.25);
         state.controllerOnline = true;
+        state.cameraUrls[0] = QStringLiteral("rtsp://nuvra:pw@127.0.0.1:671/Streaming/Channels/2");
         page->KulsoHumLabel()->setHidden(false);
         QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
         QVERIFY(ticks.wait(3000));
@@ -182,6 +185,10 @@ private slots:
         QVERIFY(!page->Kapcsolat()->isHidden());
         QVERIFY(page->KulsoTmpLabel()->hasTextColor() && page->KulsoLegnyomas()->hasTextColor());
         QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet 0.0 °C "));
+        // The cameras answer on their own: with their addresses known, their button works offline too.
+        state.cameraUrls[0] = QStringLiteral("rtsp://nuvra:pw@127.0.0.1:671/Streaming/Channels/2");
+        page->INIT();
+        checkButtonsEnabled(*page, false, true);
 
         state.controllerOnline = true;
         state.offlineSince = QDateTime();

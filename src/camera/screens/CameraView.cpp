@@ -205,8 +205,9 @@ void CameraView::showStatus(const StreamStatus &status)
         status_->setText(text);
         status_->setHidden(text.isEmpty());
     }
+    // A camera that refuses the password: the way to change it is beside the words.
     if (settings_)
-        settings_->setHidden(true);
+        settings_->setHidden(status.state != StreamState::Refused);
     if (!spinner_)
         return;
     if (status.state == StreamState::Connecting)

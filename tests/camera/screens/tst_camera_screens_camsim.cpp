@@ -11,6 +11,7 @@
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
 #include "camera/LiveStream.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/NavigationStack.h"
@@ -157,7 +158,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(camsim->sessions(1), 0, kDeadlineMs);
     }
 
-    // Refused: the picture stays empty, the user reads why, and the password is not tried again soon.
+    // Refused: the picture stays empty, the user reads why and is offered the settings screen, and the
+    // password is not tried again soon.
     void wrongPassword_showsItsStatus()
     {
         const auto page = pageOn(CamsimProcess::url(firstCamera + 1, QStringLiteral("not-the-pw-77")));
@@ -166,6 +168,7 @@ private slots:
         QVERIFY(page->Video1Status()->text().contains(QRegularExpression("Újrapróbálás (2\\d|30) másodperc múlva")));
         QVERIFY(!page->showsPicture());
         QVERIFY(!page->Video1Indicator()->isAnimating());
+        QVERIFY(!page->settingsButton()->isHidden());
         QCOMPARE(page->video()->opens(), 1);
         core::AppState::shared().cameraUrls[firstCamera] = CamsimProcess::url(firstCamera + 1);
     }
