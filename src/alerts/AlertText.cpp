@@ -2,6 +2,8 @@
 
 #include "Rules.h"
 
+#include "core/NumberText.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -28,7 +30,7 @@ static int zoneOf(const QString &key)
 
 static QString degrees(double value)
 {
-    return QLocale().toString(value, 'f', 1);
+    return core::localNumber(value, 1);
 }
 
 QString AlertText::of(const history::AlertRecord &alert, qint64 nowMs, double outdoor)
@@ -42,7 +44,7 @@ QString AlertText::of(const history::AlertRecord &alert, qint64 nowMs, double ou
         if (key == rule::offline)
             return tr("A ház ismét válaszol");
         if (key == rule::frost)
-            return tr("Elmúlt a fagy: kint %1 °C").arg(degrees(outdoor));
+            return core::keepUnitsWithNumbers(tr("Elmúlt a fagy: kint %1 °C").arg(degrees(outdoor)));
         if (key == rule::shower)
             return tr("A nyakzuhany kikapcsolt");
         if (key == rule::counterCurrent)
@@ -58,7 +60,7 @@ QString AlertText::of(const history::AlertRecord &alert, qint64 nowMs, double ou
     if (key == rule::offline)
         return tr("A ház %n perce nem válaszol, %1 óta", nullptr, minutes).arg(since);
     if (key == rule::frost)
-        return tr("Fagy: kint %1 °C, %2 óta").arg(degrees(outdoor), since);
+        return core::keepUnitsWithNumbers(tr("Fagy: kint %1 °C, %2 óta").arg(degrees(outdoor), since));
     if (key == rule::shower)
         return tr("A nyakzuhany %n perce bekapcsolva, %1 óta", nullptr, minutes).arg(since);
     if (key == rule::counterCurrent)

@@ -1,5 +1,7 @@
 #include "ChartScreen.h"
 
+#include "core/NumberText.h"
+
 #include "Readings.h"
 #include "Recorder.h"
 
@@ -95,7 +97,7 @@ void ChartScreen::show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 t
     const double step = niceStep(lines.high - lines.low);
     for (double v = std::ceil(lines.low / step) * step; !lines.empty && v < lines.high; v += step)
         m_valueLabels.append(QVariantMap{{"at", (lines.high - v) / (lines.high - lines.low)},
-                                         {"text", QString::number(v, 'f', step < 1 ? 1 : 0)}});
+                                         {"text", core::localNumber(v, step < 1 ? 1 : 0)}});
     const Recorder *recorder = Recorder::instance();
     const double now = recorder ? recorder->lastReading(m_key) : std::nan("");
     const double current = std::isnan(now) && !points.isEmpty() ? points.last().mean : now;

@@ -2,6 +2,8 @@
 
 #include "Sample.h"
 
+#include "core/NumberText.h"
+
 #include <QCoreApplication>
 
 namespace history {
@@ -41,7 +43,7 @@ QString readingUnit(const QString &key)
 
 QString readingValueText(const QString &key, double value)
 {
-    return QString::number(value, 'f', infoOf(key).decimals) + u' ' + readingUnit(key);
+    return core::localNumber(value, infoOf(key).decimals) + QChar(0x00a0) + readingUnit(key);
 }
 
 } // namespace history

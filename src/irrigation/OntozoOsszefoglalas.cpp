@@ -3,6 +3,7 @@
 #include "Summary.h"
 
 #include "core/AppState.h"
+#include "core/NumberText.h"
 #include "history/Recorder.h"
 #include "ui/Label.h"
 
@@ -21,7 +22,7 @@ static constexpr qsizetype maxReportLength = 8000;
 
 QString OntozoOsszefoglalas::minutesText(qint64 minutes)
 {
-    return tr("%1 perc").arg(minutes);
+    return core::keepUnitsWithNumbers(tr("%1 perc").arg(minutes));
 }
 
 void OntozoOsszefoglalas::loadView()

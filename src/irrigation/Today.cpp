@@ -3,6 +3,7 @@
 #include "SwitchingRules.h"
 
 #include "core/AppState.h"
+#include "core/NumberText.h"
 
 #include <QCoreApplication>
 #include <QTime>
@@ -44,7 +45,8 @@ QString nextWateringText(const Schedule &schedule, int minuteOfDay)
     const ScheduleEntry &slot = next ? *next : *first;
     const QString text = next ? QCoreApplication::translate("irrigation::Today", "Következő öntözés: %1, %2, %3 perc")
                               : QCoreApplication::translate("irrigation::Today", "Következő öntözés: holnap %1, %2, %3 perc");
-    return text.arg(startOf(slot).toString(QStringLiteral("HH:mm")), zoneName(slot.zoneCode)).arg(slot.durationMinutes);
+    return core::keepUnitsWithNumbers(
+        text.arg(startOf(slot).toString(QStringLiteral("HH:mm")), zoneName(slot.zoneCode)).arg(slot.durationMinutes));
 }
 
 } // namespace irrigation

@@ -1,6 +1,7 @@
 #include "CommandPage.h"
 
 #include "core/ConnectionText.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 
@@ -117,17 +118,19 @@ QString CommandPage::withValue(const QString &format, const core::JsonValue &val
     QString text = format;
     const QString shown = AppState::shared().statusReceived ? readingText(core::valueText(value).value_or(QString()), decimals)
                                                           : unknownReading;
-    return text.replace(QLatin1String("%@"), shown);
+    return core::keepUnitsWithNumbers(text.replace(QLatin1String("%@"), shown));
 }
 
 QString CommandPage::readingText(const QString &value, int decimals)
 {
     bool number = false;
     const double reading = value.trimmed().toDouble(&number);
-    if (decimals < 0 || !number || !std::isfinite(reading))
+    if (!number || !std::isfinite(reading))
         return value;
+    if (decimals < 0)
+        return core::localDecimalText(value);
     const bool roundsToZero = QString::number(reading, 'f', decimals).toDouble() == 0;
-    return QString::number(roundsToZero ? 0.0 : reading, 'f', decimals); // -0.04 reads "0.0", not "-0.0"
+    return core::localNumber(roundsToZero ? 0.0 : reading, decimals); // -0.04 reads "0,0", not "-0,0"
 }
 
 ui::Image CommandPage::devicePicture(bool on, const ui::Image &onPicture, const ui::Image &offPicture)

@@ -1,5 +1,7 @@
 #include "RestScreen.h"
 
+#include "core/NumberText.h"
+
 #include "core/AppState.h"
 #include "core/ConnectionText.h"
 #include "pages/CommandPage.h"
@@ -34,7 +36,7 @@ QString temperatureLine(const core::AppState &state)
                               ? pages::CommandPage::readingText(core::valueText(state.outdoorTemperature).value_or(QString()),
                                                                 pages::CommandPage::temperatureDecimals)
                               : unknown();
-    return RestScreen::tr("Kint %1 °C").arg(value);
+    return core::keepUnitsWithNumbers(RestScreen::tr("Kint %1 °C").arg(value));
 }
 
 QString gateLine(const core::AppState &state)

@@ -265,11 +265,11 @@ private slots:
         QTest::newRow("gate") << rule::gate << qint64(0) << "A kapu 12 perce nyitva, 13:00 óta";
         QTest::newRow("alarm") << rule::alarmFault << qint64(0) << "A riasztó hibát jelez, 13:00 óta";
         QTest::newRow("offline") << rule::offline << qint64(0) << "A ház 12 perce nem válaszol, 13:00 óta";
-        QTest::newRow("frost") << rule::frost << qint64(0) << "Fagy: kint -2,5 °C, 13:00 óta";
+        QTest::newRow("frost") << rule::frost << qint64(0) << "Fagy: kint -2,5\u00a0°C, 13:00 óta";
         QTest::newRow("zone") << rule::zone(4) << qint64(0) << "Öntöző 4 12 perce öntöz, 13:00 óta";
         QTest::newRow("counter-current") << rule::counterCurrent << qint64(0)
                                          << "Az ellenáramoltató 12 perce bekapcsolva, 13:00 óta";
-        QTest::newRow("frost over") << rule::frost << qint64(1) << "Elmúlt a fagy: kint -2,5 °C";
+        QTest::newRow("frost over") << rule::frost << qint64(1) << "Elmúlt a fagy: kint -2,5\u00a0°C";
         QTest::newRow("zone stopped") << rule::zone(2) << qint64(1) << "Öntöző 2 leállt";
     }
     void texts()

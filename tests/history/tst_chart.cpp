@@ -88,7 +88,7 @@ private slots:
         chart.setReading(reading::pressure);
         QCOMPARE(chart.title(), QString("Légnyomás"));
         chart.show({{0, 1008.4, 1010, 1011.6}, {100, 1012, 1013, 1016.2}}, 0, 200, 100);
-        QCOMPARE(chart.summary(), QString("Most 1013 hPa. Az elmúlt 24 órában legkisebb 1008 hPa, legnagyobb 1016 hPa."));
+        QCOMPARE(chart.summary(), QString("Most 1013\u00a0hPa. Az elmúlt 24 órában legkisebb 1008\u00a0hPa, legnagyobb 1016\u00a0hPa."));
         QCOMPARE(chart.means().size(), 1);
         chart.show({}, 0, 200, 100);
         QCOMPARE(chart.summary(), QString("Az elmúlt 24 órában nincs mérés."));

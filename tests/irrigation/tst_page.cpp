@@ -124,13 +124,13 @@ private slots:
         const QString none = "Most egy zóna sem öntöz";
         QTest::newRow("later today, out of order")
             << QByteArray(R"([["Z2","18:00","15"],["Z1","7:05","10"],["Z3","12:30","5"]])") << QByteArray("00000000")
-            << 9 * 60 << none << "Következő öntözés: 12:30, Öntöző 3, 5 perc";
+            << 9 * 60 << none << "Következő öntözés: 12:30, Öntöző 3, 5\u00a0perc";
         QTest::newRow("past the last: tomorrow's first")
             << QByteArray(R"([["Z2","18:00","15"],["Z1","7:05","10"]])") << QByteArray("00100000") << 20 * 60
-            << "Most öntöz: Öntöző 1" << "Következő öntözés: holnap 07:05, Öntöző 1, 10 perc";
+            << "Most öntöz: Öntöző 1" << "Következő öntözés: holnap 07:05, Öntöző 1, 10\u00a0perc";
         QTest::newRow("a slot starting this minute is not next")
             << QByteArray(R"([["Z5","9:00","20"],["Z6","9:01","1"]])") << QByteArray("00000011") << 9 * 60
-            << "Most öntöz: Zóna 5, Zóna 6" << "Következő öntözés: 09:01, Zóna 6, 1 perc";
+            << "Most öntöz: Zóna 5, Zóna 6" << "Következő öntözés: 09:01, Zóna 6, 1\u00a0perc";
         QTest::newRow("unset and impossible slots water nothing")
             << QByteArray(R"([["Z1","0:0","0"],["Z2","25:00","10"],["Z3","7:75","10"]])") << QByteArray("11000000") << 0
             << none << "Nincs beütemezett öntözés";

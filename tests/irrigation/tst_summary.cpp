@@ -123,8 +123,8 @@ private slots:
     {
         QTest::addColumn<int>("daysAgo");
         QTest::addColumn<QString>("text");
-        QTest::newRow("today") << 0 << "ma 06:00, 20 perc";
-        QTest::newRow("yesterday") << 1 << "tegnap 06:00, 20 perc";
+        QTest::newRow("today") << 0 << "ma 06:00, 20\u00a0perc";
+        QTest::newRow("yesterday") << 1 << "tegnap 06:00, 20\u00a0perc";
         QTest::newRow("earlier") << 3 << QString();
     }
 
@@ -136,7 +136,7 @@ private slots:
         const QDateTime start(now.date().addDays(-daysAgo), QTime(6, 0));
         const QString said = OntozoOsszefoglalas::runText(start.toMSecsSinceEpoch(),
                                                            start.addSecs(20 * 60).toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
-        QCOMPARE(said, text.isEmpty() ? QLocale().toString(start.date(), "MM.dd.") + " 06:00, 20 perc" : text);
+        QCOMPARE(said, text.isEmpty() ? QLocale().toString(start.date(), "MM.dd.") + " 06:00, 20\u00a0perc" : text);
     }
 
     void screen_showsTheSummaryOfTheScheduleAtLoad_data()
@@ -144,9 +144,9 @@ private slots:
         QTest::addColumn<QByteArray>("schedule");
         QTest::addColumn<QStringList>("totals");
         QTest::addColumn<QString>("report");
-        QTest::newRow("null") << QByteArray("null") << QStringList{"0 perc", "0 perc", "0 perc", "0 perc", "0 perc", "0 perc"} << "Nincsen";
+        QTest::newRow("null") << QByteArray("null") << QStringList{"0\u00a0perc", "0\u00a0perc", "0\u00a0perc", "0\u00a0perc", "0\u00a0perc", "0\u00a0perc"} << "Nincsen";
         QTest::newRow("overlap") << QByteArray(R"([["Z1","6:0","30"],["Z2","6:20","15"],["Z5","8:0",5]])")
-                                 << QStringList{"30 perc", "15 perc", "0 perc", "0 perc", "5 perc", "0 perc"} << "Időpont 2 Öntöző 2\n";
+                                 << QStringList{"30\u00a0perc", "15\u00a0perc", "0\u00a0perc", "0\u00a0perc", "5\u00a0perc", "0\u00a0perc"} << "Időpont 2 Öntöző 2\n";
         // Longer than a label's line: every conflict is still listed.
         QByteArray crowded = "[";
         QString everyConflict;
@@ -155,7 +155,7 @@ private slots:
             if (p > 1)
                 everyConflict += QStringLiteral("Időpont %1 Öntöző 1\n").arg(p);
         }
-        QTest::newRow("14 slots in one minute") << crowded + "]" << QStringList{"14 perc", "0 perc", "0 perc", "0 perc", "0 perc", "0 perc"}
+        QTest::newRow("14 slots in one minute") << crowded + "]" << QStringList{"14\u00a0perc", "0\u00a0perc", "0\u00a0perc", "0\u00a0perc", "0\u00a0perc", "0\u00a0perc"}
                                                 << everyConflict;
     }
 

@@ -104,6 +104,7 @@ private slots:
         QFETCH(bool, okShown);
         const HoldPage &p = pageNamed(page);
         state.controllerOnline = true;
+        state.cameraUrls[0] = QStringLiteral("rtsp://nuvra:pw@127.0.0.1:671/Streaming/Channels/2"); // the camera button works
         std::unique_ptr<ui::Screen> screen = fixture::loadPage<ui::Screen>(p.identifier);
         ui::LongPressRecognizer *recogniser = p.recognisers(screen.get()).first();
         ui::View *control = recogniser->view();
@@ -135,6 +136,7 @@ private slots:
         QFETCH(QString, page);
         const HoldPage &p = pageNamed(page);
         state.controllerOnline = true;
+        state.cameraUrls[0] = QStringLiteral("rtsp://nuvra:pw@127.0.0.1:671/Streaming/Channels/2"); // the camera button works
         std::unique_ptr<ui::Screen> screen = fixture::loadPage<ui::Screen>(p.identifier);
         auto *commandPage = qobject_cast<pages::CommandPage *>(screen.get());
         QVERIFY(commandPage);

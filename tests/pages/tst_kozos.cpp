@@ -44,9 +44,9 @@ private slots:
         state.statusReceived = false;
         auto page = fixture::loadPage<KozosViewController>(QStringLiteral("Kozos"));
         QVERIFY(page);
-        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: – °C "));
-        QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: – °C "));
-        QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: – °C "));
+        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: –\u00a0°C "));
+        QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: –\u00a0°C "));
+        QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: –\u00a0°C "));
         QVERIFY(!page->Kapcsolat()->isHidden());
         QVERIFY(!page->ConnectionImage()->isHidden());
         QVERIFY(!page->ConnectionImage()->image().isNull());
@@ -76,9 +76,9 @@ private slots:
         state.controllerOnline = true;
         QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
         QVERIFY(ticks.wait(3000));
-        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 19.5 °C "));
-        QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: 21.3 °C "));
-        QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: 20.0 °C "));
+        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 19.5\u00a0°C "));
+        QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: 21.3\u00a0°C "));
+        QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: 20.0\u00a0°C "));
         QVERIFY(page->ConnectionImage()->isHidden());
         QVERIFY(page->Lampak()->isUserInteractionEnabled());
         QVERIFY(page->Lamp1()->isEnabled());
@@ -189,7 +189,7 @@ private slots:
         state.bedroomTemperature = core::JsonValue::string(QStringLiteral("23.0"));
         state.controllerOnline = false;
         page->rtimer(page->refTimer);
-        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 0.0 °C "));
+        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 0.0\u00a0°C "));
         QVERIFY(page->ConnectionImage()->isHidden());
         QVERIFY(!page->Lamp1()->isEnabled());
 
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(page->Lampak()->isUserInteractionEnabled());
 
         page->rtimer(page->refTimer);
-        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 23.0 °C "));
+        QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 23.0\u00a0°C "));
         QVERIFY(!page->ConnectionImage()->isHidden());
         QVERIFY(!page->Lamp1()->isEnabled());
         QVERIFY(!page->Lampak()->isUserInteractionEnabled());

@@ -24,8 +24,12 @@ class TestKulso : public QObject
     fixture::House house;
     AppState &state = AppState::shared();
 
+    static inline const QString cameraUrl = QStringLiteral("rtsp://nuvra:pw@127.0.0.1:671/Streaming/Channels/2");
+
+    // The page with quick holds and a camera whose address is known.
     std::unique_ptr<Kulso> quickPage()
     {
+        state.cameraUrls[0] = cameraUrl;
         auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
         fixture::makeQuick({page->LPG_Kapu1, page->LPG_Lamp1});
         return page;
@@ -59,8 +63,8 @@ private slots:
         state.statusReceived = false;
         auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
         QVERIFY(page);
-        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet – °C "));
-        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás – hPa  "));
+        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet –\u00a0°C "));
+        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás –\u00a0hPa  "));
         QCOMPARE(page->Kapu1()->picture().name(), QStringLiteral("ismeretlen.png"));
         QCOMPARE(page->Riaszto()->picture().name(), QStringLiteral("ismeretlen.png"));
         QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("Kapcsolódás a házhoz…"));
@@ -141,15 +145,15 @@ private slots:
         state.outdoorTemperature = core::JsonValue::string(QStringLiteral("-3.5"));
         state.airPressure = core::JsonValue::number(1013.25);
         state.controllerOnline = true;
-        state.cameraUrls[0] = QStringLiteral("rtsp://nuvra:pw@127.0.0.1:671/Streaming/Channels/2");
+        state.cameraUrls[0] = cameraUrl;
         page->KulsoHumLabel()->setHidden(false);
         QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
         QVERIFY(ticks.wait(3000));
         QCOMPARE(page->Kapu1()->picture().name(), gatePicture);
         QCOMPARE(page->Riaszto()->picture().name(), alarmPicture);
         QCOMPARE(page->Riaszto()->stateText(), alarmWords);
-        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet -3.5 °C "));
-        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás 1013 hPa  "));
+        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet -3.5\u00a0°C "));
+        QCOMPARE(page->KulsoLegnyomas()->text(), QStringLiteral(" Légnyomás 1013\u00a0hPa  "));
         QVERIFY(page->ConnectionImage()->isHidden());
         QVERIFY(page->KulsoHumLabel()->isHidden());
         checkButtonsEnabled(*page, true);
@@ -184,9 +188,9 @@ private slots:
         QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("14:02 óta nincs kapcsolat · régi értékek"));
         QVERIFY(!page->Kapcsolat()->isHidden());
         QVERIFY(page->KulsoTmpLabel()->hasTextColor() && page->KulsoLegnyomas()->hasTextColor());
-        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet 0.0 °C "));
+        QCOMPARE(page->KulsoTmpLabel()->text(), QStringLiteral(" Hőmérséklet 0.0\u00a0°C "));
         // The cameras answer on their own: with their addresses known, their button works offline too.
-        state.cameraUrls[0] = QStringLiteral("rtsp://nuvra:pw@127.0.0.1:671/Streaming/Channels/2");
+        state.cameraUrls[0] = cameraUrl;
         page->INIT();
         checkButtonsEnabled(*page, false, true);
 
@@ -268,7 +272,7 @@ private slots:
         checkButtonsEnabled(*page, true);
         QVERIFY(!state.commandBusy);
         page->rtimer(page->refTimer);
-        checkButtonsEnabled(*page, false);
+        checkButtonsEnabled(*page, false, true); // the cameras answer on their own
         QVERIFY(!page->ConnectionImage()->isHidden());
     }
 
@@ -294,6 +298,7 @@ private slots:
     void cameraButton_opensTheCameraPageThroughTheLayout()
     {
         state.controllerOnline = true;
+        state.cameraUrls[0] = cameraUrl;
         auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
         const QPointF at(10, 10);
         page->Kamera()->touchBegan(at);

@@ -55,7 +55,7 @@ private slots:
         state.statusReceived = false;
         auto page = fixture::loadPage<Medence>(QStringLiteral("Medence"));
         QVERIFY(page);
-        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: – °C "));
+        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: –\u00a0°C "));
         QCOMPARE(pictures(*page), QStringList({"ismeretlen.png", "ismeretlen.png", "ismeretlen.png"}));
         QVERIFY(!page->Kapcsolat()->isHidden());
         QVERIFY(!page->ConnectionImage()->isHidden());
@@ -90,7 +90,7 @@ private slots:
         state.controllerOnline = true;
         QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
         QVERIFY(ticks.wait(3000));
-        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 26.5 °C "));
+        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 26.5\u00a0°C "));
         QCOMPARE(pictures(*page), QStringList({"zuhanyki.png", "medencelampabe.png", "aramki.png"}));
         QVERIFY(page->ConnectionImage()->isHidden());
         checkButtonsEnabled(*page, true);
@@ -151,7 +151,7 @@ private slots:
         state.poolTemperature = core::JsonValue::string(QStringLiteral("30.0"));
         page->rtimer(page->refTimer);
         QCOMPARE(page->Nyakzuhany()->picture().name(), QStringLiteral("zuhanyki.png"));
-        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 0.0 °C "));
+        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 0.0\u00a0°C "));
 
         QVERIFY(fixture::holdEnds(page->Spinner()));
         QCOMPARE(log.steps, QStringList({
@@ -168,7 +168,7 @@ private slots:
                             }));
         page->rtimer(page->refTimer);
         QCOMPARE(page->Nyakzuhany()->picture().name(), QStringLiteral("zuhanybe.png"));
-        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 30.0 °C "));
+        QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 30.0\u00a0°C "));
     }
 
     // Before any status shows the new state, a second press sends the same command again.

@@ -254,7 +254,7 @@ private slots:
         panel::RestScreen rest;
         const QDateTime now = QDateTime::fromString("2027-01-04T07:05:29", Qt::ISODate);
         rest.show(now, state, false);
-        QCOMPARE(rest.temperatureText(), QStringLiteral("Kint – °C"));
+        QCOMPARE(rest.temperatureText(), QStringLiteral("Kint –\u00a0°C"));
         QCOMPARE(rest.gateText(), QStringLiteral("A kapu állapota ismeretlen"));
 
         state.statusReceived = true;
@@ -267,7 +267,7 @@ private slots:
         rest.show(now, state, false, true);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(rest.timeText(), QStringLiteral("07:05")); // no seconds
-        QCOMPARE(rest.temperatureText(), QStringLiteral("Kint -3.3 °C"));
+        QCOMPARE(rest.temperatureText(), QStringLiteral("Kint -3.3\u00a0°C"));
         QCOMPARE(rest.gateText(), QStringLiteral("A kapu nyitva"));
         QCOMPARE(rest.alarmText(), QStringLiteral("A riasztó élesítve, hibát jelez"));
         QCOMPARE(rest.linkText(), QStringLiteral("A ház válaszol"));
@@ -278,7 +278,7 @@ private slots:
         rest.show(now.addSecs(2), state, false); // a new tenth waits for the minute
         QCOMPARE(changed.size(), 1);
         rest.show(now.addSecs(40), state, false);
-        QCOMPARE(rest.temperatureText(), QStringLiteral("Kint -3.4 °C"));
+        QCOMPARE(rest.temperatureText(), QStringLiteral("Kint -3.4\u00a0°C"));
 
         state.controllerOnline = false;
         state.offlineSince = now.addSecs(-600);
