@@ -12,10 +12,13 @@
 #include "panel/CodePad.h"
 #include "ui/Tour.h"
 
+#include <QTimer>
+
 namespace shell {
 namespace {
 
 const QString outdoorPage = QStringLiteral("Kulso");
+constexpr int houseWakesAfterMs = 200;
 
 // The panel's settings with rest states on; `night`: the night around this hour.
 net::DisplaySettings wallPanel(const panel::Clock &clock, bool night)
@@ -109,13 +112,15 @@ void addPanelTourStops(PanelSetup *setup, AlertSetup *alerts, panel::ShiftedCloc
                            return nullptr;
                        },
                        [setup](ui::Screen *) { return setup->panel()->resting() && setup->panel()->night(); }});
+    // The house wakes the resting panel a moment later, as a status would, never in the turn of its rest.
     ui::Tour::addStop({QStringLiteral("panel-kapu"), outdoorPage, [=](ui::Screen *) {
                            leaveAlone(setup, clock, std::max(rest, 1), false);
-                           setup->panel()->wakeFor(panel::Panel::WakeReason::GateOpened);
-                           return setup->gatePopup();
+                           QTimer::singleShot(houseWakesAfterMs, setup,
+                                              [setup] { setup->panel()->wakeFor(panel::Panel::WakeReason::GateOpened); });
+                           return nullptr;
                        },
-                       [](ui::Screen *screen) {
-                           auto *camera = qobject_cast<camera::CameraScreen *>(screen);
+                       [setup](ui::Screen *) {
+                           auto *camera = qobject_cast<camera::CameraScreen *>(setup->gatePopup());
                            return camera && camera->showsLivePicture();
                        }});
     addAlertTourStops(setup, alerts, clock);

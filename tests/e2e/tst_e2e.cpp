@@ -100,12 +100,11 @@ private slots:
         const bool finished = app.waitForFinished(90000);
         const QStringList files = QString::fromUtf8(app.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         // What the client said, and the last picture it saved, for a run that did not end well.
-        const auto said = [&] {
-            const QStringList lines = QString::fromUtf8(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-            return QStringLiteral("last saved: %1\n%2").arg(files.value(files.size() - 1), lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join('\n'));
-        };
-        QVERIFY2(finished, qPrintable(said()));
-        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(said()));
+        const QStringList lines = QString::fromUtf8(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        const QString said = QStringLiteral("last saved: %1\n%2")
+                                 .arg(files.value(files.size() - 1), lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join('\n'));
+        QVERIFY2(finished, qPrintable(said));
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(said));
 
         QStringList pages;
         for (const QString &file : files) {
