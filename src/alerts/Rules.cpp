@@ -80,6 +80,16 @@ Observed resumed(const history::AlertResume &resume, qint64 startMs)
     return o;
 }
 
+Observed shifted(const Observed &observed, qint64 byMs)
+{
+    Observed o = observed;
+    if (o.lastStatusMs > 0)
+        o.lastStatusMs += byMs;
+    for (qint64 &since : o.since)
+        since += byMs;
+    return o;
+}
+
 Observed observe(const Observed &before, const history::Sample &status, const net::AlertSettings &settings)
 {
     Observed o;

@@ -50,6 +50,8 @@ struct Observed
 // Where the last run stopped, for a run that started at `startMs`: the conditions its last recorded device
 // states and open alerts held, if it stopped recently enough to vouch for them.
 Observed resumed(const history::AlertResume &resume, qint64 startMs);
+// The same conditions on a wall clock set by `byMs` (a time service's step): each keeps its real length.
+Observed shifted(const Observed &observed, qint64 byMs);
 // One more status.
 Observed observe(const Observed &before, const history::Sample &status, const net::AlertSettings &settings);
 

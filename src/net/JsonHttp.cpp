@@ -83,12 +83,16 @@ void JsonHttp::connectionDidFinishLoading()
         qCInfo(lcNet) << "the server answers again";
 
     state.statusDocument = core::JsonValue::parse(_responseData);
+    // Said when it begins, not at every poll while it lasts.
+    static bool notJsonSaid = false;
     if (!state.statusDocument) {
-        qCWarning(lcNet) << "answer is not JSON:" << _responseData.size() << "bytes";
+        if (!std::exchange(notJsonSaid, true))
+            qCWarning(lcNet) << "answer is not JSON:" << _responseData.size() << "bytes (said once until a JSON answer)";
         emit JsonHttpEvents::shared().answered(!state.baseUrl.isEmpty());
         deleteLater();
         return;
     }
+    notJsonSaid = false;
     if (!state.baseUrl.isEmpty()) {
         state.controllerOnline = true;
         state.offlineSince = QDateTime();

@@ -1,6 +1,7 @@
 #include "AlertSetup.h"
 
 #include "HistorySample.h"
+#include "Log.h"
 #include "RootViewController.h"
 
 #include "alerts/AlertLog.h"
@@ -19,6 +20,10 @@
 namespace shell {
 
 static AlertSetup *runningSetup = nullptr;
+// A wall clock set by more than this between two looks is a step, not the clocks' drift.
+static constexpr qint64 clockStepMs = 5000;
+// Without a status for this long, the controller is silent, whatever its answers are.
+static constexpr qint64 statusFreshMs = 10000;
 
 // The code pad takes the keyboard's Enter and Esc for itself.
 static bool codePadShown()
@@ -101,14 +106,38 @@ void AlertSetup::resume(const history::AlertResume &resume)
 {
     m_resumed = true;
     m_observed = alerts::resumed(resume, nowMs());
+    m_lastWallMs = nowMs();
+    m_lastSteadyMs = m_panel->clock().steadyMs();
     m_board->resume(resume.open);
     evaluate();
 }
 
+// The wall clock set (a time service's step, a stale clock put right after a start): the conditions move with
+// it and keep their length, so that a step forward raises nothing and a step back hides nothing.
+void AlertSetup::followClockSteps()
+{
+    const qint64 wall = nowMs();
+    const qint64 steady = m_panel->clock().steadyMs();
+    const qint64 step = (wall - m_lastWallMs) - (steady - m_lastSteadyMs);
+    if (m_lastWallMs > 0 && std::abs(step) > clockStepMs) {
+        qCInfo(lcShell) << "the wall clock was set by" << step / 1000 << "s: the alerts' conditions keep their length";
+        m_observed = alerts::shifted(m_observed, step);
+    }
+    m_lastWallMs = wall;
+    m_lastSteadyMs = steady;
+}
+
+bool AlertSetup::statusesFresh() const
+{
+    return m_sinceStatus.isValid() && m_sinceStatus.elapsed() <= statusFreshMs;
+}
+
 void AlertSetup::statusCopied()
 {
+    m_sinceStatus.start();
     if (!m_resumed)
         return; // the first statuses before the history's answer: it comes within moments
+    followClockSteps();
     history::Sample sample = currentSample();
     sample.atMs = nowMs(); // on the rules' clock
     m_observed = alerts::observe(m_observed, sample, m_settings);
@@ -123,12 +152,17 @@ void AlertSetup::evaluate()
     }
     if (!m_resumed)
         return;
+    followClockSteps();
     const core::AppState &state = core::AppState::shared();
-    const bool online = state.controllerOnline;
-    // Without the settings that find the house, its silence is no news: the settings screen says what lacks.
-    const QList<alerts::Due> due = online || !state.settingsMissing ? alerts::due(m_observed, online, nowMs(), m_settings)
-                                                                    : QList<alerts::Due>();
-    m_board->update(due, online, m_observed.outdoor);
+    const bool online = state.controllerOnline && statusesFresh();
+    // Before the first poll has answered or failed (a start), nothing is known yet; without the settings that
+    // find the house its silence is no news (the settings screen says what lacks).
+    const bool asked = state.controllerOnline || state.offlineSince.isValid();
+    if (!online && (!asked || state.settingsMissing)) {
+        m_board->tick();
+        return;
+    }
+    m_board->update(alerts::due(m_observed, online, nowMs(), m_settings), online, m_observed.outdoor);
 }
 
 void AlertSetup::showForTour(const QList<alerts::Due> &due)

@@ -8,6 +8,7 @@
 #include "alerts/DesktopNotifier.h"
 #include "alerts/Rules.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -54,6 +55,8 @@ public:
 private:
     void resume(const history::AlertResume &resume);
     void statusCopied();
+    void followClockSteps();
+    bool statusesFresh() const;
     qint64 nowMs() const;
 
     RootViewController *m_root;
@@ -65,6 +68,11 @@ private:
     alerts::AlertKeys m_keys;
     QTimer m_ticker;
     alerts::Observed m_observed;
+    // The wall and steady clocks at the last look: a wall clock set between two looks is a step.
+    qint64 m_lastWallMs = 0;
+    qint64 m_lastSteadyMs = 0;
+    // Since the last status, in real time: answers without one (an HTML page) are no news of the house.
+    QElapsedTimer m_sinceStatus;
     bool m_resumed = false; // the history has told where the last run stopped
     bool m_touring = false;
     QList<history::AlertRecord> m_beforeTour; // the alerts the tour's own took the place of

@@ -116,6 +116,7 @@ private slots:
         // Restarted: the same alert, not a new one.
         const history::AlertRecord before = board()->current().value(0);
         app.reset();
+        AppState::shared().reset(); // as a new process starts
         time->advance(60);
         startApp();
         QTRY_COMPARE_WITH_TIMEOUT(board()->current().size(), 1, deadlineMs);
@@ -137,6 +138,33 @@ private slots:
         QVERIFY(board()->shown().isEmpty());
         QTRY_VERIFY(drawnBanners(app->window()).isEmpty());
         QCOMPARE(board()->current().size(), 1);
+        setGate(true);
+        QTRY_VERIFY_WITH_TIMEOUT(board()->current().isEmpty(), deadlineMs);
+    }
+
+    // A hostile day: the wall clock set a year ahead (a stale clock put right) raises nothing, the gate's
+    // minutes still count from its opening; a controller that answers with an HTML page is silent for the
+    // rules, which say so after their minutes, and nothing of the house counts meanwhile.
+    void clockStepAndHtmlAnswers_neitherRaiseNorHideAnything()
+    {
+        setGate(false);
+        time->advance(5 * 60);
+        time->wall = time->wall.addYears(1); // the wall alone: the steady clock did not move
+        app->alerts()->evaluate();
+        QVERIFY(board()->current().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(board()->current().isEmpty() && AppState::shared().controllerOnline, deadlineMs);
+        time->advance(5 * 60);
+        QTRY_COMPARE_WITH_TIMEOUT(board()->current().value(0).key, alerts::rule::gate, deadlineMs);
+        QCOMPARE(board()->current().size(), 1);
+
+        QVERIFY(house.control("fault=non-json").answered);
+        time->advance(4 * 60);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(board()->shown().cbegin(), board()->shown().cend(),
+                                             [](const alerts::Shown &s) { return s.key == alerts::rule::offline; }),
+                                 2 * deadlineMs);
+        QCOMPARE(board()->current().size(), 2); // the gate's alert neither ends nor is renewed meanwhile
+        QVERIFY(house.control("fault=none").answered);
+        QTRY_COMPARE_WITH_TIMEOUT(board()->current().size(), 1, deadlineMs);
         setGate(true);
         QTRY_VERIFY_WITH_TIMEOUT(board()->current().isEmpty(), deadlineMs);
     }
