@@ -37,9 +37,12 @@ QString switchCommand(const QList<core::JsonValue> &states)
     return query + QStringLiteral(":0:0");
 }
 
-void sendCommand(const QString &query)
+void sendCommand(const QString &query, QObject *context, std::function<void(bool answered)> done)
 {
-    (new net::JsonHttp)->CommonMethod(query);
+    auto *exchange = new net::JsonHttp;
+    if (context && done)
+        QObject::connect(exchange, &net::JsonHttp::ended, context, std::move(done));
+    exchange->CommonMethod(query);
 }
 
 } // namespace irrigation

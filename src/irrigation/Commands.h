@@ -4,7 +4,10 @@
 #include "Schedule.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace irrigation {
 
@@ -33,7 +36,8 @@ QString updateCommand(const EntryValues &newValues, const ScheduleEntry &old);
 // "?dt=Ontozosett:" + the eight output states + ":0:0".
 QString switchCommand(const QList<core::JsonValue> &states);
 
-// Sends a command through a new controller exchange; nobody looks at the answer.
-void sendCommand(const QString &query);
+// Sends a command through a new controller exchange. `done`, when given, runs once with whether the
+// controller answered it with a status document, unless `context` has ended by then.
+void sendCommand(const QString &query, QObject *context = nullptr, std::function<void(bool answered)> done = {});
 
 } // namespace irrigation

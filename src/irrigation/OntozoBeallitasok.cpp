@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Log.h"
 #include "Look.h"
+#include "NotDone.h"
 #include "OntozoTable.h"
 #include "Schedule.h"
 #include "SettingsHold.h"
@@ -155,16 +156,40 @@ void OntozoBeallitasok::beallitas()
                         itemAt(state.zoneCodeList.mid(0, state.zoneNameList.size()), _OntozoZonak->selectedRow(0))};
     const QString query = updateCommand(n, old);
     // The list shows the new values before the controller answers; its answer replaces it all later.
-    entry->set(1, JsonValue::string(n.hour + u':' + n.minute));
-    entry->set(2, JsonValue::string(n.duration));
-    entry->set(0, JsonValue::string(n.zoneCode));
+    writeEntry(*entry, n.zoneCode, n.hour + u':' + n.minute, n.duration);
+    m_sent = Sent{old, n};
     ui::NotificationCenter::shared().post(OntozoTable::refreshNotification, this);
     confirm(n);
     sendCommand(query);
 }
 
-// The controller's status decides: "Mentve" once it shows the entry, otherwise why not; either way the
-// list comes back a moment later, showing what the controller holds.
+void OntozoBeallitasok::writeEntry(JsonValue &entry, const QString &zone, const QString &time, const QString &duration)
+{
+    entry.set(1, JsonValue::string(time));
+    entry.set(2, JsonValue::string(duration));
+    entry.set(0, JsonValue::string(zone));
+}
+
+// A save the controller did not take: where the status still holds the values written before the
+// answer (no answer has replaced it since), the entry it held goes back, so that the list shows
+// the controller's schedule and not what was only hoped for.
+void OntozoBeallitasok::restoreUnsaved()
+{
+    AppState &state = AppState::shared();
+    const Schedule schedule = readSchedule(state.statusDocument);
+    auto entry = schedule.isNull ? std::nullopt : schedule.entries.at(state.selectedRow);
+    if (!entry)
+        return;
+    const ScheduleEntry shown = readEntry(*entry);
+    const EntryValues &n = m_sent.values;
+    if (shown.zoneCode != n.zoneCode || shown.startTime != n.hour + u':' + n.minute || shown.duration != n.duration)
+        return;
+    writeEntry(*entry, m_sent.old.zoneCode, m_sent.old.startTime, m_sent.old.duration);
+}
+
+// The controller's status decides: "Mentve" once it shows the entry, and the list comes back a moment
+// later; otherwise why not, and the editor stays with the wheels as they were turned, to save again
+// or to leave (the list below shows what the controller holds and says what was not saved).
 void OntozoBeallitasok::confirm(const EntryValues &values)
 {
     delete confirmation;
@@ -175,20 +200,27 @@ void OntozoBeallitasok::confirm(const EntryValues &values)
 
 // Long enough to read the outcome before the list returns.
 static constexpr double savedShownSeconds = 1.0;
-static constexpr double failureShownSeconds = 4.0;
 
 void OntozoBeallitasok::saveSettled(SaveConfirmation::Outcome outcome)
 {
     const bool saved = outcome == SaveConfirmation::Outcome::Saved;
-    if (saved)
-        m_savedRows = wheelRowsNow();
-    _OntozoMentve->setText(saved ? tr("Mentve")
-                           : outcome == SaveConfirmation::Outcome::NotTaken
-                               ? tr("Nem sikerült menteni: a vezérlő nem vette át")
-                               : tr("Nem sikerült menteni: a vezérlő nem válaszol"));
+    const bool answered = outcome == SaveConfirmation::Outcome::NotTaken;
+    _OntozoMentve->setText(saved      ? tr("Mentve")
+                           : answered ? tr("Nem sikerült menteni: a vezérlő nem vette át")
+                                      : tr("Nem sikerült menteni: a vezérlő nem válaszol"));
     _OntozoMentve->setTextColor(saved ? look::confirmedText : look::failedText);
-    ui::NotificationCenter::shared().post(OntozoTable::refreshNotification, this);
-    ui::Timer::scheduled(this, saved ? savedShownSeconds : failureShownSeconds, false, [this](ui::Timer *) {
+    updateActivityIndicator(timer);
+    const EntryValues &n = m_sent.values;
+    QVariantMap said{{OntozoTable::noticeKey, saved ? QString() : notSavedText(n, answered)}};
+    if (!saved) {
+        restoreUnsaved();
+        said.insert(OntozoTable::unsavedKey, QStringList{n.zoneCode, n.hour, n.minute, n.duration});
+    }
+    ui::NotificationCenter::shared().post(OntozoTable::refreshNotification, this, said);
+    if (!saved)
+        return;
+    m_savedRows = wheelRowsNow();
+    ui::Timer::scheduled(this, savedShownSeconds, false, [this](ui::Timer *) {
         if (ui::NavigationStack *stack = navigationStack(); stack && stack->topScreen() == this)
             stack->pop();
     });

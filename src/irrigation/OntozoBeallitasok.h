@@ -83,6 +83,8 @@ private:
     std::array<int, 4> wheelRowsNow() const;
     void confirm(const EntryValues &values);
     void saveSettled(SaveConfirmation::Outcome outcome);
+    static void writeEntry(core::JsonValue &entry, const QString &zone, const QString &time, const QString &duration);
+    void restoreUnsaved();
 
     ui::WheelPicker *_OntozoZonak = nullptr;
     ui::WheelPicker *_OntozoOra = nullptr;
@@ -93,6 +95,13 @@ private:
     ui::Label *_OntozoMentve = nullptr;
     QPointer<SaveConfirmation> confirmation;
     std::array<int, 4> m_savedRows{};
+    // The last save sent: the entry it replaced and the values it asked for.
+    struct Sent
+    {
+        ScheduleEntry old;
+        EntryValues values;
+    };
+    Sent m_sent;
 };
 
 } // namespace irrigation

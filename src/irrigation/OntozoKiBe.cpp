@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "Log.h"
+#include "Look.h"
 #include "Schedule.h"
 #include "SettingsHold.h"
 #include "SwitchingRules.h"
@@ -43,6 +44,8 @@ void OntozoKiBe::loadView()
     connect(_master, &ui::SegmentedControl::valueChanged, this, &OntozoKiBe::ZMasterAction);
     _ZMtext = new ui::Label(this);
     _ZMtext->setText(QStringLiteral("  ") + tr("Mester"));
+    _NemKapcsolva = new ui::Label(this);
+    _NemKapcsolva->setTextColor(look::failedText);
 }
 
 void OntozoKiBe::viewDidLoad()
@@ -114,8 +117,21 @@ void OntozoKiBe::beallitas(ui::View *control)
     startSettingsHold(this, timer, _ZonaKiBeSpiner, control, state.switchControlsEnabled, [this] { SET(); },
                       [this](ui::Timer *t) { updateActivityIndicator(t); });
     const QString query = switchCommand(state.switchStates);
-    sendCommand(query);
+    _NemKapcsolva->setText(QString());
+    sendCommand(query, this, [this](bool answered) {
+        if (!answered)
+            switchingUnanswered();
+    });
     qCInfo(lcIrrigation).noquote() << query + u' ';
+}
+
+// The switches showed the command's states before it went: with no answer they show the
+// controller's last known states again, and say why.
+void OntozoKiBe::switchingUnanswered()
+{
+    AppState::shared().switchStates = readOutputStates(AppState::shared().statusDocument);
+    INIT();
+    _NemKapcsolva->setText(tr("Nincs kapcsolva: a vezérlő nem válaszolt"));
 }
 
 void OntozoKiBe::SET()

@@ -47,6 +47,7 @@ class OntozoKiBe : public ui::Screen
     Q_PROPERTY(ui::Label *Z5text READ Z5text CONSTANT)
     Q_PROPERTY(ui::Label *Z6text READ Z6text CONSTANT)
     Q_PROPERTY(ui::Label *ZMtext READ ZMtext CONSTANT)
+    Q_PROPERTY(ui::Label *NemKapcsolva READ NemKapcsolva CONSTANT)
 
 public:
     static constexpr int zoneCount = 6;
@@ -76,9 +77,12 @@ public:
     ui::Label *Z5text() const { return zoneText(4); }
     ui::Label *Z6text() const { return zoneText(5); }
     ui::Label *ZMtext() const { return _ZMtext; }
+    // Under the rows: a switching the controller did not answer (the switches show its state again).
+    ui::Label *NemKapcsolva() const { return _NemKapcsolva; }
 
     void INIT();
     void explainDisabled();
+    void switchingUnanswered();
     void kapcs(const QString &c, const QString &hova);
     void ZOsszesAction();
     void ZMasterAction();
@@ -104,6 +108,7 @@ private:
     ui::SegmentedControl *_allZones = nullptr;
     ui::SegmentedControl *_master = nullptr;
     ui::Label *_ZMtext = nullptr;
+    ui::Label *_NemKapcsolva = nullptr;
 };
 
 } // namespace irrigation

@@ -2,9 +2,15 @@
 
 #include "Commands.h"
 #include "Log.h"
+#include "Look.h"
+#include "NotDone.h"
+#include "SaveConfirmation.h"
 #include "SettingsHold.h"
 
 #include "core/AppState.h"
+#include "net/JsonHttp.h"
+#include "ui/Label.h"
+#include "ui/NavigationStack.h"
 #include "ui/Notifications.h"
 #include "ui/Switch.h"
 
@@ -26,6 +32,8 @@ void OntozoTable::loadView()
     connect(_OntozoEdit, &ui::Switch::valueChanged, this, &OntozoTable::ÖntözőEdit);
     _OntozoTable = new ui::TableView(this);
     _OntozoTable->setDataSource(this);
+    _NemMentve = new ui::Label(this);
+    _NemMentve->setTextColor(look::failedText);
 }
 
 void OntozoTable::viewDidLoad()
@@ -33,6 +41,12 @@ void OntozoTable::viewDidLoad()
     ui::NotificationCenter &center = ui::NotificationCenter::shared();
     center.removeObserver(this, refreshNotification);
     center.addObserver(this, refreshNotification, [this](const ui::Notification &n) { checkRes(n); });
+    connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered, this, [this](bool fromController) {
+        if (fromController)
+            controllerAnswered();
+    });
+    connect(&m_reads, &QTimer::timeout, this, &OntozoTable::readStatus);
+    m_reads.start(readIntervalMs);
     Hatterkep = QStringLiteral("Aqua-Water-Drops.png");
     _OntozoEdit->setCornerRadius(switchCornerRadius);
     setBackground(ui::Image::named(Hatterkep), Background::Scaled);
@@ -76,8 +90,62 @@ void OntozoTable::checkRes(const ui::Notification &notification)
 {
     if (notification.name != refreshNotification)
         return;
+    if (notification.userInfo.contains(noticeKey)) {
+        const QStringList unsaved = notification.userInfo.value(unsavedKey).toStringList();
+        setNotice(notification.userInfo.value(noticeKey).toString(),
+                  unsaved.size() == 4 ? std::optional(EntryValues{unsaved[1], unsaved[2], unsaved[3], unsaved[0]})
+                                      : std::nullopt);
+    }
     Init();
     _OntozoTable->reloadData();
+}
+
+void OntozoTable::setNotice(const QString &text, std::optional<EntryValues> unsaved)
+{
+    _NemMentve->setText(text);
+    m_unsaved = std::move(unsaved);
+}
+
+// Every status the controller sends while the list is open is the truth of the schedule: the rows
+// follow it (unless a command of the list is still on its way), and an unsaved change the
+// controller shows after all is no longer called unsaved.
+void OntozoTable::controllerAnswered()
+{
+    if (m_pending > 0)
+        return;
+    const Schedule schedule = readSchedule(AppState::shared().statusDocument);
+    if (m_unsaved && scheduleHolds(schedule, *m_unsaved))
+        setNotice(QString());
+    rebuildIfChanged();
+}
+
+void OntozoTable::rebuildIfChanged()
+{
+    const QStringList before = AppState::shared().scheduleRows;
+    Init();
+    if (AppState::shared().scheduleRows != before)
+        _OntozoTable->reloadData();
+}
+
+// The pages' poll rests while the list is open; the list asks for the status itself while it is
+// the top screen, so that a change made elsewhere shows here too.
+void OntozoTable::readStatus()
+{
+    const ui::NavigationStack *stack = navigationStack();
+    if (m_pending == 0 && AppState::shared().commandBusy && stack && stack->topScreen() == this)
+        (new net::JsonHttp)->CommonMethod(QString());
+}
+
+// A command of the list has ended: once none is on its way, the rows show the controller's
+// schedule again, and a change it did not make is said in words.
+void OntozoTable::commandEnded(bool answered, const std::function<QString(bool)> &notDone, bool done)
+{
+    m_pending = qMax(0, m_pending - 1);
+    if (m_pending == 0) {
+        Init();
+        _OntozoTable->reloadData();
+    }
+    setNotice(done ? QString() : notDone(answered));
 }
 
 void OntozoTable::ÖntözőEdit()
@@ -160,6 +228,16 @@ void OntozoTable::commitEditingStyle(ui::TableView *, ui::EditingStyle style, in
         addRow(row);
 }
 
+// How many entries of the controller's schedule have these values (a slot may be there twice).
+static qsizetype timesHeld(const ScheduleEntry &entry)
+{
+    const Schedule schedule = readSchedule(AppState::shared().statusDocument);
+    qsizetype n = 0;
+    for (qsizetype p = 0; p < schedule.count(); ++p)
+        n += entryText(readEntry(schedule, p)) == entryText(entry) ? 1 : 0;
+    return n;
+}
+
 void OntozoTable::deleteRow(int row)
 {
     const ScheduleEntry entry = m_rowEntries.value(row);
@@ -169,7 +247,12 @@ void OntozoTable::deleteRow(int row)
     }
     AppState::shared().scheduleRows.removeAt(row);
     m_rowEntries.removeAt(row);
-    sendCommand(deleteCommand(entry));
+    ++m_pending;
+    const qsizetype heldBefore = timesHeld(entry);
+    sendCommand(deleteCommand(entry), this, [this, entry, heldBefore](bool answered) {
+        const bool deleted = answered && timesHeld(entry) < heldBefore;
+        commandEnded(answered, [entry](bool a) { return notDeletedText(entry, a); }, deleted);
+    });
     _OntozoTable->reloadData();
 }
 
@@ -177,7 +260,11 @@ void OntozoTable::addRow(int row)
 {
     AppState::shared().scheduleRows.append(tr("%1. Időpont / Zóna 1-0:0 0 /").arg(row + 1));
     m_rowEntries.append(unsetEntry()); // what the added row shows until the next rebuild
-    sendCommand(addCommand());
+    ++m_pending;
+    sendCommand(addCommand(), this, [this](bool answered) {
+        const bool added = answered && holdsUnsetEntry(readSchedule(AppState::shared().statusDocument));
+        commandEnded(answered, notAddedText, added);
+    });
     _OntozoEdit->setOn(false);
     setEditing(false, false);
     _OntozoTable->reloadData();
@@ -206,6 +293,8 @@ void OntozoTable::didSelectRow(ui::TableView *, int row)
 
 void OntozoTable::viewWillDisappear()
 {
+    if (hasLeftNavigationStack())
+        m_reads.stop();
     endCommandBusyIfClosed(*this);
 }
 

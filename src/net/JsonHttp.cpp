@@ -89,11 +89,13 @@ void JsonHttp::connectionDidFinishLoading()
         if (!std::exchange(notJsonSaid, true))
             qCWarning(lcNet) << "answer is not JSON:" << _responseData.size() << "bytes (said once until a JSON answer)";
         emit JsonHttpEvents::shared().answered(!state.baseUrl.isEmpty());
+        emit ended(false);
         deleteLater();
         return;
     }
     notJsonSaid = false;
-    if (!state.baseUrl.isEmpty()) {
+    const bool fromController = !state.baseUrl.isEmpty();
+    if (fromController) {
         state.controllerOnline = true;
         state.offlineSince = QDateTime();
         Feltoltes();
@@ -101,6 +103,7 @@ void JsonHttp::connectionDidFinishLoading()
         handleDirectoryAnswer();
     }
     emit JsonHttpEvents::shared().answered(!state.baseUrl.isEmpty());
+    emit ended(fromController);
     deleteLater();
 }
 
@@ -132,6 +135,7 @@ void JsonHttp::didFailWithError(const QString &reason)
     if (std::exchange(lastFailure, reason) != reason)
         qCWarning(lcNet).noquote() << "request failed:" << reason;
     emit JsonHttpEvents::shared().failed();
+    emit ended(false);
     deleteLater();
 }
 

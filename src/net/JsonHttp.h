@@ -38,6 +38,13 @@ public:
     JsonHttp();
 
     void CommonMethod(const QString &query);
+
+signals:
+    // This exchange's end: true when the controller answered with a status document (a directory
+    // answer, a non-JSON page or a failure is false). The object is deleted soon after.
+    void ended(bool controllerAnswered);
+
+public:
     void AsyncTavrel(const QString &query);
 
     // The lookup URL of the directory server for this installation.

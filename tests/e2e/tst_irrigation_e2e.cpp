@@ -107,8 +107,18 @@ private slots:
         const int confirmMs = irrigation::SaveConfirmation::confirmSeconds * 1000;
         QTRY_COMPARE_WITH_TIMEOUT(editor->OntozoMentve()->text(),
                                   QString("Nem sikerült menteni: a vezérlő nem válaszol"), confirmMs + answerTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(stack.topScreen(), list, answerTimeoutMs);
+        // Nothing looks saved: the list below shows the controller's last word and what was not saved;
+        // the editor stays with the wheels as turned.
+        QCOMPARE(shownRows(), QString("1. Időpont / Öntöző 3-7:5 30 /"));
+        QCOMPARE(list->NemMentve()->text(), QString("Nincs mentve: Öntöző 3, 7:05, 35 perc (a vezérlő nem válaszolt)"));
+        QCOMPARE(stack.topScreen(), editor);
+        QVERIFY(editor->hasUnsavedEdits());
         QCOMPARE(sim.control("fault=none").status, 200);
+        stack.pop();
+        // The controller took the dropped command after all: the list reads it while open and says so.
+        QTRY_COMPARE_WITH_TIMEOUT(shownRows(), QString("1. Időpont / Öntöző 3-7:5 35 /"),
+                                  irrigation::OntozoTable::readIntervalMs + answerTimeoutMs);
+        QCOMPARE(list->NemMentve()->text(), QString());
 
         // Delete: the schedule is empty again (the dropped answers' command was taken all the same).
         list->OntozoEdit()->toggleByUser();

@@ -28,9 +28,11 @@ public:
         });
         if (!m_server.listen(QHostAddress::LocalHost, 0))
             return false;
-        core::AppState::shared().baseUrl = QStringLiteral("http://127.0.0.1:%1/nuvra/nuvra.php").arg(m_server.serverPort());
+        core::AppState::shared().baseUrl = baseUrl();
         return true;
     }
+
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/nuvra/nuvra.php").arg(m_server.serverPort()); }
 
     // The queries of the requests so far, as the client wrote them after the controller path.
     QList<QByteArray> queries() const

@@ -6,6 +6,7 @@
 #include "irrigation/OntozoViewController.h"
 #include "irrigation/Register.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
 #include "ui/Switch.h"
@@ -141,8 +142,10 @@ private slots:
         QTRY_VERIFY(addRowDrawn(table));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, text);
         QTRY_VERIFY(!list->isEditing());
-        QCOMPARE(int(list->table()->rows().size()), rows); // the added entry in place of the add row
-        QVERIFY(list->table()->rows().last().text.endsWith(QString("Zóna 1-0:0 0 /")));
+        // The add was sent; with no controller set it fails at once: the list keeps the controller's
+        // rows and says so.
+        QCOMPARE(int(list->table()->rows().size()), rows - 1);
+        QCOMPARE(list->NemMentve()->text(), QString("Nincs hozzáadva az új időpont (a vezérlő nem válaszolt)"));
         view.reset();
     }
 

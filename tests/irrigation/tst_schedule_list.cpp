@@ -3,6 +3,7 @@
 #include "ScreenTest.h"
 
 #include "irrigation/OntozoTable.h"
+#include "ui/Label.h"
 #include "ui/Notifications.h"
 #include "ui/Switch.h"
 
@@ -136,6 +137,41 @@ private slots:
         QCOMPARE(core::AppState::shared().scheduleRows, QStringList({"2. Időpont / Öntöző 2-7:0 20 /"}));
         QTRY_COMPARE_WITH_TIMEOUT(controller->queries().size(), 2, 5000);
         QCOMPARE(controller->queries().last(), QByteArray("?dt=Ontozodel:6:0:10:Z1"));
+    }
+
+    // A delete's outcome is the controller's word: taken, answered without it, or no answer; the
+    // rows then show the controller's schedule and what did not happen is said.
+    void delete_endsWithTheControllersSchedule_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // empty: nobody listens
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("taken") << QByteArray(R"([["Z2","7:0","20"],["Z4","6:0","15"]])")
+                               << QStringList({"1. Időpont / Öntöző 2-7:0 20 /", "2. Időpont / Öntöző 4-6:0 15 /"})
+                               << QString();
+        const QStringList all = {"1. Időpont / Öntöző 1-6:0 10 /", "2. Időpont / Öntöző 2-7:0 20 /",
+                                 "3. Időpont / Öntöző 4-6:0 15 /"};
+        QTest::newRow("not taken") << threeSlots << all
+                                   << QString("Nincs törölve: Öntöző 1, 6:00, 10 perc (a vezérlő nem vette át)");
+        QTest::newRow("no answer") << QByteArray() << all
+                                   << QString("Nincs törölve: Öntöző 1, 6:00, 10 perc (a vezérlő nem válaszolt)");
+    }
+
+    void delete_endsWithTheControllersSchedule()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, notice);
+        open(threeSlots);
+        if (answer.isEmpty())
+            core::AppState::shared().baseUrl = "http://127.0.0.1:1/nuvra/nuvra.php";
+        else
+            controller->answer = fixtures::documentJson(answer);
+        switchEditMode(true);
+        list->table()->commitByUser(0);
+        QCOMPARE(core::AppState::shared().scheduleRows.size(), 2); // gone at once, as asked
+        QTRY_COMPARE_WITH_TIMEOUT(core::AppState::shared().scheduleRows, rows, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->NemMentve()->text(), notice, 10000);
     }
 
     // Fixed: the second of two quick deletes used to take its fields from the schedule group at

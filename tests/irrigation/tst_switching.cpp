@@ -165,6 +165,23 @@ private slots:
         QVERIFY(screen->Z3()->isOn());
     }
 
+    void unansweredSwitching_showsTheControllersStatesAgain_andSaysSo()
+    {
+        open("11010000");
+        core::AppState::shared().baseUrl = "http://127.0.0.1:1/nuvra/nuvra.php"; // nothing listens there
+        screen->Z3()->toggleByUser();
+        QVERIFY(screen->Z3()->isOn()); // shown at once, as sent
+        QTRY_COMPARE_WITH_TIMEOUT(screen->NemKapcsolva()->text(), QString("Nincs kapcsolva: a vezérlő nem válaszolt"), 10000);
+        QCOMPARE(states(), QString("11010000"));
+        QVERIFY(!screen->Z3()->isOn());
+        QVERIFY(screen->Z2()->isOn());
+        // The next switching starts with a clean slate.
+        core::AppState::shared().baseUrl = controller->baseUrl();
+        screen->updateActivityIndicator(screen->timer);
+        screen->Z3()->toggleByUser();
+        QCOMPARE(screen->NemKapcsolva()->text(), QString());
+    }
+
     void commandBusy_fromLoadUntilClosed()
     {
         open("11010000");

@@ -19,6 +19,7 @@ Item {
     }
 
     Column {
+        id: rows
         y: Theme.spacing
         spacing: 6
         Item {
@@ -76,6 +77,15 @@ Item {
                 }
             }
         }
+    }
+    UiLabel {
+        x: 2 * Theme.spacing
+        y: rows.y + rows.height + Theme.spacing
+        width: page.width - 4 * Theme.spacing
+        height: Theme.touchTarget
+        wrapMode: Text.WordWrap
+        model: page.screen.NemKapcsolva
+        Accessible.role: Accessible.AlertMessage
     }
     UiSpinner {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -2,10 +2,12 @@ import QtQuick
 import Otthon.Ui
 import Otthon.Irrigation
 
-// The schedule list: the edit-mode switch above the table, the table on the app's dark panel.
+// The schedule list: the edit-mode switch above the table, the table on the app's dark panel, and
+// below it room kept for what the controller did not take (so the rows never move for it).
 Item {
     id: page
     required property OntozoTableScreen screen
+    readonly property real noticeHeight: 2 * Theme.touchTarget
 
     UiText {
         x: 2 * Theme.spacing
@@ -27,7 +29,7 @@ Item {
         x: Theme.spacing
         y: Theme.spacing * 2 + Theme.touchTarget
         width: page.width - 2 * Theme.spacing
-        height: page.height - y - Theme.spacing * 4
+        height: page.height - y - Theme.spacing * 4 - page.noticeHeight
         radius: Theme.radius
         color: Theme.surface
         opacity: 0.92
@@ -37,5 +39,23 @@ Item {
         anchors.margins: 4
         model: page.screen.OntozoTable
         accessibleName: qsTr("Időpontok")
+    }
+    Rectangle {
+        x: panel.x
+        y: panel.y + panel.height + Theme.spacing
+        width: panel.width
+        height: page.noticeHeight
+        radius: Theme.radius
+        color: Theme.surface
+        visible: notice.shown.length > 0
+        UiLabel {
+            id: notice
+            anchors.fill: parent
+            anchors.margins: Theme.spacing
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            model: page.screen.NemMentve
+            Accessible.role: Accessible.AlertMessage
+        }
     }
 }
