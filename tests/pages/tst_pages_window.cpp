@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -61,6 +62,21 @@ QStringList controlsMeeting(QQuickItem *root, const QRectF &area)
     for (QQuickItem *child : root->childItems())
         met << controlsMeeting(child, area);
     return met;
+}
+
+// Where each visible control inside the window is drawn, by its name and place in the tree.
+QMap<QString, QRectF> controlRects(QQuickItem *root, const QRectF &window, const QString &path = QString())
+{
+    QMap<QString, QRectF> rects;
+    if (!root->isVisible())
+        return rects;
+    const QRectF own = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+    if (root->property("control").toBool() && own.intersects(window))
+        rects.insert(path + u'/' + root->property("accessibleName").toString(), own);
+    const QList<QQuickItem *> children = root->childItems();
+    for (qsizetype i = 0; i < children.size(); ++i)
+        rects.insert(controlRects(children[i], window, path + u'/' + QString::number(i)));
+    return rects;
 }
 
 } // namespace
@@ -165,6 +181,49 @@ private slots:
             QCOMPARE(pager()->currentPage()->identifier(), QString(id));
             QTRY_VERIFY(pager()->currentPage()->isInWindow());
             checkAlertCoversNoControl();
+        }
+    }
+
+    // What the page says of the house never moves a control: every page's controls are where they
+    // were, online, raining and with the controller unreachable.
+    void controlsStayPut_online_raining_offline()
+    {
+        QQuickItem *root = app->window()->contentItem();
+        const QRectF window(0, 0, app->window()->width(), app->window()->height());
+        QCOMPARE(house.control("fault=none&rain=0").status, 200);
+        while (pager()->turnPage(ui::PageContainer::Direction::Reverse)) {
+        }
+        QSignalSpy frames(app->window(), &QQuickWindow::frameSwapped);
+        // Laid out and drawn: a frame asked for now comes after every pending layout.
+        const auto settled = [&] {
+            frames.clear();
+            app->window()->update();
+            return frames.wait(5000);
+        };
+        for (int i = 0; i < 4; ++i) {
+            ui::Screen *page = pager()->currentPage();
+            auto *words = page->property("Kapcsolat").value<ui::Label *>();
+            QVERIFY(words);
+            QTRY_VERIFY_WITH_TIMEOUT(words->isHidden() && !AppState::shared().raining, 10000);
+            QVERIFY(settled());
+            const QMap<QString, QRectF> online = controlRects(root, window);
+            QVERIFY(!online.isEmpty());
+
+            QCOMPARE(house.control("rain=1").status, 200);
+            QTRY_VERIFY_WITH_TIMEOUT(AppState::shared().raining, 10000);
+            if (auto *rain = page->property("Eso").value<ui::Label *>())
+                QTRY_VERIFY_WITH_TIMEOUT(!rain->isHidden(), 10000);
+            QVERIFY(settled());
+            QCOMPARE(controlRects(root, window), online);
+
+            QCOMPARE(house.control("fault=drop").status, 200);
+            QTRY_VERIFY_WITH_TIMEOUT(!words->isHidden(), 20000);
+            QVERIFY(settled());
+            QCOMPARE(controlRects(root, window), online);
+
+            QCOMPARE(house.control("fault=none&rain=0").status, 200);
+            if (i < 3)
+                QVERIFY(pager()->turnPage(ui::PageContainer::Direction::Forward));
         }
     }
 

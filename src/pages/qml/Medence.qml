@@ -15,6 +15,7 @@ Item {
         connection: page.screen.ConnectionImage
     }
 
+    // Its room is kept whether it shows or not: nothing below moves when the house stops answering.
     FreshnessLine {
         id: freshness
         model: page.screen.Kapcsolat
@@ -24,7 +25,7 @@ Item {
 
     ReadingsPanel {
         id: readings
-        anchors { top: parent.top; topMargin: freshness.visible ? 112 : 84; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: 112; horizontalCenter: parent.horizontalCenter }
         ReadingLabel {
             pageScreen: page.screen; chart: "pool"
             model: page.screen.medencetext; font.pixelSize: Theme.largeFontSize
