@@ -16,13 +16,16 @@ class HoldFeedback : public QObject
     Q_PROPERTY(double seconds READ seconds NOTIFY secondsChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY hintChanged)
+    Q_PROPERTY(int hintLifetime READ hintLifetime CONSTANT)
 
 public:
     enum Phase { Idle = 0, Holding = 1, Reached = 2, Sent = 3 };
     Q_ENUM(Phase)
 
-    // How long the hint after a short tap stays: long enough to read one short line.
-    static constexpr int hintLifetimeMs = 2000;
+    // How long the hint after a short tap stays (and why a disabled control takes no touch): long
+    // enough to read a line of advice unhurried.
+    static constexpr int hintLifetimeMs = 4000;
+    static int hintLifetime() { return hintLifetimeMs; }
     // How long the "sent" mark stays after the command went, before the control's busy state shows.
     static constexpr int sentLingerMs = 900;
 

@@ -325,6 +325,12 @@ private slots:
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf("switch"));
         QTRY_COMPARE(item("switch")->property("hintShown").toString(), QString("Előbb kapcsolja be az öntözést"));
         QCOMPARE(toggled.count(), 1);
+        // Above every neighbour and inside the window, however narrow it is.
+        auto *bubble = item("switch")->property("hintBubble").value<QQuickItem *>();
+        QVERIFY(bubble && bubble->isVisible());
+        QCOMPARE(bubble->parentItem(), view->contentItem());
+        const QRectF drawn = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        QVERIFY2(QRectF(0, 0, view->width(), view->height()).contains(drawn), qPrintable(QString::number(drawn.right())));
         QTRY_COMPARE_WITH_TIMEOUT(item("switch")->property("hintShown").toString(), QString(), 5000);
         switch_.setEnabled(true);
         switch_.setDisabledReason(QString());

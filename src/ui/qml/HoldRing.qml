@@ -56,15 +56,16 @@ Item {
         }
     }
     Rectangle {
-        // The "sent" mark.
-        anchors.centerIn: parent
+        // The "sent" mark: at the right end inside a wide control, clear of its title; else on it.
+        anchors.verticalCenter: parent.verticalCenter
+        x: ring.width > 3 * ring.height ? ring.width - width - 4 : (ring.width - width) / 2
         width: 44; height: 44; radius: 22
         color: Theme.success
         visible: ring.phase === 3
         UiText {
             anchors.centerIn: parent
             text: "\u2713"
-            color: "white"
+            color: "#101214" // dark on the green: white on it reads at 3.2:1 only
             font.pixelSize: 28
             font.bold: true
         }

@@ -37,7 +37,6 @@ Item {
     visible: view.model ? !view.model.hidden : false
     rotation: view.model ? view.model.rotationDegrees : 0
     transformOrigin: Item.Center
-    z: hint.visible ? 10 : 0
     activeFocusOnTab: view.interactive
     enabled: !view.control || view.interactive || !view.model
 
@@ -99,11 +98,13 @@ Item {
     }
     Timer {
         id: reasonShown
-        interval: 2000
+        interval: view.model ? view.model.hold.hintLifetime : 0
     }
     readonly property string hintShown: hint.text
+    readonly property Item hintBubble: hint
     HintBubble {
         id: hint
+        host: view
         text: reasonShown.running && view.disabledReason !== "" ? view.disabledReason
               : view.holdControl ? view.model.hold.hint : ""
     }
