@@ -2,6 +2,7 @@
 
 #include "HttpExchange.h"
 #include "JsonHttp.h"
+#include "CameraUrls.h"
 #include "UrlText.h"
 
 #include "core/AppState.h"
@@ -49,6 +50,8 @@ static QString hostOf(const QString &hostAndPort)
 
 void SettingsProbe::start(const Settings &settings)
 {
+    m_user = settings.cameraUserName;
+    m_password = settings.cameraPassword;
     get(settings.directoryLookupUrl(), Peer::Directory, hostOf(settings.directoryHost));
 }
 
@@ -97,6 +100,7 @@ void SettingsProbe::directoryAnswered(const QByteArray &body)
         finish(Outcome::BadAddress);
         return;
     }
+    m_address = address;
     get(QStringLiteral("http://") + address + core::AppState::controllerPath, Peer::Controller, address);
 }
 
@@ -108,7 +112,43 @@ void SettingsProbe::controllerAnswered(const QByteArray &body)
     else if (!document->isArray() || document->size() < statusGroups)
         finish(Outcome::NotStatusDocument);
     else
-        finish(Outcome::Success);
+        askCamera();
+}
+
+// The camera's own answer to the login, as the camera page will open it: nothing is played.
+void SettingsProbe::askCamera()
+{
+    m_peer = Peer::Camera;
+    m_host = m_address + u':' + QString::number(firstCameraPort);
+    m_camera = new RtspLogin(this);
+    connect(m_camera, &RtspLogin::finished, this, &SettingsProbe::cameraAnswered);
+    m_camera->start(m_address, firstCameraPort, cameraStreamPath(), m_user, m_password);
+}
+
+void SettingsProbe::cameraAnswered(RtspLogin::Outcome outcome, const QString &detail)
+{
+    m_camera->deleteLater();
+    m_camera = nullptr;
+    using Login = RtspLogin::Outcome;
+    switch (outcome) {
+    case Login::Accepted:
+        return finish(Outcome::Success);
+    case Login::WrongLogin:
+        return finish(Outcome::WrongLogin);
+    case Login::NoStream:
+        return finish(Outcome::NoStream);
+    case Login::HostNotFound:
+        return finish(Outcome::HostNotFound);
+    case Login::Refused:
+        return finish(Outcome::Refused);
+    case Login::TimedOut:
+        return finish(Outcome::TimedOut);
+    case Login::Broken:
+        return finish(Outcome::Broken);
+    case Login::OtherFailure:
+        break;
+    }
+    finish(Outcome::OtherFailure, detail);
 }
 
 void SettingsProbe::finish(Outcome outcome, const QString &detail)

@@ -9,6 +9,7 @@
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
 #include "net/Keyring.h"
+#include "net/RtspLogin.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Spinner.h"
@@ -72,6 +73,8 @@ void Beallitasok::viewDidLoad()
     connect(_Proba, &ui::Button::tapped, this, &Beallitasok::ProbaAction);
     connect(_Mentes, &ui::Button::tapped, this, &Beallitasok::MentesAction);
     connect(_Bezaras, &ui::Button::tapped, this, &Beallitasok::BezarasAction);
+    for (ui::TextField *field : findChildren<ui::TextField *>())
+        connect(field, &ui::TextField::submitted, this, &Beallitasok::MentesAction);
     m_probe = new net::SettingsProbe(this);
     connect(m_probe, &net::SettingsProbe::finished, this, &Beallitasok::showProbeResult);
 }
@@ -143,10 +146,12 @@ std::optional<net::Settings> Beallitasok::fieldSettings()
 
 void Beallitasok::ProbaAction()
 {
+    takeQuestionBack();
     const std::optional<net::Settings> s = fieldSettings();
     if (!s || m_probe->isRunning())
         return;
     m_probedInstallation = s->installationId;
+    m_probedFields = testedFields();
     setBusy(true);
     say(tr("Próba folyamatban…"), {});
     m_probe->start(*s);
@@ -154,51 +159,100 @@ void Beallitasok::ProbaAction()
 
 void Beallitasok::showProbeResult(const net::SettingsProbe::Result &r)
 {
-    using Outcome = net::SettingsProbe::Outcome;
     setBusy(false);
-    const bool directory = r.peer == net::SettingsProbe::Peer::Directory;
-    const QString peer = (directory ? tr("A címtár-kiszolgáló (%1)") : tr("A ház vezérlője (%1)")).arg(r.host);
+    const bool success = r.outcome == net::SettingsProbe::Outcome::Success;
+    m_failedProbe = success ? QStringList() : m_probedFields;
+    say(probeText(r), success ? goodNews : badNews);
+}
+
+QString Beallitasok::probeText(const net::SettingsProbe::Result &r) const
+{
+    using Outcome = net::SettingsProbe::Outcome;
+    using Peer = net::SettingsProbe::Peer;
+    const QString peer = (r.peer == Peer::Directory    ? tr("A címtár-kiszolgáló (%1)")
+                          : r.peer == Peer::Controller ? tr("A ház vezérlője (%1)")
+                                                       : tr("Az 1. kamera (%1)"))
+                             .arg(r.host);
+    const int limitSeconds = (r.peer == Peer::Camera ? net::RtspLogin::timeoutMs : net::JsonHttp::timeoutMs) / 1000;
     switch (r.outcome) {
     case Outcome::Success:
-        say(tr("Sikerült: a címtár megadta a ház címét (%1), és a vezérlő elküldte az állapotát.").arg(r.host), goodNews);
-        return;
+        return tr("Sikerült: a címtár megadta a ház címét (%1), a vezérlő elküldte az állapotát, és az 1. kamera "
+                  "elfogadta a belépést.")
+            .arg(r.host.left(r.host.lastIndexOf(u':')));
+    case Outcome::WrongLogin:
+        return tr("%1 nem fogadta el a felhasználónevet vagy a jelszót.").arg(peer);
+    case Outcome::NoStream:
+        return tr("%1 válaszolt, de nincs képe ott, ahol a program keresi.").arg(peer);
     case Outcome::HostNotFound:
-        say(tr("Nincs ilyen nevű gép: %1.").arg(r.host), badNews);
-        return;
+        return tr("Nincs ilyen nevű gép: %1.").arg(r.host);
     case Outcome::Refused:
-        say(tr("%1 elutasította a kapcsolatot: ott nem fut a szolgáltatás, vagy rossz a port.").arg(peer), badNews);
-        return;
+        return tr("%1 elutasította a kapcsolatot: ott nem fut a szolgáltatás, vagy rossz a port.").arg(peer);
     case Outcome::TimedOut:
-        say(tr("%1 nem válaszolt %2 másodpercen belül.").arg(peer).arg(net::JsonHttp::timeoutMs / 1000), badNews);
-        return;
+        return tr("%1 nem válaszolt %2 másodpercen belül.").arg(peer).arg(limitSeconds);
     case Outcome::OtherFailure:
-        say(tr("%1 nem érhető el (%2).").arg(peer, r.detail), badNews);
-        return;
+        return tr("%1 nem érhető el (%2).").arg(peer, r.detail);
     case Outcome::UnknownInstallation:
-        say(tr("A címtár nem ismer „%1” azonosítójú telepítést.").arg(m_probedInstallation), badNews);
-        return;
+        return tr("A címtár nem ismer „%1” azonosítójú telepítést.").arg(m_probedInstallation);
     case Outcome::TooLarge:
-        say(tr("%1 túl hosszú választ küldött.").arg(peer), badNews);
-        return;
+        return tr("%1 túl hosszú választ küldött.").arg(peer);
     case Outcome::Broken:
-        say(tr("%1 csonka vagy hibás választ küldött.").arg(peer), badNews);
-        return;
+        return tr("%1 csonka vagy hibás választ küldött.").arg(peer);
     case Outcome::RedirectLoop:
-        say(tr("%1 körbe-körbe továbbirányítja a kérést.").arg(peer), badNews);
-        return;
+        return tr("%1 körbe-körbe továbbirányítja a kérést.").arg(peer);
     case Outcome::BadAddress:
-        say(tr("%1 a ház címe helyett használhatatlan szöveget adott.").arg(peer), badNews);
-        return;
+        return tr("%1 a ház címe helyett használhatatlan szöveget adott.").arg(peer);
     case Outcome::NotJson:
     case Outcome::NotStatusDocument:
-        say(directory ? tr("%1 nem címtárként válaszolt.").arg(peer) : tr("%1 nem állapotjelentést küldött.").arg(peer),
-            badNews);
-        return;
+        break;
     }
+    return r.peer == Peer::Directory ? tr("%1 nem címtárként válaszolt.").arg(peer)
+                                     : tr("%1 nem állapotjelentést küldött.").arg(peer);
+}
+
+// The fields a connection test tries, as typed.
+QStringList Beallitasok::testedFields() const
+{
+    return {_Kiszolgalo->text().trimmed(), _Azonosito->text().trimmed(), _Felhasznalo->text(), _Jelszo->text()};
+}
+
+// A question asked in place: the button's title says what a second tap does, the outcome line asks.
+// A second tap of the same button, with the fields unchanged since the first, goes ahead.
+bool Beallitasok::confirmedByRepeat(ui::Button *button, const QString &question, const QString &goAhead)
+{
+    const QStringList fields = testedFields() + cameraNames();
+    const bool repeat = m_asking == button && m_askedFields == fields;
+    takeQuestionBack();
+    if (repeat)
+        return true;
+    m_asking = button;
+    m_askedFields = fields;
+    m_askingTitle = button->title();
+    button->setTitle(goAhead);
+    say(question, badNews);
+    return false;
+}
+
+void Beallitasok::takeQuestionBack()
+{
+    if (m_asking)
+        m_asking->setTitle(m_askingTitle);
+    m_asking = nullptr;
+}
+
+QStringList Beallitasok::cameraNames() const
+{
+    QStringList names;
+    for (const ui::TextField *f : cameraNameFields_)
+        names << f->text();
+    return names;
 }
 
 void Beallitasok::MentesAction()
 {
+    if (!m_failedProbe.isEmpty() && m_failedProbe == testedFields()
+        && !confirmedByRepeat(_Mentes, tr("A próba nem sikerült ezekkel az adatokkal. Mentse mégis?"), tr("Mentés mégis")))
+        return;
+    takeQuestionBack();
     const std::optional<net::Settings> s = fieldSettings();
     if (!s)
         return;
@@ -245,6 +299,11 @@ QString Beallitasok::saveFailure(const core::WriteError &error) const
 
 void Beallitasok::BezarasAction()
 {
+    if (hasUnsavedEdits()
+        && !confirmedByRepeat(_Bezaras, tr("A módosítások nincsenek mentve. Bezárja mentés nélkül?"),
+                              tr("Bezárás mentés nélkül")))
+        return;
+    takeQuestionBack();
     dismiss();
 }
 

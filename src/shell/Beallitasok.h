@@ -11,6 +11,7 @@
 #include "ui/Pointers.h"
 #include "ui/Screen.h"
 
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -106,6 +107,11 @@ private:
     // The fields as settings, or none after the problem has been shown.
     std::optional<net::Settings> fieldSettings();
     void showProbeResult(const net::SettingsProbe::Result &result);
+    QString probeText(const net::SettingsProbe::Result &result) const;
+    QStringList testedFields() const;
+    QStringList cameraNames() const;
+    bool confirmedByRepeat(ui::Button *button, const QString &question, const QString &goAhead);
+    void takeQuestionBack();
     void saveTo(const net::Settings &settings, bool passwordInKeyring);
     QString saveFailure(const core::WriteError &error) const;
     void say(const QString &text, const QColor &color);
@@ -129,6 +135,13 @@ private:
     CodeFields *m_code = nullptr;
     net::SettingsProbe *m_probe = nullptr;
     QString m_probedInstallation;
+    QStringList m_probedFields;
+    // The fields of the last connection test, when it failed (empty otherwise).
+    QStringList m_failedProbe;
+    // The button asking its question now, its own title, and the fields it was asked about.
+    QPointer<ui::Button> m_asking;
+    QString m_askingTitle;
+    QStringList m_askedFields;
 };
 
 // Puts saved settings to use at once: the next poll looks the home address up again with them.

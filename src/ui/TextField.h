@@ -30,7 +30,12 @@ public:
     bool isSecureTextEntry() const { return m_secure; }
     void setSecureTextEntry(bool secure);
 
+    // Enter on the form's last field: the form's action (its screen connects to `submitted`).
+    // Enter on any other field moves on to the next one, in the layout.
+    Q_INVOKABLE void submit() { emit submitted(); }
+
 signals:
+    void submitted();
     void textChanged();
     void placeholderChanged();
     void secureTextEntryChanged();

@@ -1,6 +1,7 @@
 // The settings screen driven through its models: the link try against the simulated house names what
 // worked or failed, wrong fields are refused in words, and saving writes an owner-only file that reads
 // back exactly and is used at once.
+#include "CamsimProcess.h"
 #include "HomesimProcess.h"
 
 #include "core/AppState.h"
@@ -46,6 +47,7 @@ class TestSettingsScreen : public QObject
     Q_OBJECT
 
     HomesimProcess house;
+    CamsimProcess cameras;
     QTemporaryDir dir;
     std::unique_ptr<Beallitasok> screen;
 
@@ -72,6 +74,7 @@ private slots:
     {
         shell::registerScreens();
         QVERIFY(house.start({QStringLiteral("--controller-port"), QStringLiteral("670"), QStringLiteral("--no-drift")}));
+        QVERIFY(cameras.start({}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings file .* not found"));
         net::Settings::load(dir.filePath(QStringLiteral("otthon.ini")));
     }
@@ -92,25 +95,31 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QByteArray>("fault");
         QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("password");
         const QString here = directoryHost();
-        QTest::newRow("works") << here << "demo" << QByteArray() << "Sikerült: a címtár megadta a ház címét (127.0.0.1)";
+        const QString right = CamsimProcess::password;
+        QTest::newRow("works") << here << "demo" << QByteArray() << "Sikerült: a címtár megadta a ház címét (127.0.0.1)" << QString();
+        // The camera itself is asked: a wrong password is found before it is saved.
+        QTest::newRow("wrong camera password")
+            << here << "demo" << QByteArray() << "Az 1. kamera (127.0.0.1:671) nem fogadta el a felhasználónevet vagy a jelszót."
+            << "rossz";
         QTest::newRow("closed port") << "127.0.0.1:1" << "demo" << QByteArray()
-                                     << "A címtár-kiszolgáló (127.0.0.1) elutasította a kapcsolatot";
+                                     << "A címtár-kiszolgáló (127.0.0.1) elutasította a kapcsolatot" << QString();
         QTest::newRow("no such host") << "nincs-ilyen-gep.invalid:8670" << "demo" << QByteArray()
-                                      << "Nincs ilyen nevű gép: nincs-ilyen-gep.invalid.";
+                                      << "Nincs ilyen nevű gép: nincs-ilyen-gep.invalid." << QString();
         QTest::newRow("unknown installation") << here << "masik haz" << QByteArray()
-                                              << "A címtár nem ismer „masik haz” azonosítójú telepítést.";
+                                              << "A címtár nem ismer „masik haz” azonosítójú telepítést." << QString();
         QTest::newRow("controller not JSON") << here << "demo" << QByteArray("fault=non-json")
-                                             << "A ház vezérlője (127.0.0.1) nem állapotjelentést küldött.";
+                                             << "A ház vezérlője (127.0.0.1) nem állapotjelentést küldött." << QString();
         QTest::newRow("controller short") << here << "demo" << QByteArray("short=2")
-                                          << "A ház vezérlője (127.0.0.1) nem állapotjelentést küldött.";
+                                          << "A ház vezérlője (127.0.0.1) nem állapotjelentést küldött." << QString();
         // The program's own polls fail on these, so the try must not say that it works.
         QTest::newRow("controller cut short") << here << "demo" << QByteArray("fault=truncated")
-                                              << "A ház vezérlője (127.0.0.1) csonka vagy hibás választ küldött.";
+                                              << "A ház vezérlője (127.0.0.1) csonka vagy hibás választ küldött." << QString();
         QTest::newRow("controller redirect loop") << here << "demo" << QByteArray("fault=redirect-loop")
-                                                  << "A ház vezérlője (127.0.0.1) körbe-körbe továbbirányítja a kérést.";
+                                                  << "A ház vezérlője (127.0.0.1) körbe-körbe továbbirányítja a kérést." << QString();
         QTest::newRow("directory gives junk") << here << "demo" << QByteArray("address=1.2.3.4%2Fx")
-                                              << "A címtár-kiszolgáló (127.0.0.1) a ház címe helyett használhatatlan";
+                                              << "A címtár-kiszolgáló (127.0.0.1) a ház címe helyett használhatatlan" << QString();
     }
     void tryingTheLink_saysWhatWorkedOrFailed()
     {
@@ -118,9 +127,10 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QByteArray, fault);
         QFETCH(QString, words);
+        QFETCH(QString, password);
         if (!fault.isEmpty())
             QVERIFY(house.control(fault).answered);
-        fill(host, id, QStringLiteral("nuvra"), QStringLiteral("titok"));
+        fill(host, id, CamsimProcess::user, password.isEmpty() ? CamsimProcess::password : password);
         const QString said = probe();
         QVERIFY2(said.startsWith(words), qPrintable(said));
         QVERIFY(screen->Proba()->isEnabled());
@@ -264,6 +274,38 @@ private slots:
         QCOMPARE(save("1357", {}, {}, true), QStringLiteral("saved"));
         QVERIFY(net::Settings::shared().commandPin.isEmpty());
         QVERIFY(!net::Settings::shared().guards(net::pin::alarm));
+    }
+
+    // Settings a try has just refused are saved only when asked for twice; a change of the fields
+    // takes the question back. Closing with edits asks the same way; without edits it closes at once.
+    void afterAFailedTry_savingAsks_andClosingWithEditsAsks()
+    {
+        fill(directoryHost(), QStringLiteral("demo"), CamsimProcess::user, QStringLiteral("rossz"));
+        QVERIFY(probe().contains("nem fogadta el"));
+        QSignalSpy saved(screen.get(), &Beallitasok::saved);
+        screen->MentesAction();
+        QCOMPARE(screen->Allapot()->text(), QStringLiteral("A próba nem sikerült ezekkel az adatokkal. Mentse mégis?"));
+        QCOMPARE(screen->Mentes()->title(), QStringLiteral("Mentés mégis"));
+        screen->Jelszo()->setText(QStringLiteral("rossz2")); // other fields: a question of their own
+        screen->MentesAction();
+        QTRY_COMPARE(saved.size(), 1);
+        QCOMPARE(screen->Mentes()->title(), QStringLiteral("Mentés"));
+
+        init();
+        fill(directoryHost(), QStringLiteral("demo"), CamsimProcess::user, QStringLiteral("rossz"));
+        QVERIFY(probe().contains("nem fogadta el"));
+        QSignalSpy savedAnyway(screen.get(), &Beallitasok::saved);
+        screen->MentesAction();
+        QVERIFY(savedAnyway.isEmpty());
+        screen->MentesAction(); // asked twice: saved as it stands
+        QTRY_COMPARE(savedAnyway.size(), 1);
+
+        init();
+        screen->Felhasznalo()->setText(QStringLiteral("valaki"));
+        screen->BezarasAction();
+        QCOMPARE(screen->Allapot()->text(), QStringLiteral("A módosítások nincsenek mentve. Bezárja mentés nélkül?"));
+        QCOMPARE(screen->Bezaras()->title(), QStringLiteral("Bezárás mentés nélkül"));
+        QVERIFY(screen->hasUnsavedEdits());
     }
 
     // A save that fails (the disk full) says so in words, keeps the old file and the screen open.
