@@ -23,6 +23,9 @@ struct AppState
     StatusDocument statusDocument;
     // When the controller stopped answering; invalid while it answers.
     QDateTime offlineSince;
+    // How the last request failed, as far as the pages say it in words.
+    enum class Silence { Other, NoSuchHost, Refused, NoAnswer };
+    Silence silence = Silence::Other;
     // The settings lack what the house is found with (the directory server or the installation id):
     // the pages say so and offer the settings screen, rather than since when nothing answers.
     bool settingsMissing = false;

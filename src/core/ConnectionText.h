@@ -7,9 +7,11 @@ namespace core {
 
 struct AppState;
 
-// Empty while the controller answers; else "Nincs beállítva" before the settings name the house, since
-// when the controller has been silent ("14:02 óta nincs kapcsolat", with "· régi értékek" when readings
-// from before are still shown), or that the house is being looked for.
+// Empty while the controller answers; else "Nincs beállítva" before the settings name the house, that
+// the house is being looked for (before the first request has ended), since when the controller has
+// been silent ("14:02 óta nincs kapcsolat", the day too when it is not today, with "· régi értékek"
+// as readings from before are still shown), or "Még nem volt kapcsolat" when nothing ever answered;
+// with the reason in words where it is known ("nincs ilyen gép", "a kapcsolatot elutasította").
 QString connectionText(const AppState &state);
 
 } // namespace core

@@ -53,6 +53,7 @@ void JsonHttp::AsyncTavrel(const QString &query)
     if (state.baseUrl.isEmpty()) {
         state.settingsMissing = !Settings::shared().canLookUp();
         if (state.settingsMissing) {
+            state.silence = core::AppState::Silence::Other;
             didFailWithError(QStringLiteral("no directory server or installation id is set"));
             return;
         }
@@ -68,10 +69,27 @@ void JsonHttp::AsyncTavrel(const QString &query)
     exchange->get(QUrl::fromEncoded((base + query).toUtf8(), QUrl::StrictMode));
 }
 
+static core::AppState::Silence silenceOf(HttpExchange::Outcome outcome)
+{
+    using Silence = core::AppState::Silence;
+    switch (outcome) {
+    case HttpExchange::Outcome::HostNotFound:
+        return Silence::NoSuchHost;
+    case HttpExchange::Outcome::Refused:
+        return Silence::Refused;
+    case HttpExchange::Outcome::TimedOut:
+        return Silence::NoAnswer;
+    default:
+        return Silence::Other;
+    }
+}
+
 void JsonHttp::finished(const HttpExchange &exchange)
 {
-    if (exchange.outcome() != HttpExchange::Outcome::Answer)
+    if (exchange.outcome() != HttpExchange::Outcome::Answer) {
+        AppState::shared().silence = silenceOf(exchange.outcome());
         return didFailWithError(exchange.reason());
+    }
     _responseData = exchange.body();
     connectionDidFinishLoading();
 }

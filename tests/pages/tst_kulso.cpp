@@ -172,9 +172,9 @@ private slots:
         QVERIFY(!page->settingsButton()->isHidden());
         QCOMPARE(page->settingsButton()->title(), QStringLiteral("Beállítás"));
 
-        state.settingsMissing = false; // set up: the house is being looked for
+        state.settingsMissing = false; // set up: the house is being looked for, never reached yet
         page->INIT();
-        QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("14:02 óta nincs kapcsolat"));
+        QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("Még nem volt kapcsolat"));
         QVERIFY(page->settingsButton()->isHidden());
         state.offlineSince = QDateTime();
     }
@@ -183,7 +183,7 @@ private slots:
     void offline_saysSinceWhen_andMarksTheReadingsOld()
     {
         auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
-        state.offlineSince = QDateTime(QDate(2026, 12, 16), QTime(14, 2, 30));
+        state.offlineSince = QDateTime(QDate::currentDate(), QTime(14, 2, 30));
         page->INIT();
         QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("14:02 óta nincs kapcsolat · régi értékek"));
         QVERIFY(!page->Kapcsolat()->isHidden());
