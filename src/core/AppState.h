@@ -16,6 +16,9 @@ struct AppState
     // Connection and request fields
     QString baseUrl;
     QString homeAddress;
+    // Where homeAddress came from: the local address of the settings, or the directory's answer.
+    enum class AddressSource { None, Local, Directory };
+    AddressSource addressSource = AddressSource::None;
     static inline const QString controllerPath = QStringLiteral(":670/nuvra/nuvra.php");
     std::array<QString, 4> cameraUrls; // carry the camera password: never log them
     QString selectedCameraUrl;

@@ -16,7 +16,7 @@ HttpExchange::HttpExchange(qint64 maxBodyBytes, QObject *parent)
     m_deadline.setSingleShot(true);
     m_deadline.setTimerType(Qt::PreciseTimer);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        finish(Outcome::TimedOut, QStringLiteral("no complete answer within %1 s").arg(timeoutMs / 1000));
+        finish(Outcome::TimedOut, QStringLiteral("no complete answer within %1 s").arg(m_timeoutMs / 1000.0));
     });
 }
 
@@ -32,7 +32,7 @@ static bool usable(const QUrl &url)
 
 void HttpExchange::get(const QUrl &url)
 {
-    m_deadline.start(timeoutMs);
+    m_deadline.start(m_timeoutMs);
     // Begun from the event loop, so that every outcome is reported from there.
     QMetaObject::invokeMethod(this, [this, url] {
         if (usable(url))

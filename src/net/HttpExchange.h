@@ -43,6 +43,9 @@ public:
     explicit HttpExchange(qint64 maxBodyBytes, QObject *parent = nullptr);
     ~HttpExchange() override;
 
+    // A shorter bound than timeoutMs for this exchange (set before get()).
+    void setTimeout(int ms) { m_timeoutMs = ms; }
+
     // Sends the request; `finished` follows once, never from within this call.
     void get(const QUrl &url);
 
@@ -55,6 +58,7 @@ signals:
 
 private:
     void connectTo(const QUrl &url);
+    int m_timeoutMs = timeoutMs;
     void sendRequest();
     void readAnswer();
     void connectionClosed();

@@ -49,24 +49,43 @@ QString JsonHttp::directoryLookupUrl()
 void JsonHttp::AsyncTavrel(const QString &query)
 {
     AppState &state = AppState::shared();
-    QString base;
+    m_query = query;
     if (state.baseUrl.isEmpty()) {
-        state.settingsMissing = !Settings::shared().canLookUp();
-        if (state.settingsMissing) {
-            state.silence = core::AppState::Silence::Other;
-            didFailWithError(QStringLiteral("no directory server or installation id is set"));
+        m_localAddress = Settings::shared().usableLocalAddress();
+        if (!m_localAddress.isEmpty()) {
+            send(QStringLiteral("http://") + m_localAddress + state.controllerPath + query, localTryMs);
             return;
         }
-        base = directoryLookupUrl();
-    } else {
-        base = state.baseUrl;
-        buildCameraUrls();
+        fallBackToDirectory();
+        return;
     }
+    buildCameraUrls();
+    send(state.baseUrl + query, HttpExchange::timeoutMs);
+}
 
-    // A query that forms no http URL is refused by the exchange, before any request.
+void JsonHttp::fallBackToDirectory()
+{
+    AppState &state = AppState::shared();
+    m_localAddress.clear();
+    state.settingsMissing = !Settings::shared().canLookUp();
+    if (state.settingsMissing) {
+        state.silence = core::AppState::Silence::Other;
+        didFailWithError(QStringLiteral("no directory server or installation id is set"));
+        return;
+    }
+    send(directoryLookupUrl() + m_query, HttpExchange::timeoutMs);
+}
+
+// A query that forms no http URL is refused by the exchange, before any request.
+void JsonHttp::send(const QString &url, int timeoutMs)
+{
     auto *exchange = new HttpExchange(maxAnswerBytes, this);
-    connect(exchange, &HttpExchange::finished, this, [this, exchange] { finished(*exchange); });
-    exchange->get(QUrl::fromEncoded((base + query).toUtf8(), QUrl::StrictMode));
+    exchange->setTimeout(timeoutMs);
+    connect(exchange, &HttpExchange::finished, this, [this, exchange] {
+        exchange->deleteLater();
+        finished(*exchange);
+    });
+    exchange->get(QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode));
 }
 
 static core::AppState::Silence silenceOf(HttpExchange::Outcome outcome)
@@ -86,6 +105,10 @@ static core::AppState::Silence silenceOf(HttpExchange::Outcome outcome)
 
 void JsonHttp::finished(const HttpExchange &exchange)
 {
+    if (!m_localAddress.isEmpty() && exchange.outcome() != HttpExchange::Outcome::Answer) {
+        qCInfo(lcNet).noquote() << "the local address does not answer (" + exchange.reason() + "): asking the directory";
+        return fallBackToDirectory();
+    }
     if (exchange.outcome() != HttpExchange::Outcome::Answer) {
         AppState::shared().silence = silenceOf(exchange.outcome());
         return didFailWithError(exchange.reason());
@@ -97,10 +120,16 @@ void JsonHttp::finished(const HttpExchange &exchange)
 void JsonHttp::connectionDidFinishLoading()
 {
     AppState &state = AppState::shared();
+    std::optional<core::JsonValue> document = core::JsonValue::parse(_responseData);
+    if (!m_localAddress.isEmpty()) {
+        if (!document)
+            return fallBackToDirectory(); // something else answers there
+        useLocalAddress();
+    }
     if (!std::exchange(lastFailure, QString()).isEmpty())
         qCInfo(lcNet) << "the server answers again";
 
-    state.statusDocument = core::JsonValue::parse(_responseData);
+    state.statusDocument = std::move(document);
     // Said when it begins, not at every poll while it lasts.
     static bool notJsonSaid = false;
     if (!state.statusDocument) {
@@ -125,6 +154,17 @@ void JsonHttp::connectionDidFinishLoading()
     deleteLater();
 }
 
+void JsonHttp::useLocalAddress()
+{
+    AppState &state = AppState::shared();
+    if (state.homeAddress != m_localAddress || state.addressSource != AppState::AddressSource::Local)
+        qCInfo(lcNet).noquote() << "home address (local):" << m_localAddress;
+    state.baseUrl = QStringLiteral("http://") + m_localAddress + state.controllerPath;
+    state.homeAddress = m_localAddress;
+    state.addressSource = AppState::AddressSource::Local;
+    buildCameraUrls();
+}
+
 void JsonHttp::handleDirectoryAnswer()
 {
     AppState &state = AppState::shared();
@@ -141,6 +181,7 @@ void JsonHttp::handleDirectoryAnswer()
     }
     state.baseUrl = QStringLiteral("http://") + *address + state.controllerPath;
     state.homeAddress = *address;
+    state.addressSource = AppState::AddressSource::Directory;
     qCInfo(lcNet).noquote() << "home address:" << *address;
 }
 
@@ -148,6 +189,9 @@ void JsonHttp::didFailWithError(const QString &reason)
 {
     AppState &state = AppState::shared();
     state.controllerOnline = false;
+    // A lost controller is looked for again from the start: the local address first.
+    if (!state.baseUrl.isEmpty() && !Settings::shared().usableLocalAddress().isEmpty())
+        state.baseUrl.clear();
     if (!state.offlineSince.isValid())
         state.offlineSince = QDateTime::currentDateTime();
     if (std::exchange(lastFailure, reason) != reason)

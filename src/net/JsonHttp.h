@@ -33,6 +33,9 @@ public:
     // Largest answer taken. A status document is a few kilobytes; a larger body is refused as a
     // failed exchange before it is parsed, so no peer can make the client hold or lay out megabytes.
     static constexpr qint64 maxAnswerBytes = 1024 * 1024;
+    // The house's local address (when the settings name one) is tried first at start and after each
+    // loss of the controller; when it has not answered within this time the directory is asked.
+    static constexpr int localTryMs = 2000;
 
     // Create with new and forget: the object deletes itself when its exchange has ended.
     JsonHttp();
@@ -56,11 +59,20 @@ public:
     static void handleDirectoryAnswer();
 
 private:
+    void useLocalAddress();
+
+public:
+
+private:
+    void send(const QString &url, int timeoutMs);
+    void fallBackToDirectory();
     void finished(const HttpExchange &exchange);
     void connectionDidFinishLoading();
     void didFailWithError(const QString &reason);
 
     QByteArray _responseData;
+    QString m_query;
+    QString m_localAddress; // the local address being tried; empty otherwise
 };
 
 } // namespace net

@@ -63,11 +63,18 @@ QStringList Settings::missing() const
         keys << directoryHostKey;
     if (installationId.isEmpty())
         keys << installationIdKey;
+    if (!localAddress.isEmpty() && !isHostAddress(localAddress))
+        keys << localAddressKey;
     if (cameraUserName.isEmpty())
         keys << cameraUserNameKey;
     if (cameraPassword.isEmpty())
         keys << cameraPasswordKey;
     return keys;
+}
+
+QString Settings::usableLocalAddress() const
+{
+    return isHostAddress(localAddress) ? localAddress : QString();
 }
 
 bool Settings::canLookUp() const
@@ -110,6 +117,7 @@ void Settings::load(const QString &path)
     const QMap<QString, QString> values = settingsfile::parse(f.readAll());
     s.directoryHost = values.value(directoryHostKey);
     s.installationId = values.value(installationIdKey);
+    s.localAddress = values.value(localAddressKey).trimmed();
     s.cameraUserName = values.value(cameraUserNameKey, s.cameraUserName);
     s.cameraPassword = values.value(cameraPasswordKey);
     for (int k = 1; k <= int(s.cameraNames.size()); ++k)
@@ -160,6 +168,7 @@ bool Settings::save(const Settings &settings, const QString &path, bool password
     settingsfile::Values values{
         {directoryHostKey, settings.directoryHost},
         {installationIdKey, settings.installationId},
+        {localAddressKey, settings.localAddress.isEmpty() ? std::nullopt : std::optional<QString>(settings.localAddress)},
         {cameraUserNameKey, settings.cameraUserName},
         {cameraPasswordKey, passwordInFile ? std::optional<QString>(settings.cameraPassword) : std::nullopt},
     };

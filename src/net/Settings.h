@@ -19,6 +19,8 @@ namespace net {
 struct Settings
 {
     QString directoryHost;               // host, with an optional ":port"
+    // The controller's address inside the house (a host, no port); empty: only the directory's.
+    QString localAddress;
     QString installationId;
     QString cameraUserName = QStringLiteral("nuvra");
     QString cameraPassword;              // never logged or shown
@@ -36,6 +38,7 @@ struct Settings
     // Names of the keys in the file.
     static inline const QString directoryHostKey = QStringLiteral("directoryHost");
     static inline const QString installationIdKey = QStringLiteral("installationId");
+    static inline const QString localAddressKey = QStringLiteral("localAddress");
     static inline const QString cameraUserNameKey = QStringLiteral("cameraUserName");
     static inline const QString cameraPasswordKey = QStringLiteral("cameraPassword");
     static inline const QString commandPinKey = QStringLiteral("commandPin");
@@ -60,12 +63,15 @@ struct Settings
     // with the reason, when the file cannot be written; the old file is then as it was.
     static bool save(const Settings &settings, const QString &path, bool passwordInFile, core::WriteError *error);
 
-    // The keys whose values are missing or unusable (a directory host that is not "host[:port]").
+    // The keys whose values are missing or unusable (a directory host that is not "host[:port]", a
+    // local address that is given and is not a host).
     QStringList missing() const;
     bool complete() const { return missing().isEmpty(); }
     bool canLookUp() const;
     // A code is set, and it guards `what` (CommandPin.h's names).
     bool guards(const QString &what) const;
+    // The local address when it is one the client may use; empty otherwise.
+    QString usableLocalAddress() const;
     // Where the directory server is asked for the home address of this installation.
     QString directoryLookupUrl() const;
 };

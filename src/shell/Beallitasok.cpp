@@ -35,6 +35,9 @@ void Beallitasok::loadView()
     _Kiszolgalo->setPlaceholder(tr("gépnév vagy cím, például otthon.example:8670"));
     _Azonosito = new ui::TextField(this);
     _Azonosito->setPlaceholder(tr("a telepítés azonosítója"));
+    _HelyiCim = new ui::TextField(this);
+    _HelyiCim->setPlaceholder(tr("például 192.168.1.20; üresen csak a címtár címe"));
+    _HasznaltCim = new ui::Label(this);
     _Felhasznalo = new ui::TextField(this);
     _Jelszo = new ui::TextField(this);
     _Jelszo->setSecureTextEntry(true);
@@ -58,6 +61,10 @@ void Beallitasok::viewDidLoad()
     const net::Settings &s = net::Settings::shared();
     _Kiszolgalo->setText(s.directoryHost);
     _Azonosito->setText(s.installationId);
+    _HelyiCim->setText(s.localAddress);
+    showAddressInUse();
+    connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered, this, &Beallitasok::showAddressInUse);
+    connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::failed, this, &Beallitasok::showAddressInUse);
     _Felhasznalo->setText(s.cameraUserName);
     _Jelszo->setText(s.cameraPassword);
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
@@ -88,7 +95,7 @@ bool Beallitasok::hasUnsavedEdits() const
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         names = names || cameraNameFields_[i]->text().trimmed() != s.cameraNames[i];
     return names || _Kiszolgalo->text().trimmed() != s.directoryHost || _Azonosito->text().trimmed() != s.installationId
-           || _Felhasznalo->text() != s.cameraUserName || _Jelszo->text() != s.cameraPassword || m_display->edited()
+           || _HelyiCim->text().trimmed() != s.localAddress || _Felhasznalo->text() != s.cameraUserName || _Jelszo->text() != s.cameraPassword || m_display->edited()
            || m_alerts->edited() || m_code->edited();
 }
 
@@ -96,6 +103,19 @@ void Beallitasok::setFirstRun(bool firstRun)
 {
     loadViewIfNeeded();
     _Bevezeto->setHidden(!firstRun);
+}
+
+// Which address the program reaches the house at now, and where it came from.
+void Beallitasok::showAddressInUse()
+{
+    const core::AppState &state = core::AppState::shared();
+    using Source = core::AppState::AddressSource;
+    if (state.baseUrl.isEmpty() || state.addressSource == Source::None)
+        _HasznaltCim->setText(tr("Használt cím: még nincs (a ház keresése folyik)"));
+    else if (state.addressSource == Source::Local)
+        _HasznaltCim->setText(tr("Használt cím: %1, a házon belüli cím").arg(state.homeAddress));
+    else
+        _HasznaltCim->setText(tr("Használt cím: %1, a címtár megadta").arg(state.homeAddress));
 }
 
 void Beallitasok::JelszoMutatAction()
@@ -111,6 +131,7 @@ std::optional<net::Settings> Beallitasok::fieldSettings()
     // Blanks around a host name or an identifier are never meant; a password is taken as typed.
     s.directoryHost = _Kiszolgalo->text().trimmed();
     s.installationId = _Azonosito->text().trimmed();
+    s.localAddress = _HelyiCim->text().trimmed();
     s.cameraUserName = _Felhasznalo->text();
     s.cameraPassword = _Jelszo->text();
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
@@ -137,6 +158,9 @@ std::optional<net::Settings> Beallitasok::fieldSettings()
                "állhat (például otthon.example:8670)."), badNews);
     else if (first == net::Settings::installationIdKey)
         say(tr("Adja meg a telepítés azonosítóját."), badNews);
+    else if (first == net::Settings::localAddressKey)
+        say(tr("A vezérlő házon belüli címe nem jó: gépnév vagy IP-cím kell, port nélkül (például 192.168.1.20)."),
+            badNews);
     else if (first == net::Settings::cameraUserNameKey)
         say(tr("Adja meg a kamerák felhasználónevét."), badNews);
     else
@@ -336,6 +360,7 @@ void applySettings(const net::Settings &settings)
     core::AppState &state = core::AppState::shared();
     state.baseUrl.clear();
     state.homeAddress.clear();
+    state.addressSource = core::AppState::AddressSource::None;
     state.controllerOnline = false;
 }
 

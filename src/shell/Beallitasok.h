@@ -39,6 +39,8 @@ class Beallitasok : public ui::Screen
     Q_PROPERTY(ui::Label *Bevezeto READ Bevezeto CONSTANT)
     Q_PROPERTY(ui::TextField *Kiszolgalo READ Kiszolgalo CONSTANT)
     Q_PROPERTY(ui::TextField *Azonosito READ Azonosito CONSTANT)
+    Q_PROPERTY(ui::TextField *HelyiCim READ HelyiCim CONSTANT)
+    Q_PROPERTY(ui::Label *HasznaltCim READ HasznaltCim CONSTANT)
     Q_PROPERTY(ui::TextField *Felhasznalo READ Felhasznalo CONSTANT)
     Q_PROPERTY(ui::TextField *Jelszo READ Jelszo CONSTANT)
     Q_PROPERTY(ui::Button *JelszoMutat READ JelszoMutat CONSTANT)
@@ -64,6 +66,9 @@ public:
     ui::Label *Bevezeto() const { return _Bevezeto; }
     ui::TextField *Kiszolgalo() const { return _Kiszolgalo; }
     ui::TextField *Azonosito() const { return _Azonosito; }
+    // The controller's address inside the house, and which address the program uses now.
+    ui::TextField *HelyiCim() const { return _HelyiCim; }
+    ui::Label *HasznaltCim() const { return _HasznaltCim; }
     ui::TextField *Felhasznalo() const { return _Felhasznalo; }
     ui::TextField *Jelszo() const { return _Jelszo; }
     ui::Button *JelszoMutat() const { return _JelszoMutat; }
@@ -112,6 +117,7 @@ private:
     QStringList cameraNames() const;
     bool confirmedByRepeat(ui::Button *button, const QString &question, const QString &goAhead);
     void takeQuestionBack();
+    void showAddressInUse();
     void saveTo(const net::Settings &settings, bool passwordInKeyring);
     QString saveFailure(const core::WriteError &error) const;
     void say(const QString &text, const QColor &color);
@@ -121,6 +127,8 @@ private:
     ui::Label *_Bevezeto = nullptr;
     ui::TextField *_Kiszolgalo = nullptr;
     ui::TextField *_Azonosito = nullptr;
+    ui::TextField *_HelyiCim = nullptr;
+    ui::Label *_HasznaltCim = nullptr;
     ui::TextField *_Felhasznalo = nullptr;
     ui::TextField *_Jelszo = nullptr;
     ui::Button *_JelszoMutat = nullptr;

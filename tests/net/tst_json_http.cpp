@@ -5,7 +5,9 @@
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 using core::AppState;
@@ -234,6 +236,37 @@ private slots:
         QCOMPARE(failed->size(), 1);
         QVERIFY(!state.controllerOnline);
         QCOMPARE(sim->logLines().size(), 1);
+    }
+
+    // A local address that answers is used as it stands, without asking the directory (which here
+    // names another house); the cameras follow it. One that does not answer within its two seconds
+    // gives way to the directory's address; after a loss the local one is tried again first.
+    void theLocalAddress_isTriedFirst_andGivesWayWhenSilent()
+    {
+        auto &settings = net::Settings::shared();
+        QVERIFY(sim->control("address=127.0.0.3").answered);
+        settings.localAddress = "127.0.0.1";
+        QVERIFY(exchange());
+        QCOMPARE(sim->logLines(), QStringList{"GET /nuvra/nuvra.php HTTP/1.1"});
+        QCOMPARE(state.baseUrl, controllerUrl);
+        QCOMPARE(state.addressSource, AppState::AddressSource::Local);
+        QVERIFY(state.controllerOnline);
+        QVERIFY(state.cameraUrls[0].endsWith("@127.0.0.1:671/Streaming/Channels/2"));
+
+        sim->control("fault=drop");
+        QVERIFY(exchange());
+        QVERIFY(state.baseUrl.isEmpty()); // lost: looked for from the start again
+        sim->control("fault=none&address=127.0.0.1");
+
+        QTcpServer silent; // something on the local address's port that never answers
+        QVERIFY(silent.listen(QHostAddress("127.0.0.2"), 670));
+        settings.localAddress = "127.0.0.2";
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("local address does not answer .*within 2 s"));
+        QVERIFY(exchange());
+        QVERIFY(silent.hasPendingConnections());
+        QCOMPARE(state.baseUrl, controllerUrl);
+        QCOMPARE(state.addressSource, AppState::AddressSource::Directory);
+        QCOMPARE(lastRequest(), QString("GET /Nuvra/nuvra.php?dt=server:haz-1 HTTP/1.1"));
     }
 
     void aSilentControllerTimesOut()

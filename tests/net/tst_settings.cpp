@@ -290,6 +290,42 @@ private slots:
         QVERIFY(Settings::shared().complete());
     }
 
+    // The local address: kept as written and used when it is a host; with a port or a path it is
+    // reported unusable (and the client does not use it); none written when none is set.
+    void localAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("address") << "192.168.1.20" << true;
+        QTest::newRow("name") << "vezerlo.lan" << true;
+        QTest::newRow("with port") << "192.168.1.20:670" << false;
+        QTest::newRow("with path") << "192.168.1.20/x" << false;
+        QTest::newRow("none") << "" << true;
+    }
+    void localAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, usable);
+        Settings s;
+        s.directoryHost = QStringLiteral("otthon.example:8670");
+        s.installationId = QStringLiteral("haz");
+        s.cameraPassword = QStringLiteral("x");
+        s.localAddress = address;
+        QCOMPARE(!s.missing().contains(Settings::localAddressKey), usable);
+        QCOMPARE(s.usableLocalAddress(), usable ? address : QString());
+        const QString path = dir.filePath(QStringLiteral("local.ini"));
+        QFile::remove(path);
+        core::WriteError error;
+        QVERIFY(Settings::save(s, path, true, &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().contains("localAddress"), !address.isEmpty());
+        if (!usable)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unusable localAddress"));
+        Settings::load(path);
+        QCOMPARE(Settings::shared().localAddress, address);
+    }
+
     void directoryHostForms_data()
     {
         QTest::addColumn<QString>("host");

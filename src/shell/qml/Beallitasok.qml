@@ -91,6 +91,19 @@ Item {
             }
             Caption { id: idCaption; text: qsTr("Telepítés azonosítója") }
             UiTextField { model: page.screen.Azonosito; width: parent.width; Accessible.name: idCaption.text }
+            Caption { id: localCaption; text: qsTr("A vezérlő címe a házon belül (nem kötelező)") }
+            UiTextField {
+                model: page.screen.HelyiCim
+                Accessible.name: localCaption.text
+                width: parent.width
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhUrlCharactersOnly
+            }
+            UiLabel {
+                model: page.screen.HasznaltCim
+                width: parent.width
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.smallFontSize
+            }
             Caption { id: userCaption; text: qsTr("Kamerák felhasználóneve") }
             UiTextField { model: page.screen.Felhasznalo; width: parent.width; Accessible.name: userCaption.text }
             Caption { id: passwordCaption; text: qsTr("Kamerák jelszava") }
