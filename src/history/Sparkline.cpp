@@ -17,6 +17,11 @@ Sparkline::Sparkline(QObject *parent)
     m_refresh.start(refreshMs);
 }
 
+bool Sparkline::available()
+{
+    return Recorder::instance() != nullptr;
+}
+
 void Sparkline::setReading(const QString &reading)
 {
     if (m_reading == reading)

@@ -18,6 +18,8 @@ class Sparkline : public QObject
     Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
     Q_PROPERTY(QVariantList bands READ bands NOTIFY linesChanged)
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY linesChanged)
+    // A history is kept in this run: without one there is no day to draw and no chart to open.
+    Q_PROPERTY(bool available READ available CONSTANT)
 
 public:
     static constexpr int points = 96; // one per quarter of an hour
@@ -32,6 +34,7 @@ public:
     QVariantList bands() const { return m_bands; }
     // The day's lowest and highest in a sentence (as the chart says it), empty before the first answer.
     QString rangeText() const { return m_rangeText; }
+    static bool available();
 
 signals:
     void readingChanged();

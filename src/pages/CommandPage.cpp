@@ -10,6 +10,7 @@
 
 #include "assets/Pictures.h"
 #include "history/ChartScreen.h"
+#include "history/Sparkline.h"
 
 #include "net/CommandPin.h"
 #include "net/JsonHttp.h"
@@ -49,6 +50,8 @@ void CommandPage::openSettings()
 
 void CommandPage::openChart(const QString &reading)
 {
+    if (!history::Sparkline::available())
+        return; // no history kept: no chart to show
     if (auto *chart = qobject_cast<history::ChartScreen *>(performTransition(history::ChartScreen::identifier)))
         chart->setReading(reading);
 }

@@ -79,6 +79,17 @@ QMap<QString, QRectF> controlRects(QQuickItem *root, const QRectF &window, const
     return rects;
 }
 
+// A page's day card (a piece with a reading's chart and a title) drawn now.
+bool visibleDayCard(QQuickItem *root)
+{
+    if (!root->isVisible())
+        return false;
+    if (!root->property("chart").toString().isEmpty() && root->property("title").isValid())
+        return true;
+    const QList<QQuickItem *> children = root->childItems();
+    return std::any_of(children.begin(), children.end(), visibleDayCard);
+}
+
 } // namespace
 
 class PagesWindowTest : public QObject
@@ -208,6 +219,11 @@ private slots:
             QVERIFY(settled());
             const QMap<QString, QRectF> online = controlRects(root, window);
             QVERIFY(!online.isEmpty());
+            // No history is kept here: no day card, and a reading is no button to a chart.
+            QVERIFY2(std::none_of(online.keyBegin(), online.keyEnd(),
+                                  [](const QString &k) { return k.contains("hőmérséklet") || k.contains("Légnyomás"); }),
+                     qPrintable(online.keys().join(", ")));
+            QVERIFY(!visibleDayCard(root));
 
             QCOMPARE(house.control("rain=1").status, 200);
             QTRY_VERIFY_WITH_TIMEOUT(AppState::shared().raining, 10000);

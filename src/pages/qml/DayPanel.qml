@@ -11,6 +11,8 @@ Rectangle {
     property string chart: "" // the reading's name in the history
     property string title: ""
 
+    // Without a history there is no day to draw: no empty card.
+    visible: day.available
     radius: Theme.radius
     color: area.pressed ? Qt.lighter("#1b1e23", 1.6) : "#cc1b1e23"
     Accessible.role: Accessible.Button
