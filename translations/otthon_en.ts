@@ -279,6 +279,10 @@
         <source>a beállításokhoz</source>
         <translation>for the settings</translation>
     </message>
+    <message>
+        <source>A vezérlő címe a házon belül (nem kötelező)</source>
+        <translation>The controller&apos;s address inside the house (optional)</translation>
+    </message>
 </context>
 <context>
     <name>CodePad</name>
@@ -671,6 +675,49 @@
     </message>
 </context>
 <context>
+    <name>core</name>
+    <message>
+        <source>nincs ilyen gép</source>
+        <translation>no such host</translation>
+    </message>
+    <message>
+        <source>a kapcsolatot elutasította</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>nem válaszol</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>MMM d.</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>Nincs beállítva</source>
+        <translation>Not set up</translation>
+    </message>
+    <message>
+        <source>Kapcsolódás a házhoz…</source>
+        <translation>Connecting to the house…</translation>
+    </message>
+    <message>
+        <source>%1 óta nincs kapcsolat</source>
+        <translation>No connection since %1</translation>
+    </message>
+    <message>
+        <source>Még nem volt kapcsolat</source>
+        <translation>Not connected yet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 · régi értékek</source>
+        <translation>%1 · old values</translation>
+    </message>
+</context>
+<context>
     <name>core::AppState</name>
     <message>
         <source>Öntöző 1</source>
@@ -723,25 +770,6 @@
     <message>
         <source>Vendég</source>
         <translation>Guest room</translation>
-    </message>
-</context>
-<context>
-    <name>core::ConnectionText</name>
-    <message>
-        <source>Nincs beállítva</source>
-        <translation>Not set up</translation>
-    </message>
-    <message>
-        <source>%1 óta nincs kapcsolat</source>
-        <translation>No connection since %1</translation>
-    </message>
-    <message>
-        <source>Kapcsolódás a házhoz…</source>
-        <translation>Connecting to the house…</translation>
-    </message>
-    <message>
-        <source>%1 · régi értékek</source>
-        <translation>%1 · old values</translation>
     </message>
 </context>
 <context>
@@ -835,6 +863,33 @@
     </message>
 </context>
 <context>
+    <name>irrigation</name>
+    <message>
+        <source>%1, %2:%3, %4 perc</source>
+        <translation>%1, %2:%3, %4 min</translation>
+    </message>
+    <message>
+        <source>a vezérlő nem vette át</source>
+        <translation>the controller did not take it</translation>
+    </message>
+    <message>
+        <source>a vezérlő nem válaszolt</source>
+        <translation>the controller did not answer</translation>
+    </message>
+    <message>
+        <source>Nincs mentve: %1 (%2)</source>
+        <translation>Not saved: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nincs törölve: %1 (%2)</source>
+        <translation>Not deleted: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nincs hozzáadva az új időpont (%1)</source>
+        <translation>The new slot was not added (%1)</translation>
+    </message>
+</context>
+<context>
     <name>irrigation::OntozoBeallitasok</name>
     <message>
         <source>Mentés</source>
@@ -882,6 +937,10 @@
     <message>
         <source>Előbb kapcsolja be az öntözést</source>
         <translation>Switch irrigation on first</translation>
+    </message>
+    <message>
+        <source>Nincs kapcsolva: a vezérlő nem válaszolt</source>
+        <translation>Not switched: the controller did not answer</translation>
     </message>
 </context>
 <context>
@@ -1309,10 +1368,6 @@
         <translation>The house controller (%1)</translation>
     </message>
     <message>
-        <source>Sikerült: a címtár megadta a ház címét (%1), és a vezérlő elküldte az állapotát.</source>
-        <translation>It works: the directory gave the house&apos;s address (%1) and the controller sent its status.</translation>
-    </message>
-    <message>
         <source>Nincs ilyen nevű gép: %1.</source>
         <translation>No host of that name: %1.</translation>
     </message>
@@ -1383,6 +1438,58 @@
     <message>
         <source>Kamera %1</source>
         <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>például 192.168.1.20; üresen csak a címtár címe</source>
+        <translation>e.g. 192.168.1.20; empty: the directory&apos;s address only</translation>
+    </message>
+    <message>
+        <source>Használt cím: még nincs (a ház keresése folyik)</source>
+        <translation>Address in use: none yet (looking for the house)</translation>
+    </message>
+    <message>
+        <source>Használt cím: %1, a házon belüli cím</source>
+        <translation>Address in use: %1, the address inside the house</translation>
+    </message>
+    <message>
+        <source>Használt cím: %1, a címtár megadta</source>
+        <translation>Address in use: %1, given by the directory</translation>
+    </message>
+    <message>
+        <source>A vezérlő házon belüli címe nem jó: gépnév vagy IP-cím kell, port nélkül (például 192.168.1.20).</source>
+        <translation>The controller&apos;s address inside the house is wrong: a host name or IP address is needed, without a port (e.g. 192.168.1.20).</translation>
+    </message>
+    <message>
+        <source>Az 1. kamera (%1)</source>
+        <translation>Camera 1 (%1)</translation>
+    </message>
+    <message>
+        <source>Sikerült: a címtár megadta a ház címét (%1), a vezérlő elküldte az állapotát, és az 1. kamera elfogadta a belépést.</source>
+        <translation>It works: the directory gave the house&apos;s address (%1), the controller sent its status, and camera 1 took the login.</translation>
+    </message>
+    <message>
+        <source>%1 nem fogadta el a felhasználónevet vagy a jelszót.</source>
+        <translation>%1 did not take the user name or the password.</translation>
+    </message>
+    <message>
+        <source>%1 válaszolt, de nincs képe ott, ahol a program keresi.</source>
+        <translation>%1 answered, but has no picture where the program looks for it.</translation>
+    </message>
+    <message>
+        <source>A próba nem sikerült ezekkel az adatokkal. Mentse mégis?</source>
+        <translation>The try failed with these details. Save them anyway?</translation>
+    </message>
+    <message>
+        <source>Mentés mégis</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message>
+        <source>A módosítások nincsenek mentve. Bezárja mentés nélkül?</source>
+        <translation>The changes are not saved. Close without saving?</translation>
+    </message>
+    <message>
+        <source>Bezárás mentés nélkül</source>
+        <translation>Close without saving</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ namespace core {
 
 static QString tr(const char *text)
 {
-    return QCoreApplication::translate("core::ConnectionText", text);
+    return QCoreApplication::translate("core", text);
 }
 
 static QString reasonText(AppState::Silence silence)

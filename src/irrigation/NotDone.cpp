@@ -6,7 +6,7 @@ namespace irrigation {
 
 static QString tr(const char *text)
 {
-    return QCoreApplication::translate("irrigation::NotDone", text);
+    return QCoreApplication::translate("irrigation", text);
 }
 
 static QString words(const QString &zoneCode, qint32 hour, qint32 minute, qint32 duration)
