@@ -330,6 +330,18 @@
         <source>Hang</source>
         <translation>Sound</translation>
     </message>
+    <message>
+        <source>A kamera képe</source>
+        <translation>The camera&apos;s picture</translation>
+    </message>
+    <message>
+        <source>Koppintson rá a teljes nézethez</source>
+        <translation>Tap it for the full view</translation>
+    </message>
+    <message>
+        <source>Mit mutasson</source>
+        <translation>What to show</translation>
+    </message>
 </context>
 <context>
     <name>Kozos</name>
@@ -1440,8 +1452,8 @@
         <translation>Camera %1</translation>
     </message>
     <message>
-        <source>például 192.168.1.20; üresen csak a címtár címe</source>
-        <translation>e.g. 192.168.1.20; empty: the directory&apos;s address only</translation>
+        <source>például 192.168.1.20</source>
+        <translation>e.g. 192.168.1.20</translation>
     </message>
     <message>
         <source>Használt cím: még nincs (a ház keresése folyik)</source>

@@ -58,6 +58,9 @@ void OntozoOsszefoglalas::viewDidLoad()
                                       {"to", piece.toMinute / 1440.0}, {"conflict", piece.conflict}});
     emit timelineChanged();
     askLastRuns();
+    // "ma" and "tegnap" are the day's words: read again as the day goes on, over midnight too.
+    connect(&m_dayWords, &QTimer::timeout, this, &OntozoOsszefoglalas::askLastRuns, Qt::UniqueConnection);
+    m_dayWords.start(dayWordsRefreshMs);
 }
 
 // The zones' last runs, from the history's events (on, then off): filled in when the recorder answers.

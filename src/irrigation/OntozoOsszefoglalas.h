@@ -6,6 +6,7 @@
 #include "ui/Pointers.h"
 #include "ui/Screen.h"
 
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -58,6 +59,8 @@ protected:
 
 private:
     void askLastRuns();
+    static constexpr int dayWordsRefreshMs = 60 * 1000;
+    QTimer m_dayWords;
     // The name and total labels in zone order, for the layout to place in rows.
     QQmlListProperty<ui::Label> nevekList() { return ui::qmlList<&OntozoOsszefoglalas::_nev>(this); }
     QQmlListProperty<ui::Label> idokList() { return ui::qmlList<&OntozoOsszefoglalas::_ido>(this); }

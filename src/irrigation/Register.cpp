@@ -4,6 +4,7 @@
 #include "OntozoKiBe.h"
 #include "OntozoOsszefoglalas.h"
 #include "OntozoTable.h"
+#include "NotDone.h"
 #include "OntozoViewController.h"
 #include "Schedule.h"
 
@@ -11,6 +12,7 @@
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
+#include "ui/Notifications.h"
 #include "ui/Toolkit.h"
 #include "ui/Tour.h"
 #include "ui/WheelPicker.h"
@@ -86,6 +88,16 @@ static bool saveAnswered(ui::Screen *screen)
     return editor && !editor->OntozoMentve()->text().isEmpty() && wheelsSettled(editor);
 }
 
+// The list as it stands after a save the controller did not answer: its schedule, and the words.
+static ui::Screen *listAfterUnsavedEdit(ui::Screen *page)
+{
+    ui::Screen *list = openFromPage(page, OntozoViewController::scheduleTransition);
+    const EntryValues unsaved{QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("35"), QStringLiteral("Z3")};
+    ui::NotificationCenter::shared().post(OntozoTable::refreshNotification, nullptr,
+                                          {{OntozoTable::noticeKey, notSavedText(unsaved, false)}});
+    return list;
+}
+
 static void addTourStops()
 {
     const QString page = QStringLiteral("Ontozo");
@@ -97,6 +109,7 @@ static void addTourStops()
                        inWindow});
     ui::Tour::addStop({QStringLiteral("ontozo-beallitasok"), page, openEditor, wheelsSettled});
     ui::Tour::addStop({QStringLiteral("ontozo-mentve"), page, saveInEditor, saveAnswered});
+    ui::Tour::addStop({QStringLiteral("ontozo-nincs-mentve"), page, listAfterUnsavedEdit, inWindow});
     ui::Tour::addStop({QStringLiteral("ontozo-kibe"), page,
                        [](ui::Screen *p) { return openFromPage(p, OntozoViewController::switchingTransition); },
                        inWindow});

@@ -36,7 +36,7 @@ void Beallitasok::loadView()
     _Azonosito = new ui::TextField(this);
     _Azonosito->setPlaceholder(tr("a telepítés azonosítója"));
     _HelyiCim = new ui::TextField(this);
-    _HelyiCim->setPlaceholder(tr("például 192.168.1.20; üresen csak a címtár címe"));
+    _HelyiCim->setPlaceholder(tr("például 192.168.1.20"));
     _HasznaltCim = new ui::Label(this);
     _Felhasznalo = new ui::TextField(this);
     _Jelszo = new ui::TextField(this);

@@ -51,7 +51,7 @@ installationId=a11y
 cameraPassword=x
 INI
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
-    "$BUILD/otthon" --settings "$work/otthon.ini" --no-history --lang hu > "$work/otthon.out" 2>&1 &
+    "$BUILD/otthon" --settings "$work/otthon.ini" --history "$work/history.sqlite" --lang hu > "$work/otthon.out" 2>&1 &
 otthon_pid=$!
 pids="$pids $otthon_pid"
 # The gate takes commands once the house has answered a poll and the page has shown it: walk.py waits

@@ -1,8 +1,9 @@
 """Finds the program in the accessibility tree, checks what a screen reader hears of the
 outdoor page, and presses the gate through its accessibility action.
 With "audit CONTROL_URL": walks every page and screen in turn (the table SCREENS) and fails on a
-control without a name, a disabled control that says it is enabled, a covered page still shown, a
-password field with text, or an alert that is not announced.
+control without a name, a disabled control that says it is enabled, a name with doubled or edge
+blanks, a covered page still shown, a password field with text, a node the screen's expectations
+name that is missing, or an alert that is not announced.
 With "secret PASSWORD": checks that the settings screen's password field is there by its name and
 that the password is nowhere in the tree (no name, description or text)."""
 import subprocess
@@ -182,54 +183,95 @@ def starts(role, prefix):
     return lambda n: n.getRole() == role and n.name.startswith(prefix) and n.name != prefix
 
 
+def described(role, name, words):
+    return lambda n: n.getRole() == role and n.name == name and words in n.description
+
+
+def press_item(app, prefix):
+    """Presses the list row whose name starts so (a tap on the row)."""
+    node = await_node(app, starts(pyatspi.ROLE_LIST_ITEM, prefix), f"the row '{prefix}'")
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(next(i for i, n in enumerate(names) if n in ("Press", "press", "click")))
+
+
 HEADING = pyatspi.ROLE_HEADING
 BUTTON = pyatspi.ROLE_PUSH_BUTTON
 SWITCH = pyatspi.ROLE_CHECK_BOX
+CHOICE = pyatspi.ROLE_RADIO_BUTTON
+SPIN = pyatspi.ROLE_SPIN_BUTTON
 # Each screen: how to reach it from the one before, a node that says it is there, the controls that
-# must be disabled there, and names that must not be shown there (what it covers).
+# must be disabled there, names that must not be shown there (what it covers), and what else a
+# screen reader must find there (each a test of a node and what it is, in words).
 SCREENS = [
-    ("outdoor page", [], named(HEADING, "Kültér"), [], []),
+    ("outdoor page", [], named(HEADING, "Kültér"), [], [],
+     [(lambda n: n.name == "Kapu" and "nyomva" in n.description, "the gate, with its hold"),
+      (starts(BUTTON, "Külső hőmérséklet: "), "the outdoor reading as a button to its chart")]),
     ("outdoor temperature chart", [lambda app: press(app, "Külső hőmérséklet: ", prefix=True)],
-     named(pyatspi.ROLE_CHART, "Külső hőmérséklet"), [], ["Kapu"]),
+     named(pyatspi.ROLE_CHART, "Külső hőmérséklet"), [], ["Kapu"], []),
     ("indoor page", [lambda app: press(app, "Vissza"), lambda app: turn_to(app, "Beltér", "Right")],
-     named(HEADING, "Beltér"), [], []),
-    ("indoor lamp wheel", [], starts(pyatspi.ROLE_SPIN_BUTTON, "Lámpa: "), [], []),
-    ("irrigation page", [lambda app: turn_to(app, "Öntözés", "Right")], named(HEADING, "Öntözés"), [], []),
+     named(HEADING, "Beltér"), [], [], []),
+    ("indoor lamp wheel", [], starts(SPIN, "Lámpa: "), [], [], []),
+    ("irrigation page", [lambda app: turn_to(app, "Öntözés", "Right")], named(HEADING, "Öntözés"), [], [], []),
     ("irrigation summary", [lambda app: press(app, "Összefoglalás")],
-     starts(pyatspi.ROLE_LABEL, "Ütközés"), [], ["Öntözés"]),
+     starts(pyatspi.ROLE_LABEL, "Ütközés"), [], ["Öntözés"],
+     [(named(pyatspi.ROLE_LABEL, "Öntöző 1"), "zone 1 by its name"),
+      (named(pyatspi.ROLE_CHART, "A nap öntözési rendje"), "the day's timeline")]),
     ("schedule list", [lambda app: press(app, "Vissza"), lambda app: press(app, "Időpontok")],
-     named(SWITCH, "Szerkesztés"), [], []),
-    ("manual switching", [lambda app: press(app, "Vissza"), lambda app: press(app, "Kézi kapcsolás")],
-     named(SWITCH, "Öntöző 1"), ["Zóna 5", "Zóna 6", "Mester"], []),
+     named(SWITCH, "Szerkesztés"), [], [], [(starts(pyatspi.ROLE_LIST_ITEM, "1. Időpont"), "the first slot's row")]),
+    ("entry editor", [lambda app: press_item(app, "1. Időpont")], starts(SPIN, "Óra: "), [], ["Szerkesztés"],
+     [(starts(SPIN, "Zóna: "), "the zone wheel by its name"), (starts(SPIN, "Perc: "), "the minute wheel"),
+      (starts(SPIN, "Időtartam: "), "the duration wheel"), (named(BUTTON, "Mentés"), "the save button")]),
+    ("manual switching", [lambda app: press(app, "Vissza"), lambda app: press(app, "Vissza"),
+                          lambda app: press(app, "Kézi kapcsolás")],
+     named(pyatspi.ROLE_PANEL, "Öntözés"), ["Zóna 5", "Zóna 6", "Mester"], [], []),
     ("pool page", [lambda app: press(app, "Vissza"), lambda app: turn_to(app, "Medence", "Right")],
-     named(HEADING, "Medence"), [], []),
+     named(HEADING, "Medence"), [], [], []),
     ("settings over the pool page", [lambda app: press(app, "Beállítások")],
-     named(pyatspi.ROLE_TEXT, "Kamerák jelszava"), [], ["Medence", "Nyakzuhany"]),
+     named(pyatspi.ROLE_TEXT, "Kamerák jelszava"), [], ["Medence", "Nyakzuhany"],
+     [(named(pyatspi.ROLE_TEXT, "A vezérlő címe a házon belül (nem kötelező)"), "the local address field"),
+      (starts(pyatspi.ROLE_LABEL, "Használt cím: "), "the address in use")]),
     ("camera page", [lambda app: press(app, "Bezárás"), lambda app: turn_to(app, "Kültér", "Left"),
-                     lambda app: press(app, "Kamerák")], named(SWITCH, "Kamera 1"), [], ["Kapu"]),
+                     lambda app: press(app, "Kamerák")], named(CHOICE, "Kamera 1"), [], ["Kapu"],
+     [(lambda n: n.getRole() == CHOICE and n.getState().contains(pyatspi.STATE_CHECKED), "the choice made"),
+      (named(CHOICE, "Mind a négy"), "the grid as a choice"),
+      (named(SWITCH, "Hang"), "the sound as a switch"),
+      (described(pyatspi.ROLE_IMAGE, "A kamera képe", "teljes nézet"), "the picture, with what a tap does")]),
 ]
 
 
-def audit_screen(app, screen, disabled, absent):
+def audit_screen(app, screen, disabled, absent, expect):
     problems = []
     nodes = showing(app)
     for node in nodes:
         role = node.getRole()
         if role in INTERACTIVE and not node.name.strip():
             problems.append(f"a {node.getRoleName()} without a name ('{node.description}')")
+        if role == pyatspi.ROLE_UNKNOWN and not node.name:
+            problems.append("a node of no role and no name (a screen reader stops on it and says nothing)")
+        if node.name != " ".join(node.name.split()):
+            problems.append(f"the name '{node.name}' has doubled or edge blanks")
+        if role in INTERACTIVE and "nem elérhető" in node.description \
+                and node.getState().contains(pyatspi.STATE_SENSITIVE):
+            problems.append(f"the {node.getRoleName()} '{node.name}' says it is unavailable, yet its state says enabled")
         if role == pyatspi.ROLE_PASSWORD_TEXT or node.name == "Kamerák jelszava":
             if text_of(node):
                 problems.append(f"the password field '{node.name}' exposes its text")
     for name in disabled:
-        node = next((n for n in nodes if n.name == name and n.getRole() in INTERACTIVE), None)
+        same = [n for n in nodes if n.name == name]
+        node = next((n for n in same if "nem elérhető" in n.description), same[0] if same else None)
         if node is None:
-            problems.append(f"no control named '{name}'")
-        elif "nem elérhető" not in node.description:
-            # Qt 6.4 sets no disabled state on a Qt Quick item: a greyed control says it in words.
-            problems.append(f"'{name}' is greyed out but does not say so ('{node.description}')")
+            problems.append(f"nothing named '{name}'")
+        elif "nem elérhető" not in node.description or node.getRole() in INTERACTIVE:
+            # Qt 6.4 sets no disabled state on a Qt Quick item: a greyed control is read as text
+            # that says it in words.
+            problems.append(f"'{name}' is greyed out but reads as a {node.getRoleName()} ('{node.description}')")
     for name in absent:
         if any(n.name == name for n in nodes):
             problems.append(f"'{name}' is covered but still shown")
+    for test, what in expect:
+        if not any(test(n) for n in nodes):
+            problems.append(f"no node for {what}")
     return [f"{screen}: {p}" for p in problems]
 
 
@@ -242,11 +284,11 @@ def audit(control_url):
     if app is None:
         fail("the program is not in the accessibility tree")
     problems = []
-    for screen, steps, there, disabled, absent in SCREENS:
+    for screen, steps, there, disabled, absent, expect in SCREENS:
         for step in steps:
             step(app)
         await_node(app, there, f"the {screen}")
-        problems += settled(app, lambda a: audit_screen(a, screen, disabled, absent))
+        problems += settled(app, lambda a: audit_screen(a, screen, disabled, absent, expect))
     # A failed setting: the alert is announced as one.
     urllib.request.urlopen(control_url + "hiba=Zuhany", timeout=DEADLINE_S).read()
     await_node(app, lambda n: n.getRole() == pyatspi.ROLE_ALERT and "Nyakzuhany" in n.name, "the alert of a failed setting")

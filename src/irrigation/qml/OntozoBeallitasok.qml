@@ -34,10 +34,11 @@ Item {
     }
     Row {
         x: 2 * Theme.spacing; y: page.wheelTop
-        UiWheelPicker { width: 140; height: 240; model: page.screen.OntozoZonak }
-        UiWheelPicker { width: 70; height: 240; model: page.screen.OntozoOra }
-        UiWheelPicker { width: 70; height: 240; model: page.screen.OntozoPerc }
-        UiWheelPicker { width: 80; height: 240; model: page.screen.OntozoIdotartam }
+        // Each named as its heading says, so a screen reader says "Óra: 6", not the number alone.
+        UiWheelPicker { width: 140; height: 240; model: page.screen.OntozoZonak; accessibleName: qsTr("Zóna") }
+        UiWheelPicker { width: 70; height: 240; model: page.screen.OntozoOra; accessibleName: qsTr("Óra") }
+        UiWheelPicker { width: 70; height: 240; model: page.screen.OntozoPerc; accessibleName: qsTr("Perc") }
+        UiWheelPicker { width: 80; height: 240; model: page.screen.OntozoIdotartam; accessibleName: qsTr("Időtartam") }
     }
     UiButton {
         x: 40; y: page.wheelTop + 290

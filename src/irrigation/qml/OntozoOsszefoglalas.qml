@@ -28,16 +28,20 @@ Item {
                 required property int index
                 UiLabel { width: 110; model: page.screen.nevek[zoneTotal.index] }
                 UiText {
-                    width: page.width - 4 * Theme.spacing - 110 - 80
+                    width: page.width - 4 * Theme.spacing - 110 - total.width
                     height: Theme.touchTarget
                     verticalAlignment: Text.AlignVCenter
                     text: page.screen.lastWatered[zoneTotal.index]
                     color: Theme.textSecondary
                     font.pixelSize: Theme.smallFontSize
                     elide: Text.ElideRight
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
+                // As wide as its number and unit need: a total never loses a digit to the line's end.
                 UiLabel {
-                    width: 80
+                    id: total
+                    width: Math.max(80, total.textWidth + Theme.spacing)
                     horizontalAlignment: Text.AlignRight
                     model: page.screen.idok[zoneTotal.index]
                 }

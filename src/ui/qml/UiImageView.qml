@@ -6,7 +6,7 @@ UiView {
     id: imageView
     property int fillMode: Image.Stretch
     Accessible.role: Accessible.Graphic
-    Accessible.name: imageView.joined([imageView.accessibleName, imageView.stateText], ": ")
+    Accessible.name: imageView.spoken(imageView.joined([imageView.accessibleName, imageView.stateText], ": "))
 
     Image {
         anchors.fill: parent

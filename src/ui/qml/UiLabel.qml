@@ -14,8 +14,8 @@ UiView {
 
     implicitWidth: text.implicitWidth
     implicitHeight: Math.max(text.implicitHeight, Theme.touchTarget)
-    Accessible.name: label.accessibleName === "" ? label.shown
-                     : label.shown === "" ? label.accessibleName : label.accessibleName + ": " + label.shown
+    Accessible.name: label.spoken(label.accessibleName === "" ? label.shown
+                                  : label.shown === "" ? label.accessibleName : label.accessibleName + ": " + label.shown)
     Accessible.ignored: !label.visible || label.shown === ""
 
     UiText {

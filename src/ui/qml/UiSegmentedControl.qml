@@ -15,7 +15,7 @@ UiView {
     onKeyActivated: segmented.step(1, true)
     stateText: segmented.model && segmented.model.selectedIndex >= 0
                ? segmented.model.titles[segmented.model.selectedIndex] : ""
-    Accessible.role: Accessible.Grouping
+    controlRole: Accessible.Grouping
     Keys.onLeftPressed: segmented.step(-1, false)
     Keys.onRightPressed: segmented.step(1, false)
 
@@ -44,7 +44,7 @@ UiView {
                 required property string modelData
                 width: segmented.width / Math.max(1, segmented.model.titles.length)
                 height: segmented.height
-                Accessible.role: Accessible.RadioButton
+                Accessible.role: segmented.greyed ? Accessible.StaticText : Accessible.RadioButton
                 Accessible.name: segment.modelData
                 Accessible.checkable: true
                 Accessible.checked: segmented.model.selectedIndex === segment.index

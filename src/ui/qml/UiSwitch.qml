@@ -11,7 +11,9 @@ UiView {
     faded: !(sw.model && sw.model.enabled)
     ownKeyAction: true
     onKeyActivated: sw.model.toggleByUser()
-    Accessible.role: Accessible.CheckBox
+    // One of a group of choices of which one is on (a radio button to assistive technology).
+    property bool choice: false
+    controlRole: sw.choice ? Accessible.RadioButton : Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: sw.model ? sw.model.on : false
     Accessible.onToggleAction: if (sw.interactive) sw.model.toggleByUser()

@@ -40,8 +40,11 @@ Item {
     activeFocusOnTab: view.interactive
     enabled: !view.control || view.interactive || !view.model
 
-    Accessible.role: view.control ? Accessible.Button : Accessible.StaticText
-    Accessible.name: view.accessibleName
+    // What a control is to assistive technology. Qt 6.4 tells it nothing of a disabled item (its state
+    // still says enabled): a greyed control is read as text saying so in words, not as a control.
+    property int controlRole: Accessible.Button
+    Accessible.role: view.control && !view.greyed ? view.controlRole : Accessible.StaticText
+    Accessible.name: view.spoken(view.accessibleName)
     // Qt 6.4 tells assistive technology nothing of a disabled item: a greyed control says it in words.
     Accessible.description: view.joined([view.stateText, view.greyed ? qsTr("nem elérhető") : "", view.disabledReason,
                                          view.holdControl ? qsTr("Tartsa nyomva a kapcsoláshoz") : ""], ". ")
@@ -50,6 +53,9 @@ Item {
     Accessible.onPressAction: if (view.interactive) view.model.performPress()
     // The texts that are not empty, one after the other (for what assistive technology reads).
     function joined(texts, separator) { return texts.filter(t => t !== "").join(separator) }
+    // A text as a screen reader says it: the blanks that lay a text out on screen (runs of them, at
+    // its ends) are no part of its words.
+    function spoken(text) { return text.replace(/\s+/g, " ").trim() }
 
     Rectangle {
         anchors.fill: parent

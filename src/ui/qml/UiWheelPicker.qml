@@ -15,10 +15,10 @@ UiView {
     round: false
     readonly property string shownTitle: picker.model && picker.model.componentCount > 0
                                          ? picker.model.title(picker.model.selectedRow(0), 0) : ""
-    Accessible.role: Accessible.SpinBox
+    controlRole: Accessible.SpinBox
     // The first wheel's chosen row, as the wheel shows it ("Lámpa: Terasz").
     property string chosenTitle: ""
-    Accessible.name: picker.joined([picker.accessibleName, picker.chosenTitle], ": ")
+    Accessible.name: picker.spoken(picker.joined([picker.accessibleName, picker.chosenTitle], ": "))
     Accessible.onIncreaseAction: if (picker.interactive) picker.model.turnByUser(1, 0)
     Accessible.onDecreaseAction: if (picker.interactive) picker.model.turnByUser(-1, 0)
     Keys.onUpPressed: picker.model.turnByUser(-1, 0)

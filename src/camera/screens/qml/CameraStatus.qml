@@ -23,6 +23,7 @@ Column {
         running: status.visible && status.spinner ? status.spinner.animating : false
         visible: running
         palette.dark: Theme.text
+        Accessible.ignored: true // the status line says it in words
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

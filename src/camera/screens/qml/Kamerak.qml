@@ -30,6 +30,8 @@ Item {
                 width: pictureArea.frame.width > 0 ? pictureArea.frame.width * pictureArea.fit : pictureArea.width
                 height: pictureArea.frame.height > 0 ? pictureArea.frame.height * pictureArea.fit : pictureArea.height
                 model: page.screen.VideoImage1
+                accessibleName: qsTr("A kamera képe")
+                Accessible.description: qsTr("Koppintson rá a teljes nézethez")
             }
             UiTouchArea { view: page.screen.VideoImage1 }
             CameraStatus {
@@ -64,6 +66,7 @@ Item {
         id: switchRow
         property SwitchModel model
         property string name
+        property bool choice: true
         height: page.rowHeight
         radius: Theme.radius
         color: Theme.surfaceRaised
@@ -82,11 +85,15 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             model: switchRow.model
             accessibleName: switchRow.name
+            choice: switchRow.choice
         }
     }
 
+    // The cameras and the grid are one choice (one of them shows); the sound is a switch of its own.
     Column {
         id: choices
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTr("Mit mutasson")
         anchors.top: pictureArea.bottom
         anchors.topMargin: Theme.spacing
         x: Theme.spacing
@@ -114,6 +121,7 @@ Item {
                 width: (page.width - 2 * Theme.spacing - 6) / 2
                 model: page.screen.soundSwitch
                 name: qsTr("Hang")
+                choice: false
             }
         }
     }
