@@ -667,16 +667,16 @@
 <context>
     <name>camera::Kamera</name>
     <message>
-        <source>Bezár</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Némítás</source>
         <translation>Mute</translation>
     </message>
     <message>
         <source>Hang be</source>
         <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -131,9 +131,13 @@ QVariantList ChartScreen::timeLabelsFor(Period period, qint64 fromMs, qint64 toM
     const QDate last = end.date();
     switch (period) {
     case Day:
+        // On the wall clock's six-hour marks, also on a day the clocks change (an hour then is not
+        // 3600 s from the next mark).
         for (int h = -24; h <= 0; h += 6) {
-            const QDateTime at(last, QTime((end.time().hour() / 6) * 6, 0));
-            add(at.addSecs(h * 3600), at.addSecs(h * 3600).toString(QStringLiteral("HH:mm")));
+            const int hours = (end.time().hour() / 6) * 6 + h;
+            const int days = hours < 0 ? (hours - 23) / 24 : hours / 24;
+            const QDateTime at(last.addDays(days), QTime(hours - days * 24, 0));
+            add(at, at.toString(QStringLiteral("HH:mm")));
         }
         break;
     case Week:

@@ -169,6 +169,19 @@ bool PageContainer::turnPage(Direction direction)
     return true;
 }
 
+bool PageContainer::turnToIndicator(int index)
+{
+    if (index < 0 || index >= m_indicatorCount || index == m_indicatorIndex)
+        return false;
+    const Direction towards = index > m_indicatorIndex ? Direction::Forward : Direction::Reverse;
+    // Each turn moves the indicator by one; a page that supplies no neighbour stops the way.
+    for (int steps = m_indicatorCount; steps > 0 && m_indicatorIndex != index; --steps) {
+        if (!turnPage(towards))
+            break;
+    }
+    return m_indicatorIndex == index;
+}
+
 void PageContainer::setIndicator(int count, int index)
 {
     if (count == m_indicatorCount && index == m_indicatorIndex)

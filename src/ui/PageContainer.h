@@ -82,6 +82,9 @@ public:
     Q_INVOKABLE void finishSwipe(bool turned);
     // A whole swipe from code (the tour); false at an end.
     bool turnPage(Direction direction);
+    // A tap on the indicator's dot of a page: turns page by page until that page shows (or no
+    // neighbour comes on the way). False when it was shown already or could not be reached.
+    Q_INVOKABLE bool turnToIndicator(int index);
 
     // How many pages the window has room for side by side: 1, or 2 in a wide window. With two the
     // current page is the left one and its companion (the page after it) the right one; at the last

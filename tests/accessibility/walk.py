@@ -135,8 +135,8 @@ def press(app, name, prefix=False):
 
 
 def key(name):
-    # A click on the page indicator first makes the window the one that takes the keys.
-    subprocess.run(["xdotool", "mousemove", "207", "725", "click", "1", "sleep", "0.3", "key", name], check=True)
+    # A click on the page's title first makes the window the one that takes the keys.
+    subprocess.run(["xdotool", "mousemove", "240", "30", "click", "1", "sleep", "0.3", "key", name], check=True)
 
 
 PAGES = ("Kültér", "Beltér", "Öntözés", "Medence")

@@ -94,7 +94,37 @@ private slots:
         QCOMPARE(chart.summary(), QString("Az elmúlt 24 órában nincs mérés."));
         QVERIFY(chart.means().isEmpty());
     }
+
+    // A day's hour labels stand on the six-hour marks of the wall clock, on the days the clocks
+    // change too (before, 24 hours back from 18:00 on such a day gave 17:00, 23:00, 05:00...).
+    void dayLabels_onTheWallClocksMarks_data()
+    {
+        QTest::addColumn<QDateTime>("end");
+        QTest::newRow("a plain day") << QDateTime(QDate(2026, 6, 10), QTime(19, 30));
+        QTest::newRow("clocks forward") << QDateTime(QDate(2026, 3, 29), QTime(18, 10));
+        QTest::newRow("clocks back") << QDateTime(QDate(2026, 10, 25), QTime(18, 10));
+    }
+    void dayLabels_onTheWallClocksMarks()
+    {
+        QFETCH(QDateTime, end);
+        const qint64 to = end.toMSecsSinceEpoch();
+        QStringList texts;
+        for (const QVariant &label : ChartScreen::timeLabelsFor(ChartScreen::Day, to - 24 * 3600 * 1000LL, to))
+            texts << label.toMap().value("text").toString();
+        const QString now = end.time().hour() >= 18 ? "18:00" : "12:00";
+        QVERIFY2(texts.size() >= 4 && texts.last() == now, qPrintable(texts.join(' ')));
+        for (const QString &t : texts)
+            QVERIFY2(QStringList({"00:00", "06:00", "12:00", "18:00"}).contains(t), qPrintable(texts.join(' ')));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestChart)
+int main(int argc, char **argv)
+{
+    // A zone whose clocks change, whatever the machine's.
+    qputenv("TZ", "Europe/Budapest");
+    QCoreApplication app(argc, argv);
+    TestChart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_chart.moc"

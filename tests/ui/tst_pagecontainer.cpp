@@ -86,6 +86,19 @@ private slots:
         QCOMPARE(container->indicatorIndex(), 2);
     }
 
+    // A tap on a page's dot turns page by page to it, either way; its own dot or one beyond the
+    // pages does nothing.
+    void aDotTurnsToItsPage()
+    {
+        QVERIFY(container->turnToIndicator(2));
+        QCOMPARE(shown(*container), QStringLiteral("C"));
+        QVERIFY(container->turnToIndicator(0));
+        QCOMPARE(shown(*container), QStringLiteral("A"));
+        QVERIFY(!container->turnToIndicator(0));
+        QVERIFY(!container->turnToIndicator(3));
+        QCOMPARE(container->indicatorIndex(), 0);
+    }
+
     void turnLetsTheOldPageGo_withItsTimersAtOnce()
     {
         QPointer<ui::Screen> first = container->currentPage();

@@ -25,7 +25,7 @@ void Kamera::loadView()
     _ScrollView = new ui::ScrollView(this);
     _VideoImage = new ui::ImageView(this);
     _Bezar = new ui::Button(this);
-    _Bezar->setTitle(tr("Bezár"));
+    _Bezar->setTitle(tr("Bezárás"));
     _Bezar->setBackgroundColor(closeBackground);
     _Bezar->setCornerRadius(closeCornerRadius);
     connect(_Bezar, &ui::Button::tapped, this, &Kamera::Close);

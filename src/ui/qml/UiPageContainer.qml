@@ -79,16 +79,28 @@ Item {
         color: pager.screen ? pager.screen.indicatorBackgroundColor : "black"
         Row {
             anchors.centerIn: parent
-            spacing: 9
+            spacing: Theme.touchTarget - 8
             Repeater {
                 model: pager.screen ? pager.screen.indicatorCount : 0
-                delegate: Rectangle {
+                // A dot is a fingertip wide to tap: it turns to its page.
+                delegate: Item {
                     id: dot
                     required property int index
-                    width: 8; height: 8; radius: 4
+                    width: 8; height: 8
                     readonly property bool shown: dot.index >= pager.screen.indicatorIndex
                                                   && dot.index < pager.screen.indicatorIndex + pager.columns
-                    color: dot.shown ? pager.screen.currentIndicatorColor : pager.screen.indicatorColor
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 4
+                        color: dot.shown ? pager.screen.currentIndicatorColor : pager.screen.indicatorColor
+                    }
+                    MouseArea {
+                        anchors.centerIn: parent
+                        width: Theme.touchTarget
+                        height: Math.max(pager.indicatorHeight, Theme.touchTarget)
+                        enabled: !settle.running
+                        onClicked: pager.screen.turnToIndicator(dot.index)
+                    }
                 }
             }
         }

@@ -86,6 +86,7 @@ Item {
         x: close.x
         y: view.height - close.y - close.height
         font.pixelSize: close.font.pixelSize
+        font.bold: close.font.bold
         model: view.screen.soundButton
         opacity: close.opacity
         visible: close.visible
