@@ -858,6 +858,10 @@
         <source>Külső hőmérséklet</source>
         <translation>Outdoor temperature</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>history::Recorder</name>

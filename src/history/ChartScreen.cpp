@@ -87,6 +87,10 @@ static double niceStep(double span)
 
 void ChartScreen::show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 toMs, qint64 bucketMs)
 {
+    m_points = points;
+    m_fromMs = fromMs;
+    m_toMs = toMs;
+    m_bucketMs = std::max<qint64>(1, bucketMs);
     const auto period = Period(std::max(0, _Periods->selectedIndex()));
     const ChartLines lines = chartLines(points, fromMs, toMs, bucketMs);
     const QSizeF plot = m_plotSize.isEmpty() ? QSizeF(1, 1) : QSizeF(m_plotSize); // fractions before a layout
@@ -104,6 +108,32 @@ void ChartScreen::show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 t
     const QString nowText = std::isnan(current) ? QString() : tr("Most %1. ").arg(readingValueText(m_key, current));
     m_summary = nowText + rangeText(period, m_key, lines);
     emit changed();
+}
+
+// A tap a few pixels off a point still reads it; further off, in a gap, nothing is read.
+static constexpr qint64 nearBuckets = 4;
+
+QVariantMap ChartScreen::pointAt(double fraction) const
+{
+    if (m_points.isEmpty() || m_toMs <= m_fromMs)
+        return {};
+    const qint64 at = m_fromMs + qint64(std::clamp(fraction, 0.0, 1.0) * double(m_toMs - m_fromMs));
+    const auto nearest = std::min_element(m_points.begin(), m_points.end(), [at](const SeriesPoint &a, const SeriesPoint &b) {
+        return std::abs(a.atMs - at) < std::abs(b.atMs - at);
+    });
+    if (std::abs(nearest->atMs - at) > nearBuckets * m_bucketMs)
+        return {};
+    return {{QStringLiteral("at"), double(nearest->atMs - m_fromMs) / double(m_toMs - m_fromMs)},
+            {QStringLiteral("text"), tr("%1: %2").arg(momentText(nearest->atMs), readingValueText(m_key, nearest->mean))}};
+}
+
+// The time of a reading: the clock within a day, the day too over longer periods.
+QString ChartScreen::momentText(qint64 atMs) const
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(atMs);
+    if (_Periods->selectedIndex() <= Day)
+        return at.toString(QStringLiteral("HH:mm"));
+    return QLocale().toString(at.date(), tr("MM.dd.")) + u' ' + at.toString(QStringLiteral("HH:mm"));
 }
 
 QString ChartScreen::rangeText(Period period, const QString &key, const ChartLines &lines)

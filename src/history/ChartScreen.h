@@ -62,6 +62,11 @@ public:
     // The period's lowest and highest reading in a sentence, or that it holds none.
     static QString rangeText(Period period, const QString &key, const ChartLines &lines);
 
+    // A tap on the plot at this fraction of its width: the nearest reading of the period ({"at": its
+    // fraction, "text": when and what, "14:05: 12,3 °C"}), or an empty map when none lies within a few
+    // buckets of it.
+    Q_INVOKABLE QVariantMap pointAt(double fraction) const;
+
     // Called with the recorder's answer (tests call it directly).
     void show(const QList<SeriesPoint> &points, qint64 fromMs, qint64 toMs, qint64 bucketMs);
 
@@ -73,9 +78,14 @@ protected:
 
 private:
     void load();
+    QString momentText(qint64 atMs) const;
 
     ui::SegmentedControl *_Periods = nullptr;
     QString m_key;
+    QList<SeriesPoint> m_points;
+    qint64 m_fromMs = 0;
+    qint64 m_toMs = 0;
+    qint64 m_bucketMs = 1;
     QString m_title;
     QString m_unit;
     QSize m_plotSize; // not known until the layout says: nothing is asked before

@@ -95,6 +95,22 @@ private slots:
         QVERIFY(chart.means().isEmpty());
     }
 
+    // A tap on the plot reads the reading nearest the finger, with its time; a tap in a gap reads nothing.
+    void aTapReadsTheNearestReading()
+    {
+        ChartScreen chart;
+        chart.setReading(reading::pressure);
+        const qint64 from = QDateTime(QDate(2026, 6, 10), QTime(0, 0)).toMSecsSinceEpoch();
+        const qint64 minute = 60000;
+        chart.show({{from + 60 * minute, 1010, 1011, 1012}, {from + 600 * minute, 1012, 1013.4, 1014}}, from,
+                   from + 1440 * minute, 4 * minute);
+        const QVariantMap near = chart.pointAt(62.0 / 1440);
+        QCOMPARE(near.value("text").toString(), QString("01:00: 1011\u00a0hPa"));
+        QCOMPARE(near.value("at").toDouble(), 60.0 / 1440);
+        QCOMPARE(chart.pointAt(600.0 / 1440).value("text").toString(), QString("10:00: 1013\u00a0hPa"));
+        QVERIFY(chart.pointAt(300.0 / 1440).isEmpty()); // hours from either
+    }
+
     // A day's hour labels stand on the six-hour marks of the wall clock, on the days the clocks
     // change too (before, 24 hours back from 18:00 on such a day gave 17:00, 23:00, 05:00...).
     void dayLabels_onTheWallClocksMarks_data()

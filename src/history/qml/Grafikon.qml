@@ -87,6 +87,39 @@ Item {
             color: Theme.textSecondary
             font.pixelSize: Theme.smallFontSize
         }
+        // A tap reads the reading nearest the finger: a mark at its time, its time and value above it.
+        property var readout: ({})
+        TapHandler {
+            onTapped: (point) => plot.readout = page.screen.pointAt(point.position.x / plot.width)
+        }
+        Connections {
+            target: page.screen
+            function onChanged() { plot.readout = {} }
+        }
+        Rectangle {
+            visible: plot.readout.text !== undefined
+            x: (plot.readout.at || 0) * plot.width
+            width: 2; height: plot.height
+            color: Theme.text
+        }
+        Rectangle {
+            visible: plot.readout.text !== undefined
+            x: Math.max(0, Math.min(plot.width - width, (plot.readout.at || 0) * plot.width - width / 2))
+            y: Theme.spacing
+            width: readoutText.implicitWidth + 2 * Theme.spacing
+            height: readoutText.implicitHeight + Theme.spacing
+            radius: Theme.radius
+            color: Theme.surfaceRaised
+            border.color: Theme.focus
+            UiText {
+                id: readoutText
+                anchors.centerIn: parent
+                text: plot.readout.text || ""
+                color: Theme.text
+                font.pixelSize: Theme.smallFontSize + 1
+                font.bold: true
+            }
+        }
         // Now: the right edge.
         Rectangle { x: plot.width - 2; width: 2; height: plot.height; color: Theme.focus }
         UiText {

@@ -6,7 +6,7 @@ import Otthon.Camera
 // turns it a quarter turn in a portrait window) and fits it whole at zoom 1; the status and the close and
 // sound buttons turn with it. The buttons keep off the picture where there is room beside it (the
 // corners are where cameras draw their clock); else they lie over the corners, small and translucent,
-// and fade out after 3 s without a touch, coming back with the next. The pictures come turned already,
+// and fade further after 3 s without a touch (still there to tap), coming back with the next. The pictures come turned already,
 // so the zoomable piece itself stays upright: the window draws them as they are.
 Item {
     id: view
@@ -74,8 +74,8 @@ Item {
         font.pixelSize: view.roomBeside ? Theme.titleFontSize : Theme.fontSize
         font.bold: true
         model: view.screen.Bezar
-        opacity: view.roomBeside ? 1 : view.idle ? 0 : 0.75
-        visible: opacity > 0
+        // Faded, not gone: the buttons stay where a finger finds them, and the first tap acts.
+        opacity: view.roomBeside ? 1 : view.idle ? 0.3 : 0.75
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }
     // The sound's button mirrors it at the bottom right: the other end of the turned picture's top, or
@@ -89,6 +89,5 @@ Item {
         font.bold: close.font.bold
         model: view.screen.soundButton
         opacity: close.opacity
-        visible: close.visible
     }
 }
