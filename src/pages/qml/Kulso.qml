@@ -29,7 +29,7 @@ Item {
         anchors { top: parent.top; topMargin: 112; horizontalCenter: parent.horizontalCenter }
         ReadingLabel {
             pageScreen: page.screen; chart: "outdoor"
-            model: page.screen.KulsoTmpLabel; font.pixelSize: Theme.largeFontSize
+            model: page.screen.KulsoTmpLabel; font.pixelSize: Theme.readingFontSize
             accessibleName: qsTr("Külső hőmérséklet")
         }
         UiLabel {

@@ -28,7 +28,7 @@ Item {
         anchors { top: parent.top; topMargin: 112; horizontalCenter: parent.horizontalCenter }
         ReadingLabel {
             pageScreen: page.screen; chart: "pool"
-            model: page.screen.medencetext; font.pixelSize: Theme.largeFontSize
+            model: page.screen.medencetext; font.pixelSize: Theme.readingFontSize
             accessibleName: qsTr("Víz hőmérséklet")
         }
     }

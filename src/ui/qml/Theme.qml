@@ -12,6 +12,8 @@ QtObject {
     readonly property color textDisabled: "#6b7179"
     readonly property color accent: "#3d9be9"
     readonly property color danger: "#e5484d"
+    // Danger as a filled strip under white words (white on `danger` reads at 3.8:1 only; on this, 6.6:1).
+    readonly property color dangerStrip: "#b3261e"
     readonly property color success: "#30a46c"
     // Something wants attention, short of danger (an alert's mark).
     readonly property color warning: "#f5a524"
@@ -35,6 +37,9 @@ QtObject {
     readonly property int smallFontSize: 14
     readonly property int titleFontSize: 24
     readonly property int largeFontSize: 30
+    // A page's headline reading: as large as leaves it, its day line and the panel's margins in one
+    // portrait column ("Hőmérséklet -12,5 °C").
+    readonly property int readingFontSize: 27
 
     // How much a disabled control fades.
     readonly property real disabledOpacity: 0.4
