@@ -245,6 +245,51 @@ private slots:
                                   kDeadlineMs);
     }
 
+    // Two fingers zoom around the point between them and pan with it, as a hand expects. Spread apart
+    // around y 300, the picture grows with that point held: the meeting line of red and blue (68 px
+    // below it at zoom 1) lies at 300 + 68 * zoom, whatever zoom the spread reached (the pinch counts
+    // from where it took over, a few pixels into the spread). Both fingers then moved 40 px up take the
+    // picture with them.
+    void pinch_zoomsAroundThePointBetweenTheFingers_andPans()
+    {
+        page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
+        page->loadViewIfNeeded();
+        host(page.get());
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf(page->VideoImage1()));
+        QPointer<Kamera> full = qobject_cast<Kamera *>(page->presentedScreen());
+        QVERIFY(full);
+        QVERIFY(QTest::qWaitFor([&] { return near(colourAt({207, 360}), kRed) && near(colourAt({207, 376}), kBlue); },
+                                kDeadlineMs));
+        std::unique_ptr<QPointingDevice> fingers(QTest::createTouchDevice());
+        const auto touch = [&] { return QTest::touchEvent(view.get(), fingers.get()); };
+        touch().press(0, {207, 280}).press(1, {207, 320});
+        for (int step = 1; step <= 20; ++step)
+            touch().move(0, {207, 280 - 4 * step}).move(1, {207, 320 + 4 * step});
+        // The window takes the moves in its own time: the zoom once a drawn frame has not changed it.
+        const auto settled = [&] {
+            for (double before = -1; before != full->ScrollView()->zoomScale();) {
+                before = full->ScrollView()->zoomScale();
+                QSignalSpy frame(view.get(), &QQuickWindow::frameSwapped);
+                view->update();
+                frame.wait(kDeadlineMs);
+            }
+            return full->ScrollView()->zoomScale();
+        };
+        const double zoom = settled();
+        QVERIFY2(zoom > 1.5, qPrintable(QString::number(zoom)));
+        const int held = 300 + int(std::lround(68 * zoom));
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(meetingLine() - held) <= 6,
+                                  qPrintable(QString("%1, not %2").arg(meetingLine()).arg(held)), kDeadlineMs);
+        const int spread = meetingLine();
+        for (int step = 1; step <= 10; ++step)
+            touch().move(0, {207, 200 - 4 * step}).move(1, {207, 400 - 4 * step});
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(meetingLine() - (spread - 40)) <= 6,
+                                  qPrintable(QString("%1, not %2").arg(meetingLine()).arg(spread - 40)), kDeadlineMs);
+        touch().release(0, {207, 160}).release(1, {207, 360});
+        QCOMPARE(settled(), zoom); // moving together is no zoom
+    }
+
     // A one-colour camera: on the page its colour fills a box of the camera's aspect in the middle of
     // the picture area; in the full view at zoom 1 the whole picture, turned, as large as the window
     // allows and fully inside it.

@@ -31,12 +31,19 @@ UiView {
         flick.contentY = Math.max(0, Math.min(shown.y + v * shownHeight - at.y, flick.contentHeight - flick.height))
     }
 
+    // Moves the picture with a finger by (dx, dy), up to its edges.
+    function panBy(dx, dy) {
+        flick.contentX = Math.max(0, Math.min(flick.contentX - dx, flick.contentWidth - flick.width))
+        flick.contentY = Math.max(0, Math.min(flick.contentY - dy, flick.contentHeight - flick.height))
+    }
+
     Flickable {
         id: flick
         anchors.fill: parent
         contentWidth: Math.max(width, scroller.shownWidth)
         contentHeight: Math.max(height, scroller.shownHeight)
-        interactive: scroller.model ? scroller.model.acceptsTouches : false
+        // Two fingers are the pinch's: the flick would take one of them for a drag.
+        interactive: (scroller.model ? scroller.model.acceptsTouches : false) && !pinch.active
         boundsBehavior: Flickable.StopAtBounds
 
         UiImageView {
@@ -48,18 +55,33 @@ UiView {
             y: (flick.contentHeight - height) / 2
         }
 
-        PinchHandler {
-            target: null
-            property real last: 1
-            onActiveChanged: last = 1
-            onActiveScaleChanged: {
-                scroller.zoomAt(centroid.position, activeScale / last)
-                last = activeScale
-            }
-        }
         TapHandler {
             onDoubleTapped: (eventPoint) => scroller.zoomAt(eventPoint.position,
                                                             (scroller.zoom > 1.01 ? 1 : 2) / scroller.zoom)
+        }
+    }
+    // Two fingers zoom around the point between them and carry the picture with that point (over the
+    // flick, which would otherwise take the first finger for a drag of its own).
+    PinchHandler {
+        id: pinch
+        target: null
+        enabled: scroller.model ? scroller.model.acceptsTouches : false
+        grabPermissions: PointerHandler.CanTakeOverFromAnything
+        property real last: 1
+        property point between
+        onActiveChanged: {
+            pinch.last = 1
+            pinch.between = pinch.centroid.position
+        }
+        onActiveScaleChanged: {
+            scroller.zoomAt(pinch.centroid.position, pinch.activeScale / pinch.last)
+            pinch.last = pinch.activeScale
+        }
+        onCentroidChanged: {
+            if (!pinch.active)
+                return
+            scroller.panBy(pinch.centroid.position.x - pinch.between.x, pinch.centroid.position.y - pinch.between.y)
+            pinch.between = pinch.centroid.position
         }
     }
     // The wheel zooms and is taken here: passed on, the Flickable would also scroll by it, and the point
