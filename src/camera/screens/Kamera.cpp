@@ -71,10 +71,8 @@ void Kamera::setAreaSize(const QSizeF &size)
 void Kamera::turn(bool turned)
 {
     turned_ = turned;
-    const double angle = turned ? rotation : 0.0;
-    _ScrollView->setRotation(angle);
-    _Bezar->setRotation(angle);
-    soundButton_->setRotation(angle);
+    // Only the picture turns: its buttons and words stay upright, to be read without turning the head.
+    _ScrollView->setRotation(turned ? rotation : 0.0);
 }
 
 QString Kamera::cameraUrl(const CameraView *) const

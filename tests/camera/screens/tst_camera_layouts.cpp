@@ -355,9 +355,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return full->ScrollView()->contentSize() == QSizeF(source.transposed()); },
                                 kDeadlineMs));
         shot = view->grabWindow();
-        // The close and sound buttons (turned: 56 x 132) lie over corners of the picture: count them as picture.
+        // The close and sound buttons (upright, at most 132 x 56) may lie over corners of the picture: count
+        // them as picture.
         for (QObject *button : {static_cast<QObject *>(full->Bezar()), static_cast<QObject *>(full->soundButton())})
-            QPainter(&shot).fillRect(QRect(centreOf(button) - QPoint(30, 68), QSize(60, 136)) & inFullView, kGreen);
+            QPainter(&shot).fillRect(QRect(centreOf(button) - QPoint(68, 30), QSize(136, 60)) & inFullView, kGreen);
         QVERIFY2(boxMismatch(shot, inFullView, kGreen).isEmpty(), qPrintable(boxMismatch(shot, inFullView, kGreen)));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
     }

@@ -51,7 +51,7 @@ private slots:
         Kamera view;
         view.loadViewIfNeeded();
         QCOMPARE(view.ScrollView()->rotation(), 1.5707963267948966);
-        QCOMPARE(view.Bezar()->rotation(), 1.5707963267948966);
+        QCOMPARE(view.Bezar()->rotation(), 0.0); // its words upright whatever the picture's turn
         QCOMPARE(view.ScrollView()->minimumZoomScale(), 1.0);
         QCOMPARE(view.ScrollView()->maximumZoomScale(), 4.0);
         QCOMPARE(view.ScrollView()->zoomScale(), 1.0);

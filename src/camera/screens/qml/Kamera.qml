@@ -4,7 +4,7 @@ import Otthon.Camera
 
 // The full-screen view, over the whole window: the picture lies along the window's long side (its model
 // turns it a quarter turn in a portrait window) and fits it whole at zoom 1; the status and the close and
-// sound buttons turn with it. The buttons keep off the picture where there is room beside it (the
+// sound buttons stay upright. The buttons keep off the picture where there is room beside it (the
 // corners are where cameras draw their clock); else they lie over the corners, small and translucent,
 // and fade further after 3 s without a touch (still there to tap), coming back with the next. The pictures come turned already,
 // so the zoomable piece itself stays upright: the window draws them as they are.
@@ -18,8 +18,9 @@ Item {
     readonly property real band: zoomed.zoom > 1.01 ? 0
                                  : Math.max(0, turned ? (view.height - zoomed.shownHeight) / 2
                                                       : (view.width - zoomed.shownWidth) / 2)
-    // The button's width runs across the band either way.
-    readonly property bool roomBeside: band >= 132 + 2 * Theme.spacing
+    // Upright buttons: their height runs across the band above the turned picture, their width across
+    // the band beside the upright one.
+    readonly property bool roomBeside: band >= (turned ? 56 : 132) + 2 * Theme.spacing
     property bool idle: false
 
     onWidthChanged: view.screen.setAreaSize(Qt.size(width, height))
@@ -54,23 +55,19 @@ Item {
     }
     CameraStatus {
         anchors.centerIn: parent
-        rotation: view.screen.ScrollView.rotationDegrees
-        maxWidth: (view.turned ? view.height : view.width) - 4 * Theme.spacing
+        maxWidth: view.width - 4 * Theme.spacing
         spinner: view.screen.Video1Indicator
         label: view.screen.VideoStatus
         settings: view.screen.settingsButton
     }
-    // At the picture's top left corner: the screen's top right when turned (placed by the corner its
-    // turned outline touches), in the band above the picture when it fits there; upright, the top right,
-    // in the band at the picture's right when it fits there.
+    // Upright at the window's top right: in the band above the turned picture, or in the band at the
+    // upright picture's right, when it fits there; else over the corner.
     UiButton {
         id: close
         width: view.roomBeside ? 132 : 104
         height: view.roomBeside ? 56 : 44
-        x: view.turned ? view.width - Theme.spacing - height / 2 - width / 2
-                       : view.width - (view.roomBeside ? (view.band + width) / 2 : Theme.spacing + width)
-        y: view.turned ? (view.roomBeside ? (view.band - width) / 2 : Theme.spacing) + width / 2 - height / 2
-                       : Theme.spacing
+        x: view.turned || !view.roomBeside ? view.width - Theme.spacing - width : view.width - (view.band + width) / 2
+        y: view.turned && view.roomBeside ? (view.band - height) / 2 : Theme.spacing
         font.pixelSize: view.roomBeside ? Theme.titleFontSize : Theme.fontSize
         font.bold: true
         model: view.screen.Bezar
@@ -78,7 +75,7 @@ Item {
         opacity: view.roomBeside ? 1 : view.idle ? 0.3 : 0.75
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }
-    // The sound's button mirrors it at the bottom right: the other end of the turned picture's top, or
+    // The sound's button mirrors it at the bottom right: in the band below the turned picture, or at
     // the upright picture's bottom right.
     UiButton {
         width: close.width
