@@ -10,8 +10,9 @@
 #include <QTransform>
 
 #include <atomic>
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
+#include <map>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -48,6 +49,7 @@ struct LiveStream::Shared
     bool turned;
     QSize box;
     std::set<const void *> wanters;
+    std::map<const void *, std::function<void()>> notices;
     bool retryAsked = false;
     QImage newest;
     bool newestTurned = false;
@@ -90,7 +92,11 @@ struct LiveStream::Shared
         newestTime = reader.pictureTime();
         newestClock = reader.presentationClock();
         publishedAt = Clock::now();
-        fresh = true;
+        // Told once until taken: a holder that has not taken the last one yet already knows.
+        if (!std::exchange(fresh, true)) {
+            for (const auto &[holder, notice] : notices)
+                notice();
+        }
     }
     // A new attempt begins: a retry asked for until now is done with it.
     void beginAttempt()
@@ -326,6 +332,15 @@ StreamStatus LiveStream::status() const
 void LiveStream::setSound(bool on)
 {
     shared_->sound.store(on);
+}
+
+void LiveStream::setArrivalNotice(const void *holder, std::function<void()> notice)
+{
+    const std::lock_guard guard(shared_->lock);
+    if (notice)
+        shared_->notices[holder] = std::move(notice);
+    else
+        shared_->notices.erase(holder);
 }
 
 void LiveStream::setWanted(const void *holder, bool wanted)

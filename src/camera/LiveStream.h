@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -68,6 +69,11 @@ public:
     // a live stream decodes key pictures only and drops its sound (see RTSPPlayer::setInBackground); the
     // newest key picture is ready when one wants it again. Wanted until a holder says otherwise.
     void setWanted(const void *holder, bool wanted);
+    // `notice` is called on the stream's thread when a picture is ready to take after the last was
+    // taken (at most once between two takes, whoever takes them): it must only hand the news to the
+    // holder's own thread. An empty notice removes the holder's; once this returns, the old notice is
+    // never called again (so a holder removes it before it ends).
+    void setArrivalNotice(const void *holder, std::function<void()> notice);
     // Whether its sound plays (while wanted); it does until told otherwise.
     void setSound(bool on);
     // Tries again now: a failed or ended stream does not wait for its next attempt, and a connecting or

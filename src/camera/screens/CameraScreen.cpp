@@ -39,6 +39,7 @@ CameraView *CameraScreen::addView(ui::ImageView *picture, ui::Spinner *spinner, 
                                   ui::Button *settings)
 {
     auto *view = new CameraView(picture, spinner, status, settings, this);
+    connect(view, &CameraView::pictureArrived, this, [this, view] { pictureArrived(view); });
     connect(view, &CameraView::settingsWanted, this, [this] {
         ui::guarded(net::pin::settings, this, [this] { performTransition(settingsTransition); });
     });
@@ -110,6 +111,7 @@ void CameraScreen::StartTimer(ui::Timer *)
 
 void CameraScreen::playButtonAction()
 {
+    playing_ = true;
     if (nextFrameTimer)
         nextFrameTimer->invalidate();
     nextFrameTimer = ui::Timer::scheduled(this, frameInterval_, true, [this](ui::Timer *t) { displayNextFrame(t); });
@@ -124,8 +126,16 @@ void CameraScreen::displayNextFrame(ui::Timer *timer)
         view->tick(!covered, playsSound(view));
         streaming = streaming || view->stream();
     }
-    if (!streaming)
+    if (!streaming) {
         timer->invalidate();
+        playing_ = false;
+    }
+}
+
+void CameraScreen::pictureArrived(CameraView *view)
+{
+    if (playing_ && !presentedScreen() && shownViews().contains(view))
+        view->tick(true, playsSound(view));
 }
 
 void CameraScreen::viewWillDisappear()
@@ -139,6 +149,7 @@ void CameraScreen::viewWillDisappear()
 
 void CameraScreen::pause()
 {
+    playing_ = false;
     if (STimer)
         STimer->invalidate();
     if (nextFrameTimer)

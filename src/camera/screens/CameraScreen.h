@@ -16,8 +16,9 @@
 namespace camera {
 
 // Starts its views' streams from a start timer once it is on screen; each stream's own thread connects,
-// reads, decodes, scales and reconnects, and each frame tick shows the newest picture and status of every
-// view on show. A view the screen shows no more (another choice on the page) lets go of its stream after
+// reads, decodes, scales and reconnects. A view on show draws each new picture as its stream tells it
+// one is ready (nothing polls for pictures); the frame tick, a few times a second, shows the streams'
+// status (a frozen picture marked within a tick of a second) and whether each is wanted. A view the screen shows no more (another choice on the page) lets go of its stream after
 // the views on show have started, so that a camera shown before and after keeps its stream. Leaving the
 // screen (popped or dismissed, not merely covered) stops both timers and lets go of every stream; so does a
 // resting panel, until it wakes.
@@ -58,7 +59,8 @@ signals:
     void frameSizeChanged();
 
 protected:
-    // `frameInterval`: seconds between frame ticks, the most pictures a second the screen shows.
+    // `frameInterval`: seconds between frame ticks, the longest a status (a frozen picture, a screen
+    // that covered this one and went) waits to be shown.
     explicit CameraScreen(double frameInterval, QObject *parent = nullptr);
 
     // The view of the layout's picture, spinner, status line and settings button (made in loadView); the
@@ -84,6 +86,8 @@ protected:
 
 private:
     void stopViews();
+    // A stream told `view` a picture is ready: drawn at once while the screen shows the view.
+    void pictureArrived(CameraView *view);
     // Both timers stopped and every stream let go of.
     void pause();
     // Open from its first start until it is closed; the panel knows whether a camera is open.
@@ -93,6 +97,8 @@ private:
     QList<CameraView *> views_;
     CameraView *mainView_ = nullptr;
     bool open_ = false;
+    // Between the views' start and a pause: pictures told of are drawn.
+    bool playing_ = false;
 };
 
 } // namespace camera

@@ -292,11 +292,18 @@ void CameraView::replaceStream(std::shared_ptr<LiveStream> stream)
         if (showsPicture())
             keptPictures().insert(stream_->url(), {picture_->image().image().copy(), pictureTakenAt_, turned_});
         stream_->setWanted(this, false);
+        stream_->setArrivalNotice(this, {});
         if (stream_.use_count() == 1)
             openStreams().remove(stream_->url());
         clearPicture();
     }
     stream_ = std::move(stream);
+    // Called on the stream's thread, and never after the view has removed it (above, or at its end):
+    // the news is posted to the view's own thread.
+    if (stream_)
+        stream_->setArrivalNotice(this, [this] {
+            QMetaObject::invokeMethod(this, &CameraView::pictureArrived, Qt::QueuedConnection);
+        });
 }
 
 } // namespace camera

@@ -82,6 +82,8 @@ public:
 
 signals:
     void frameSizeChanged();
+    // Its stream has a picture ready to take (emitted on the view's thread).
+    void pictureArrived();
     void settingsWanted();
 
 private:

@@ -35,8 +35,8 @@ class Kamera : public camera::CameraScreen, public ui::ScrollViewDelegate
     Q_PROPERTY(ui::Button *soundButton READ soundButton CONSTANT)
 
 public:
-    // At most 25 pictures a second.
-    static constexpr double frameInterval = 0.04;
+    // The status tick (see CameraScreen): pictures are drawn as they come, not on it.
+    static constexpr double frameInterval = 0.25;
     // A quarter turn clockwise: the picture lies along the screen's long side.
     static constexpr double rotation = 1.5707963267948966;
     static constexpr double minimumZoomScale = 1.0;

@@ -59,8 +59,8 @@ public:
     static constexpr int pictureHeight = 362;
     // The grid's tiles fill the picture area, a thin black line between them.
     static constexpr int tileGap = 2;
-    // At most 30 pictures a second.
-    static constexpr double frameInterval = 1.0 / 30;
+    // The status tick (see CameraScreen): pictures are drawn as they come, not on it.
+    static constexpr double frameInterval = 0.25;
     // The transition from the outdoor page's camera button, and the one a tap on the picture performs.
     static inline const QString pageTransition = QStringLiteral("Kamerak");
     static inline const QString fullVideoTransition = QStringLiteral("FullVideo");

@@ -133,7 +133,7 @@ private slots:
         camera::registerScreens();
         splitClip = dir.filePath("split.mkv");
         QVERIFY(makeClip(splitClip, {"-f", "lavfi", "-i", "color=c=red:s=160x240:r=25", "-f", "lavfi", "-i",
-                                     "color=c=blue:s=160x240:r=25", "-filter_complex", "hstack", "-t", "30",
+                                     "color=c=blue:s=160x240:r=25", "-filter_complex", "hstack", "-t", "300",
                                      "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
     }
 
@@ -245,11 +245,11 @@ private slots:
                                   kDeadlineMs);
     }
 
-    // Two fingers zoom around the point between them and pan with it, as a hand expects. Spread apart
-    // around y 300, the picture grows with that point held: the meeting line of red and blue (68 px
-    // below it at zoom 1) lies at 300 + 68 * zoom, whatever zoom the spread reached (the pinch counts
-    // from where it took over, a few pixels into the spread). Both fingers then moved 40 px up take the
-    // picture with them.
+    // Two fingers zoom around the point between them and pan with it, as a hand expects. A first
+    // spread makes the picture overfill the window both ways (below about 1.33 it cannot: it is centred,
+    // and no point can be held). From there a spread around y 300 holds the picture point under it:
+    // the meeting line of red and blue, d px below y 300, lies d * (new zoom / old zoom) below it after.
+    // Both fingers then moved 40 px up take the picture with them.
     void pinch_zoomsAroundThePointBetweenTheFingers_andPans()
     {
         page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));
@@ -262,31 +262,46 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return near(colourAt({207, 360}), kRed) && near(colourAt({207, 376}), kBlue); },
                                 kDeadlineMs));
         std::unique_ptr<QPointingDevice> fingers(QTest::createTouchDevice());
+        // The window delivers touch moves before its next frame, only the last of those that came
+        // meanwhile: each step is let through a frame, as a hand's moves come over many.
+        const auto drawn = [&] {
+            QSignalSpy frame(view.get(), &QQuickWindow::frameSwapped);
+            view->update();
+            return frame.wait(kDeadlineMs);
+        };
         const auto touch = [&] { return QTest::touchEvent(view.get(), fingers.get()); };
-        touch().press(0, {207, 280}).press(1, {207, 320});
-        for (int step = 1; step <= 20; ++step)
-            touch().move(0, {207, 280 - 4 * step}).move(1, {207, 320 + 4 * step});
-        // The window takes the moves in its own time: the zoom once a drawn frame has not changed it.
         const auto settled = [&] {
-            for (double before = -1; before != full->ScrollView()->zoomScale();) {
-                before = full->ScrollView()->zoomScale();
-                QSignalSpy frame(view.get(), &QQuickWindow::frameSwapped);
-                view->update();
-                frame.wait(kDeadlineMs);
-            }
+            drawn();
             return full->ScrollView()->zoomScale();
         };
-        const double zoom = settled();
-        QVERIFY2(zoom > 1.5, qPrintable(QString::number(zoom)));
-        const int held = 300 + int(std::lround(68 * zoom));
+        const auto spread = [&](int from, int by) {
+            touch().press(0, {207, 300 - from}).press(1, {207, 300 + from});
+            for (int step = 1; step <= 10; ++step) {
+                touch().move(0, {207, 300 - from - by * step}).move(1, {207, 300 + from + by * step});
+                drawn();
+            }
+            return settled();
+        };
+        const double first = spread(20, 4);
+        touch().release(0, {207, 240}).release(1, {207, 360});
+        QVERIFY2(first > 1.5, qPrintable(QString::number(first)));
+        QTRY_VERIFY_WITH_TIMEOUT(meetingLine() > 300, kDeadlineMs);
+        const int before = meetingLine();
+
+        const double zoom = spread(50, 2);
+        QVERIFY2(zoom > first * 1.1, qPrintable(QString("%1 after %2").arg(zoom).arg(first)));
+        const int held = 300 + int(std::lround((before - 300) * zoom / first));
         QTRY_VERIFY2_WITH_TIMEOUT(std::abs(meetingLine() - held) <= 6,
                                   qPrintable(QString("%1, not %2").arg(meetingLine()).arg(held)), kDeadlineMs);
-        const int spread = meetingLine();
-        for (int step = 1; step <= 10; ++step)
-            touch().move(0, {207, 200 - 4 * step}).move(1, {207, 400 - 4 * step});
-        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(meetingLine() - (spread - 40)) <= 6,
-                                  qPrintable(QString("%1, not %2").arg(meetingLine()).arg(spread - 40)), kDeadlineMs);
-        touch().release(0, {207, 160}).release(1, {207, 360});
+        const int spreadLine = meetingLine();
+        for (int step = 1; step <= 10; ++step) {
+            touch().move(0, {207, 230 - 4 * step}).move(1, {207, 370 - 4 * step});
+            drawn();
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(std::abs(meetingLine() - (spreadLine - 40)) <= 6,
+                                  qPrintable(QString("%1, not %2").arg(meetingLine()).arg(spreadLine - 40)),
+                                  kDeadlineMs);
+        touch().release(0, {207, 190}).release(1, {207, 330});
         QCOMPARE(settled(), zoom); // moving together is no zoom
     }
 

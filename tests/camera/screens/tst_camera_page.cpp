@@ -180,7 +180,6 @@ private slots:
         QVERIFY(page->Video1Indicator()->isAnimating());
         QCOMPARE(page->Video1Status()->text(), QString("Kapcsolódás a kamerához…"));
         QVERIFY(page->nextFrameTimer && page->nextFrameTimer->isValid() && page->nextFrameTimer->repeats());
-        QCOMPARE(page->nextFrameTimer->interval(), 1.0 / 30);
 
         QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->text().startsWith("A kamera nem érhető el\nÚjrapróbálás"),
                                  kDeadlineMs);

@@ -122,7 +122,6 @@ private slots:
             QCOMPARE(view.VideoImage()->image().size(), source.transposed());
             QCOMPARE(view.VideoImage()->image().image().format(), QImage::Format_RGB32);
             QCOMPARE(view.ScrollView()->contentSize(), QSizeF(source.transposed()));
-            QCOMPARE(view.nextFrameTimer->interval(), 0.04);
             QVERIFY(!view.Video1Indicator()->isAnimating());
         }
 
@@ -130,6 +129,24 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return page->showsPicture(); }, kDeadlineMs));
         QCOMPARE(page->VideoImage1()->image().size(), onPage);
         QCOMPARE(page->frameSize(), onPage);
+    }
+
+    // A new picture is drawn as it comes, not on a timer: with the frame tick stopped for good (a clock
+    // that never ticks), the full view still shows one new picture after another.
+    void newPictures_areDrawnWithoutATick()
+    {
+        core::AppState::shared().selectedCameraUrl = longClip;
+        Kamera view;
+        view.loadViewIfNeeded();
+        view.setInWindow(true);
+        QVERIFY(QTest::qWaitFor([&] { return view.showsPicture(); }, kDeadlineMs));
+        QVERIFY(view.nextFrameTimer);
+        view.nextFrameTimer->invalidate();
+        QSet<qint64> drawn;
+        QVERIFY(QTest::qWaitFor([&] {
+            drawn.insert(view.VideoImage()->image().image().cacheKey());
+            return drawn.size() >= 10;
+        }, kDeadlineMs));
     }
 
     // The stream ends: the last picture stays with the reason over it, the sound stops, and the camera

@@ -42,8 +42,9 @@ UiView {
         anchors.fill: parent
         contentWidth: Math.max(width, scroller.shownWidth)
         contentHeight: Math.max(height, scroller.shownHeight)
-        // Two fingers are the pinch's: the flick would take one of them for a drag.
-        interactive: (scroller.model ? scroller.model.acceptsTouches : false) && !pinch.active
+        // Moved by the handlers below only: a flick of its own would take the first of two fingers for
+        // a drag before the pinch saw the second.
+        interactive: false
         boundsBehavior: Flickable.StopAtBounds
 
         UiImageView {
@@ -60,8 +61,21 @@ UiView {
                                                             (scroller.zoom > 1.01 ? 1 : 2) / scroller.zoom)
         }
     }
-    // Two fingers zoom around the point between them and carry the picture with that point (over the
-    // flick, which would otherwise take the first finger for a drag of its own).
+    // One finger pans the zoomed picture.
+    DragHandler {
+        target: null
+        enabled: scroller.model ? scroller.model.acceptsTouches : false
+        maximumPointCount: 1
+        property point last
+        onActiveChanged: last = centroid.position
+        onCentroidChanged: {
+            if (!active)
+                return
+            scroller.panBy(centroid.position.x - last.x, centroid.position.y - last.y)
+            last = centroid.position
+        }
+    }
+    // Two fingers zoom around the point between them and carry the picture with that point.
     PinchHandler {
         id: pinch
         target: null
