@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <QtEndian>
 
 Q_LOGGING_CATEGORY(lcHistory, "home.history")
 
@@ -67,22 +68,56 @@ static bool run(QSqlDatabase &db, const QString &sql, QString *answer = nullptr)
     return true;
 }
 
+// Why the file at `path` is one the history may neither open nor put aside; empty when it may (none
+// there yet, an empty one, or an SQLite database that is not another program's).
+static QString refusalOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("it is not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("it cannot be read: ") + file.errorString();
+    const QByteArray head = file.read(100); // SQLite's file header
+    if (head.isEmpty())
+        return {};
+    if (!head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return QStringLiteral("it is not an SQLite database");
+    if (head.size() < 72)
+        return QStringLiteral("it is cut short");
+    const quint32 id = qFromBigEndian<quint32>(head.constData() + 68);
+    if (id != 0 && id != HistoryStore::applicationId)
+        return QStringLiteral("it is another program's database");
+    // Read from the header: opening it as SQLite would already change it (its journal mode).
+    if (qFromBigEndian<qint32>(head.constData() + 60) > HistoryStore::schemaVersion)
+        return QStringLiteral("a newer version of the program made it");
+    return {};
+}
+
 void HistoryStore::open()
 {
-    if (openFile() && migrate()) {
-        setState(State::Recording);
-        writePending();
-        return;
+    if (const QString refusal = refusalOf(m_path); !refusal.isEmpty())
+        return unavailable(QStringLiteral("left as it is: ") + refusal);
+    Migration migration = openFile() ? migrate() : Migration::Failed;
+    if (migration == Migration::Failed) {
+        // The error read first: no handle to the connection may be alive when it is removed.
+        const QString why = QSqlDatabase::database(m_connection, false).lastError().text();
+        moveAside(why);
+        migration = openFile() ? migrate() : Migration::Failed;
     }
-    // The error read first: no handle to the connection may be alive when it is removed.
-    const QString why = QSqlDatabase::database(m_connection, false).lastError().text();
-    moveAside(why);
-    if (openFile() && migrate()) {
-        setState(State::Recording);
-        writePending();
-        return;
-    }
-    qCWarning(lcHistory).noquote() << "history is off: cannot start" << m_path;
+    if (migration == Migration::Newer)
+        return unavailable(QStringLiteral("left as it is: a newer version of the program made it"));
+    if (migration == Migration::Failed)
+        return unavailable(QStringLiteral("it cannot be started"));
+    setState(State::Recording);
+    writePending();
+}
+
+void HistoryStore::unavailable(const QString &why)
+{
+    qCWarning(lcHistory).noquote() << "history is off:" << m_path << why;
     close();
     setState(State::Unavailable);
 }
@@ -108,28 +143,33 @@ bool HistoryStore::openFile()
            && run(db, QStringLiteral("PRAGMA quick_check"), &check) && check == QLatin1String("ok");
 }
 
-// A file steps up one version at a time, all in one transaction; a file from a newer program is not ours
-// to change.
-bool HistoryStore::migrate()
+// A file steps up from its version to ours in one transaction (and is marked as a history file); a file
+// from a newer program is not ours to change.
+HistoryStore::Migration HistoryStore::migrate()
 {
     static_assert(schemaVersion == 2, "one step of schemaSteps for each version");
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QString version;
-    if (!run(db, QStringLiteral("PRAGMA user_version"), &version) || version.toInt() > schemaVersion)
-        return false;
+    if (!run(db, QStringLiteral("PRAGMA user_version"), &version))
+        return Migration::Failed;
+    if (version.toInt() > schemaVersion)
+        return Migration::Newer;
     if (version.toInt() == schemaVersion)
-        return run(db, QStringLiteral("BEGIN IMMEDIATE")) && run(db, QStringLiteral("COMMIT"));
+        return run(db, QStringLiteral("BEGIN IMMEDIATE")) && run(db, QStringLiteral("COMMIT")) ? Migration::Done
+                                                                                              : Migration::Failed;
     if (!db.transaction())
-        return false;
+        return Migration::Failed;
     for (int step = version.toInt(); step < schemaVersion; ++step) {
         for (const char *statement : schemaSteps.at(step)) {
             if (!run(db, QString::fromLatin1(statement))) {
                 db.rollback();
-                return false;
+                return Migration::Failed;
             }
         }
     }
-    return run(db, QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion)) && db.commit();
+    const bool done = run(db, QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion))
+                      && run(db, QStringLiteral("PRAGMA application_id=%1").arg(applicationId)) && db.commit();
+    return done ? Migration::Done : Migration::Failed;
 }
 
 // The file stays for whoever wants to look at it; the history starts again beside it.

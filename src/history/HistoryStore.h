@@ -42,6 +42,8 @@ public:
     static constexpr qsizetype maxPendingRows = 7 * 24 * 60 * 8;
     static constexpr qsizetype maxPendingEvents = 10000;
     static constexpr int schemaVersion = 2;
+    // SQLite's application id of a history file ("Othn"): a file with another is another program's.
+    static constexpr quint32 applicationId = 0x4f74686e;
     // The alert log shows at most this many.
     static constexpr int maxListedAlerts = 1000;
 
@@ -78,9 +80,12 @@ signals:
 
 private:
     bool openFile();
-    bool migrate();
+    enum class Migration { Done, Newer, Failed };
+    Migration migrate();
     bool writePending();
     void moveAside(const QString &why);
+    // History is off for this run: one line says why, and the file is not touched.
+    void unavailable(const QString &why);
     void setState(State state);
 
     QString m_path;

@@ -1,8 +1,20 @@
 #include "MinuteAggregator.h"
 
+#include "Log.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace history {
+
+bool reading::isPlausible(const QString &name, double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    if (name == pressure)
+        return value >= 300 && value <= 1200;
+    return value >= -90 && value <= 100;
+}
 
 static qint64 minuteOf(qint64 ms)
 {
@@ -17,8 +29,13 @@ MinuteAggregator::Output MinuteAggregator::add(const Sample &sample)
         out.rows = flush();
     m_minute = minute;
     for (auto it = sample.readings.begin(); it != sample.readings.end(); ++it) {
-        Sums &s = m_sums[it.key()];
         const double v = it.value();
+        if (!reading::isPlausible(it.key(), v)) {
+            skipped(it.key(), v);
+            continue;
+        }
+        m_implausible.remove(it.key());
+        Sums &s = m_sums[it.key()];
         s.min = s.count ? std::min(s.min, v) : v;
         s.max = s.count ? std::max(s.max, v) : v;
         s.sum += v;
@@ -31,6 +48,14 @@ MinuteAggregator::Output MinuteAggregator::add(const Sample &sample)
         m_states[it.key()] = it.value();
     }
     return out;
+}
+
+// Said when a reading turns implausible, not at every poll while it stays so.
+void MinuteAggregator::skipped(const QString &name, double value)
+{
+    if (!m_implausible.contains(name))
+        qCWarning(lcHistory).noquote() << "reading" << name << "=" << value << "cannot be right: not recorded";
+    m_implausible.insert(name);
 }
 
 QList<MinuteRow> MinuteAggregator::flush()

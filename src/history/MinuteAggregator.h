@@ -3,6 +3,8 @@
 
 #include "Sample.h"
 
+#include <QSet>
+
 namespace history {
 
 class MinuteAggregator
@@ -14,6 +16,7 @@ public:
         QList<Event> events;   // state changes seen in this sample
     };
 
+    // A reading that cannot be right (not finite, out of any sensor's range) is left out of its minute.
     // A sample in a later minute ends the open one; a sample from an earlier minute (the clock was set
     // back) ends it as well and starts again there. A minute without a sample has no row.
     Output add(const Sample &sample);
@@ -29,7 +32,10 @@ private:
         int count = 0;
     };
 
+    void skipped(const QString &name, double value);
+
     qint64 m_minute = -1;
+    QSet<QString> m_implausible; // readings skipped, said once
     QMap<QString, Sums> m_sums;
     QMap<QString, int> m_states;
 };

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace history;
 
 Q_DECLARE_METATYPE(QList<history::MinuteRow>)
@@ -84,6 +86,13 @@ private slots:
         QTest::newRow("a clock set back ends the minute")
             << QList<Sample>{sample(t + minuteMs, {{"outdoor", 5}}), sample(t, {{"outdoor", 6}})}
             << QList<MinuteRow>{{1001, "outdoor", 5, 5, 5, 1}, {1000, "outdoor", 6, 6, 6, 1}} << QList<Event>{};
+        // Fixed: a "nan" reading once stopped recording for good (the database refuses it).
+        QTest::newRow("a reading that cannot be right is left out")
+            << QList<Sample>{sample(t, {{"outdoor", qQNaN()}, {"pool", 24}}), sample(t + 1000, {{"outdoor", 3}}),
+                             sample(t + 2000, {{"outdoor", 1e9}, {"pressure", 12}}), sample(t + 3000, {{"pressure", 1012}})}
+            << QList<MinuteRow>{{1000, "outdoor", 3, 3, 3, 1}, {1000, "pool", 24, 24, 24, 1},
+                                {1000, "pressure", 1012, 1012, 1012, 1}}
+            << QList<Event>{};
         QTest::newRow("states: known first, then each change")
             << QList<Sample>{sample(t, {}, {{"gate", 1}, {"zone1", 0}}), sample(t + 1000, {}, {{"gate", 1}, {"zone1", 1}}),
                              sample(t + 2000, {}, {{"gate", 0}, {"zone1", 1}})}
@@ -211,7 +220,7 @@ private slots:
             Recorder recorder(file("recorder.sqlite"));
             QTRY_COMPARE(recorder.state(), HistoryStore::State::Recording);
             for (int s = 0; s < 120; ++s)
-                recorder.record(sample(t + s * 1000, {{"outdoor", double(s)}}, {{"gate", s < 60 ? 1 : 0}}));
+                recorder.record(sample(t + s * 1000, {{"outdoor", s / 2.0}}, {{"gate", s < 60 ? 1 : 0}}));
             QList<SeriesPoint> got;
             bool answered = false;
             recorder.requestSeries("outdoor", t, t + 2 * minuteMs, 2, this, [&](const QList<SeriesPoint> &points) {
@@ -220,7 +229,7 @@ private slots:
             });
             QTRY_VERIFY(answered);
             QCOMPARE(got.size(), 1); // the second minute is still open
-            QCOMPARE(got[0].max, 59.0);
+            QCOMPARE(got[0].max, 29.5);
             QList<Event> events;
             recorder.requestLastEvents("gate", 5, this, [&](const QList<Event> &e) { events = e; });
             QTRY_COMPARE(events.size(), 2);
@@ -228,7 +237,7 @@ private slots:
         }
         // Closing hands over the open minute.
         QCOMPARE(rowsIn(file("recorder.sqlite"), "minutes", "outdoor").last(),
-                 QString("%1:60/89.5/119/60").arg(t / minuteMs + 1));
+                 QString("%1:30/44.75/59.5/60").arg(t / minuteMs + 1));
     }
 
     // A killed writer loses at most the minute it was writing, and leaves a sound file.
@@ -249,23 +258,89 @@ private slots:
         QVERIFY2(rows.size() >= last + 1, qPrintable(QString("%1 rows, %2 said").arg(rows.size()).arg(last + 1)));
     }
 
+    // A damaged history file (an SQLite file whose pages are broken) is moved aside for whoever wants to
+    // look at it, and recording goes on in a new one.
     void damagedFile_movedAside_recordingGoesOn()
     {
         const QString path = file("damaged.sqlite");
-        QFile junk(path);
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        QVERIFY(junk.write(QByteArray(8192, 'x')) == 8192);
-        junk.close();
+        {
+            HistoryStore first(path);
+            first.open();
+            first.write({{1, "outdoor", 1, 1, 1, 1}}, {});
+        }
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::ReadWrite));
+        QVERIFY(broken.seek(100) && broken.write(QByteArray(8000, 'x')) == 8000); // past SQLite's header
+        broken.close();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history file cannot be used .* moved aside as .*damaged\\.sqlite\\.damaged-"));
         HistoryStore store(path);
         store.open();
         QCOMPARE(store.state(), HistoryStore::State::Recording);
         const QStringList aside = QDir(dir.path()).entryList({"damaged.sqlite.damaged-*"});
-        QCOMPARE(aside.size(), 1);
-        QCOMPARE(QFileInfo(dir.filePath(aside.first())).size(), 8192);
+        QVERIFY(!aside.isEmpty());
         store.write({{1, "outdoor", 1, 1, 1, 1}}, {});
         QCOMPARE(store.series("outdoor", 0, 10 * minuteMs, 1).size(), 1);
         QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // What is not a history file the history neither opens nor moves: a text, a folder, a device, a
+    // pipe, another program's database, a history from a newer program. One line says so, the run goes
+    // on without a history, and the thing is as it was.
+    void notAHistoryFile_isLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text") << "text";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("device") << "device";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("another program's database") << "other";
+        QTest::newRow("newer history") << "newer";
+    }
+    void notAHistoryFile_isLeftAsItIs()
+    {
+        QFETCH(QString, kind);
+        const QString path = kind == "device" ? QStringLiteral("/dev/null") : file("thing-" + kind);
+        const auto sqlite = [&](const QString &pragma) {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "maker");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("CREATE TABLE t(x)") && q.exec(pragma));
+            q.finish();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("maker");
+        };
+        if (kind == "text") {
+            QFile text(path);
+            QVERIFY(text.open(QIODevice::WriteOnly) && text.write("kézzel írt jegyzet\n") > 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path + "/benne"));
+        } else if (kind == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == "other") {
+            sqlite("PRAGMA application_id=12345");
+        } else if (kind == "newer") {
+            sqlite(QString("PRAGMA user_version=%1").arg(HistoryStore::schemaVersion + 1));
+        }
+        const QFileInfo before(path);
+        const QByteArray content = before.isFile() ? [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }()
+                                                   : QByteArray();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history is off: .*left as it is"));
+        HistoryStore store(path);
+        store.open();
+        QCOMPARE(store.state(), HistoryStore::State::Unavailable);
+        const QFileInfo after(path);
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.isFile(), before.isFile());
+        if (after.isFile()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+        }
+        QVERIFY(QDir(dir.path()).entryList({"thing-*.damaged-*"}).isEmpty());
+        if (kind == "folder")
+            QVERIFY(QFileInfo::exists(path + "/benne"));
     }
 
     // A file another program holds locked is moved aside too (it keeps what it holds); recording goes on
