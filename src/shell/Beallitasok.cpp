@@ -282,20 +282,35 @@ void Beallitasok::MentesAction()
         return;
     setBusy(true);
     say(tr("Mentés…"), {});
-    // The password goes to the keyring when the desktop has one; the file keeps it otherwise.
-    net::Keyring::writePassword(settingsFile, s->cameraPassword, this,
-                                [this, settings = *s](bool inKeyring) { saveTo(settings, inKeyring); });
+    // The file first, so that a save that fails changes nothing, the keyring included. The password goes
+    // to the keyring when the desktop has one (the file then has no line for it); the file keeps it
+    // otherwise, or when the keyring does not take it.
+    const bool keyring = net::Keyring::sessionHasOne();
+    if (!write(*s, !keyring))
+        return;
+    if (!keyring)
+        return savedAndInUse(*s, false);
+    net::Keyring::writePassword(settingsFile, s->cameraPassword, this, [this, settings = *s](bool inKeyring) {
+        if (inKeyring || write(settings, true))
+            savedAndInUse(settings, inKeyring);
+    });
 }
 
-void Beallitasok::saveTo(const net::Settings &settings, bool passwordInKeyring)
+// Writes the settings file; false, with the reason said, when it cannot be written (the old one stays).
+bool Beallitasok::write(const net::Settings &settings, bool passwordInFile)
+{
+    core::WriteError error;
+    if (net::Settings::save(settings, settingsFile, passwordInFile, &error))
+        return true;
+    setBusy(false);
+    qCWarning(lcShell).noquote() << "settings cannot be saved to" << settingsFile << ":" << error.detail;
+    say(saveFailure(error), badNews);
+    return false;
+}
+
+void Beallitasok::savedAndInUse(const net::Settings &settings, bool passwordInKeyring)
 {
     setBusy(false);
-    core::WriteError error;
-    if (!net::Settings::save(settings, settingsFile, !passwordInKeyring, &error)) {
-        qCWarning(lcShell).noquote() << "settings cannot be saved to" << settingsFile << ":" << error.detail;
-        say(saveFailure(error), badNews);
-        return;
-    }
     qCInfo(lcShell).noquote() << "settings saved to" << settingsFile
                               << (passwordInKeyring ? "(camera password in the keyring)" : "");
     applySettings(settings);

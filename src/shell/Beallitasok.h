@@ -118,7 +118,8 @@ private:
     bool confirmedByRepeat(ui::Button *button, const QString &question, const QString &goAhead);
     void takeQuestionBack();
     void showAddressInUse();
-    void saveTo(const net::Settings &settings, bool passwordInKeyring);
+    bool write(const net::Settings &settings, bool passwordInFile);
+    void savedAndInUse(const net::Settings &settings, bool passwordInKeyring);
     QString saveFailure(const core::WriteError &error) const;
     void say(const QString &text, const QColor &color);
     void setBusy(bool busy);

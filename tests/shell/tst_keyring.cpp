@@ -12,7 +12,10 @@
 #include "ui/Presenter.h"
 #include "ui/TextField.h"
 
+#include "FileSizeLimit.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +106,37 @@ private slots:
         QVERIFY(app);
         QTest::qWait(200);
         QVERIFY(ui::Presenter::shared().screens().isEmpty());
+    }
+
+    // Fixed: a save that failed (here the file cannot grow, as on a full disk) had put the new
+    // password into the keyring already, so that it was in force after a restart although the screen
+    // said the old settings stayed. Now the file goes first: a failed save leaves the keyring as it was.
+    void aFailedSave_leavesTheKeyringAsItWas()
+    {
+        const QString path = dir.filePath(QStringLiteral("hibas.ini"));
+        const auto save = [&](const QString &id, const QString &password) {
+            std::unique_ptr<Beallitasok> screen(
+                qobject_cast<Beallitasok *>(ui::Layout::shared().instantiate(Beallitasok::screenIdentifier)));
+            screen->loadViewIfNeeded();
+            screen->settingsFile = path;
+            screen->Kiszolgalo()->setText(QStringLiteral("127.0.0.1:1"));
+            screen->Azonosito()->setText(id);
+            screen->Jelszo()->setText(password);
+            QSignalSpy saved(screen.get(), &Beallitasok::saved);
+            screen->MentesAction();
+            return saved.wait(keyringDeadlineMs);
+        };
+        QVERIFY(save(QStringLiteral("demo"), QStringLiteral("regi")));
+        QCOMPARE(keyringPassword(path), std::optional<QString>(QStringLiteral("regi")));
+        const QByteArray before = fileText(path);
+        {
+            const FileSizeLimit limit(1024);
+            QVERIFY(limit.isSet());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings cannot be saved to"));
+            QVERIFY(!save(QString(4096, u'h'), QStringLiteral("uj")));
+        }
+        QCOMPARE(keyringPassword(path), std::optional<QString>(QStringLiteral("regi")));
+        QCOMPARE(fileText(path), before);
     }
 
     void passwordAlreadyInTheFile_keepsWorking()
