@@ -728,6 +728,10 @@
         <source>%1 · régi értékek</source>
         <translation>%1 · old values</translation>
     </message>
+    <message>
+        <source>A vezérlő nem küld állapotot · régi értékek</source>
+        <translation>The controller sends no status · old values</translation>
+    </message>
 </context>
 <context>
     <name>core::AppState</name>

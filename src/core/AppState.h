@@ -23,6 +23,12 @@ struct AppState
     std::array<QString, 4> cameraUrls; // carry the camera password: never log them
     QString selectedCameraUrl;
     bool controllerOnline = false;
+    // The controller's answers in a row that held no status (an error page, a document of another
+    // shape): after a few the values shown are old, though the controller answers.
+    int answersWithoutStatus = 0;
+    static constexpr int staleAfterAnswers = 3;
+    // The values the pages show are the controller's present ones: it answers, with statuses.
+    bool statusIsCurrent() const { return controllerOnline && answersWithoutStatus < staleAfterAnswers; }
     StatusDocument statusDocument;
     // When the controller stopped answering; invalid while it answers.
     QDateTime offlineSince;

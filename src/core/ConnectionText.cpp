@@ -38,8 +38,10 @@ static QString momentText(const QDateTime &moment)
 
 QString connectionText(const AppState &state)
 {
-    if (state.controllerOnline)
+    if (state.statusIsCurrent())
         return {};
+    if (state.controllerOnline) // it answers, but with no status
+        return tr("A vezérlő nem küld állapotot · régi értékek");
     if (state.settingsMissing)
         return tr("Nincs beállítva");
     if (!state.offlineSince.isValid())

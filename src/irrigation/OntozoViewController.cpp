@@ -61,27 +61,27 @@ void OntozoViewController::INIT()
     _RainImage->setHidden(!state.raining);
     _Eso->setHidden(!state.raining);
     // What the house does today, while its status is known.
-    _MostOntoz->setHidden(!state.controllerOnline);
-    _KovetkezoOntozes->setHidden(!state.controllerOnline);
-    if (state.controllerOnline) {
+    _MostOntoz->setHidden(!state.statusIsCurrent());
+    _KovetkezoOntozes->setHidden(!state.statusIsCurrent());
+    if (state.statusIsCurrent()) {
         const QTime now = QTime::currentTime();
         _MostOntoz->setText(wateringNowText(readOutputStates(state.statusDocument)));
         _KovetkezoOntozes->setText(nextWateringText(readSchedule(state.statusDocument), now.hour() * 60 + now.minute()));
     }
-    _ConnectionImage->setHidden(state.controllerOnline);
-    _Kapcsolat->setHidden(state.controllerOnline);
+    _ConnectionImage->setHidden(state.statusIsCurrent());
+    _Kapcsolat->setHidden(state.statusIsCurrent());
     _Kapcsolat->setText(core::connectionText(state));
-    _OntozoOsszefoglalas->setEnabled(state.controllerOnline);
-    _OntozoBeallitas->setEnabled(state.controllerOnline);
-    _OntozoBeKi->setEnabled(state.controllerOnline);
+    _OntozoOsszefoglalas->setEnabled(state.statusIsCurrent());
+    _OntozoBeallitas->setEnabled(state.statusIsCurrent());
+    _OntozoBeKi->setEnabled(state.statusIsCurrent());
     // Manual switching is not opened while it rains; the summary and the schedule stay available.
-    if (!state.controllerOnline || state.raining)
+    if (!state.statusIsCurrent() || state.raining)
         _OntozoBeKi->setEnabled(false);
     // A tap on a greyed button says why.
-    const QString offline = state.controllerOnline ? QString() : tr("Nincs kapcsolat a vezérlővel");
+    const QString offline = state.statusIsCurrent() ? QString() : tr("Nincs kapcsolat a vezérlővel");
     _OntozoOsszefoglalas->setDisabledReason(offline);
     _OntozoBeallitas->setDisabledReason(offline);
-    _OntozoBeKi->setDisabledReason(state.controllerOnline && state.raining ? tr("Eső idején a kézi kapcsolás szünetel")
+    _OntozoBeKi->setDisabledReason(state.statusIsCurrent() && state.raining ? tr("Eső idején a kézi kapcsolás szünetel")
                                                                           : offline);
 }
 

@@ -121,6 +121,7 @@ void JsonHttp::connectionDidFinishLoading()
 {
     AppState &state = AppState::shared();
     std::optional<core::JsonValue> document = core::JsonValue::parse(_responseData);
+    countStatus(document);
     if (!m_localAddress.isEmpty()) {
         if (!document)
             return fallBackToDirectory(); // something else answers there
@@ -152,6 +153,17 @@ void JsonHttp::connectionDidFinishLoading()
     emit JsonHttpEvents::shared().answered(!state.baseUrl.isEmpty());
     emit ended(fromController);
     deleteLater();
+}
+
+// An answer of the controller's (not a directory's) that holds no status document counts towards
+// stale values; a status ends the count.
+void JsonHttp::countStatus(const std::optional<core::JsonValue> &document) const
+{
+    AppState &state = AppState::shared();
+    if (state.baseUrl.isEmpty() && m_localAddress.isEmpty())
+        return;
+    const bool status = document && document->isArray() && document->size() >= statusGroups;
+    state.answersWithoutStatus = status ? 0 : state.answersWithoutStatus + 1;
 }
 
 void JsonHttp::useLocalAddress()

@@ -5,9 +5,13 @@
 
 #include "HttpExchange.h"
 
+#include "core/JsonValue.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace net {
 
@@ -60,6 +64,9 @@ public:
 
 private:
     void useLocalAddress();
+    void countStatus(const std::optional<core::JsonValue> &document) const;
+    // A status document has at least this many groups.
+    static constexpr qsizetype statusGroups = 3;
 
 public:
 

@@ -151,12 +151,12 @@ QString CommandPage::deviceState(const QString &known)
 void CommandPage::showFreshness(std::initializer_list<ui::Label *> readings)
 {
     const AppState &state = AppState::shared();
-    const bool old = !state.controllerOnline && state.statusReceived;
+    const bool old = !state.statusIsCurrent() && state.statusReceived;
     for (ui::Label *reading : readings)
         reading->setTextColor(old ? oldReading : QColor());
-    _Kapcsolat->setHidden(state.controllerOnline);
-    settingsButton_->setHidden(state.controllerOnline || !state.settingsMissing);
-    if (!state.controllerOnline)
+    _Kapcsolat->setHidden(state.statusIsCurrent());
+    settingsButton_->setHidden(state.statusIsCurrent() || !state.settingsMissing);
+    if (!state.statusIsCurrent())
         _Kapcsolat->setText(core::connectionText(state));
 }
 

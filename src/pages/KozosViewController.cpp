@@ -66,9 +66,9 @@ void KozosViewController::INIT()
 {
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("nappali.png");
-    _ConnectionImage->setHidden(state.controllerOnline);
-    _Lampak->setUserInteractionEnabled(state.controllerOnline);
-    _Lamp1->setEnabled(state.controllerOnline);
+    _ConnectionImage->setHidden(state.statusIsCurrent());
+    _Lampak->setUserInteractionEnabled(state.statusIsCurrent());
+    _Lamp1->setEnabled(state.statusIsCurrent());
     _Halotext->setText(withValue(tr(" Háló: %@ °C "), state.bedroomTemperature, temperatureDecimals));
     _Nappalitext->setText(withValue(tr(" Nappali: %@ °C "), state.livingRoomTemperature, temperatureDecimals));
     _Vendegtext->setText(withValue(tr(" Vendég: %@ °C "), state.guestRoomTemperature, temperatureDecimals));

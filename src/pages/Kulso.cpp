@@ -81,9 +81,9 @@ void Kulso::INIT()
                                        RiasztoDisArmed));
     _Kapu1->setStateText(deviceState(state.gateLocked ? tr("zárva") : tr("nyitva")));
     _Riaszto->setStateText(deviceState(alarmStateText(state.alarmArmed, state.alarmFault)));
-    _ConnectionImage->setHidden(state.controllerOnline);
-    _Kapu1->setEnabled(state.controllerOnline);
-    _Riaszto->setEnabled(state.controllerOnline);
+    _ConnectionImage->setHidden(state.statusIsCurrent());
+    _Kapu1->setEnabled(state.statusIsCurrent());
+    _Riaszto->setEnabled(state.statusIsCurrent());
     // The cameras answer on their own: their button follows whether their addresses are known.
     _Kamera->setEnabled(camerasKnown(state));
     _KulsoHumLabel->setHidden(true);

@@ -70,8 +70,8 @@ void Medence::INIT()
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("Aqua-Water-Drops.png");
     _medencetext->setText(withValue(tr(" Víz: %@ °C "), state.poolTemperature, temperatureDecimals));
-    setButtonsEnabled(state.controllerOnline);
-    _ConnectionImage->setHidden(state.controllerOnline);
+    setButtonsEnabled(state.statusIsCurrent());
+    _ConnectionImage->setHidden(state.statusIsCurrent());
     _Nyakzuhany->setPicture(devicePicture(state.showerOn, zuhanybe, zuhanyki));
     _Lamp1->setPicture(devicePicture(state.poolLampOn, lampabe, lampaki));
     _Ellenaramoltato->setPicture(devicePicture(state.counterCurrentOn, arambe, aramki));

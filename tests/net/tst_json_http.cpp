@@ -183,6 +183,15 @@ private slots:
         QVERIFY(!state.statusDocument);
         QVERIFY(state.controllerOnline); // keeps its value
         QCOMPARE(failed->size(), 0);
+        // Answers without a status, one after another, make the values shown old; a status ends it.
+        QVERIFY(state.statusIsCurrent());
+        QVERIFY(exchange());
+        QVERIFY(exchange());
+        QCOMPARE(state.answersWithoutStatus, 3);
+        QVERIFY(!state.statusIsCurrent());
+        sim->control("fault=none");
+        QVERIFY(exchange());
+        QVERIFY(state.statusIsCurrent());
     }
 
     void anHttpErrorWithAJsonBodyIsAnAnswer()

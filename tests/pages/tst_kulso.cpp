@@ -199,6 +199,15 @@ private slots:
         page->INIT();
         QVERIFY(page->Kapcsolat()->isHidden());
         QVERIFY(!page->KulsoTmpLabel()->hasTextColor() && !page->KulsoLegnyomas()->hasTextColor());
+
+        // Fixed: a controller answering with error pages (HTML) left the old states on show as current,
+        // with the commands open. Three answers without a status make them old, as silence does.
+        state.answersWithoutStatus = core::AppState::staleAfterAnswers;
+        page->INIT();
+        QCOMPARE(page->Kapcsolat()->text(), QStringLiteral("A vezérlő nem küld állapotot · régi értékek"));
+        QVERIFY(page->KulsoTmpLabel()->hasTextColor());
+        QVERIFY(!page->Kapu1()->isEnabled() && !page->Riaszto()->isEnabled());
+        state.answersWithoutStatus = 0;
     }
 
     // Each button sends its own command; all three buttons, the camera's too, stay off for the
