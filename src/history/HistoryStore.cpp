@@ -223,7 +223,12 @@ bool HistoryStore::writePending()
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     bool written = db.transaction();
     QSqlQuery row(db);
-    written = written && row.prepare(QStringLiteral("INSERT OR REPLACE INTO minutes VALUES (?, ?, ?, ?, ?, ?)"));
+    // A minute recorded again (the clock set back over it, a restart within it) is merged, not replaced.
+    written = written && row.prepare(QStringLiteral(
+                  "INSERT INTO minutes VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT(key, minute) DO UPDATE SET"
+                  " min = MIN(min, excluded.min), max = MAX(max, excluded.max),"
+                  " mean = (mean * count + excluded.mean * excluded.count) / (count + excluded.count),"
+                  " count = count + excluded.count"));
     for (qsizetype i = 0; written && i < m_pendingRows.size(); ++i) {
         const MinuteRow &r = m_pendingRows.at(i);
         for (const QVariant &v : {QVariant(r.key), QVariant(r.minute), QVariant(r.min), QVariant(r.mean),
@@ -332,6 +337,19 @@ QList<SeriesPoint> HistoryStore::series(const QString &key, qint64 fromMs, qint6
         points.append({fromMs + q.value(0).toLongLong() * bucket, q.value(1).toDouble(), q.value(2).toDouble(),
                        q.value(3).toDouble()});
     return points;
+}
+
+std::optional<HistoryStore::Run> HistoryStore::lastRun(const QString &key) const
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT o.at, (SELECT MIN(f.at) FROM events f WHERE f.key = o.key AND f.value = 0 AND f.at > o.at)"
+                             " FROM events o WHERE o.key = ? AND o.value != 0 ORDER BY o.at DESC LIMIT 1"));
+    q.addBindValue(key);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return Run{q.value(0).toLongLong(), q.value(1).isNull() ? 0 : q.value(1).toLongLong()};
 }
 
 QList<Event> HistoryStore::lastEvents(const QString &key, int count) const

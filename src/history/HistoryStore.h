@@ -62,6 +62,14 @@ public:
     QList<SeriesPoint> series(const QString &key, qint64 fromMs, qint64 toMs, int buckets) const;
     // The latest events of a key, newest first.
     QList<Event> lastEvents(const QString &key, int count) const;
+    // A device's last run: its last switching on and the first switching off after it (offMs 0 while
+    // it still runs); none when it never ran. States recorded again since (at each start) change nothing.
+    struct Run
+    {
+        qint64 onMs = 0;
+        qint64 offMs = 0;
+    };
+    std::optional<Run> lastRun(const QString &key) const;
     // An alert's record, new or changed (known by its key and start); it waits like rows on a full disk.
     void writeAlert(const AlertRecord &alert);
     // The alerts raised since `fromMs`, newest first (at most maxListedAlerts).

@@ -1,5 +1,8 @@
 #include "Recorder.h"
 
+#include "Log.h"
+
+#include <QElapsedTimer>
 #include <QStandardPaths>
 
 #include <limits>
@@ -16,6 +19,11 @@ Recorder *Recorder::instance()
 Recorder::Recorder(const QString &path, QObject *parent)
     : QObject(parent)
 {
+    m_monotonicMs = [clock = std::make_shared<QElapsedTimer>()] {
+        if (!clock->isValid())
+            clock->start();
+        return clock->elapsed();
+    };
     if (path.isEmpty())
         return;
     current = this;
@@ -70,15 +78,18 @@ void Recorder::record(const Sample &sample)
         return;
     m_last = sample;
     const MinuteAggregator::Output out = m_minutes.add(sample);
-    const bool fold = sample.atMs - m_lastFoldMs >= foldIntervalMs;
-    if (fold)
-        m_lastFoldMs = sample.atMs;
-    if (out.rows.isEmpty() && out.events.isEmpty() && !fold)
+    const qint64 mono = m_monotonicMs();
+    if (const qint64 stepped = m_folds.step(sample.atMs, mono))
+        qCWarning(lcHistory).noquote() << "the wall clock stepped by" << stepped / 1000
+                                       << "s: rows keep the times they were taken at, and nothing is folded"
+                                       << "against it until it has held a day";
+    const std::optional<qint64> foldNow = m_folds.due(sample.atMs, mono);
+    if (out.rows.isEmpty() && out.events.isEmpty() && !foldNow)
         return;
-    toWorker([out, fold, now = sample.atMs](HistoryStore &store) {
+    toWorker([out, foldNow](HistoryStore &store) {
         store.write(out.rows, out.events);
-        if (fold)
-            store.fold(now);
+        if (foldNow)
+            store.fold(*foldNow);
     });
 }
 
@@ -103,6 +114,13 @@ void Recorder::requestSeries(const QString &key, qint64 fromMs, qint64 toMs, int
     ask<QList<SeriesPoint>>(receiver, std::move(handler), [=](const HistoryStore &store) {
         return store.series(key, fromMs, toMs, buckets);
     });
+}
+
+void Recorder::requestLastRun(const QString &key, QObject *receiver,
+                              std::function<void(const std::optional<HistoryStore::Run> &)> handler)
+{
+    ask<std::optional<HistoryStore::Run>>(receiver, std::move(handler),
+                                          [=](const HistoryStore &store) { return store.lastRun(key); });
 }
 
 void Recorder::requestLastEvents(const QString &key, int count, QObject *receiver, EventsHandler handler)

@@ -1,6 +1,7 @@
 #pragma once
 /** @brief The history as the window's thread sees it: statuses go in, chart rows come back later. */
 
+#include "FoldClock.h"
 #include "HistoryStore.h"
 #include "MinuteAggregator.h"
 
@@ -25,7 +26,7 @@ class Recorder : public QObject
 
 public:
     // Folding old rows runs this often (and once at start).
-    static constexpr qint64 foldIntervalMs = 60 * 60 * 1000;
+    static constexpr qint64 foldIntervalMs = FoldClock::intervalMs;
 
     // An empty path: no history (the program runs on without it).
     explicit Recorder(const QString &path, QObject *parent = nullptr);
@@ -46,6 +47,8 @@ public:
     void requestSeries(const QString &key, qint64 fromMs, qint64 toMs, int buckets, QObject *receiver,
                        SeriesHandler handler);
     void requestLastEvents(const QString &key, int count, QObject *receiver, EventsHandler handler);
+    void requestLastRun(const QString &key, QObject *receiver,
+                        std::function<void(const std::optional<HistoryStore::Run> &)> handler);
     void requestAlerts(qint64 fromMs, QObject *receiver, std::function<void(const QList<AlertRecord> &)> handler);
     // Asked before the first status is recorded, it answers with the last run's end.
     void requestAlertResume(const QStringList &devices, QObject *receiver, std::function<void(const AlertResume &)> handler);
@@ -57,6 +60,9 @@ public:
 
     // Answers from the worker, run here (see Handoff).
     Q_INVOKABLE void runAnswers() { m_answers.run(); }
+
+    // The monotonic clock the folding keeps to (milliseconds); tests give one of their own.
+    void setMonotonicClock(std::function<qint64()> clock) { m_monotonicMs = std::move(clock); }
 
 signals:
     void stateChanged();
@@ -71,7 +77,8 @@ private:
     QThread m_thread;
     HistoryStore *m_store = nullptr; // lives on m_thread; deleted there
     MinuteAggregator m_minutes;
-    qint64 m_lastFoldMs = 0;
+    FoldClock m_folds;
+    std::function<qint64()> m_monotonicMs;
     HistoryStore::State m_state = HistoryStore::State::Closed;
     Sample m_last;
     Handoff m_answers{this, "runAnswers"};

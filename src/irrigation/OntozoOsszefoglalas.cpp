@@ -63,22 +63,19 @@ void OntozoOsszefoglalas::viewDidLoad()
     m_dayWords.start(dayWordsRefreshMs);
 }
 
-// The zones' last runs, from the history's events (on, then off): filled in when the recorder answers.
+// The zones' last runs, from the history's events (the last on, and the first off after it): filled in
+// when the recorder answers.
 void OntozoOsszefoglalas::askLastRuns()
 {
     history::Recorder *recorder = history::Recorder::instance();
     if (!recorder)
         return;
     for (int k = 1; k <= namedZoneCount; ++k) {
-        recorder->requestLastEvents(history::device::zone(k), 3, this, [this, k](const QList<history::Event> &events) {
-            // Newest first: the last "off" and the "on" before it.
-            for (qsizetype i = 0; i + 1 < events.size(); ++i) {
-                if (events[i].value == 0 && events[i + 1].value != 0) {
-                    m_lastWatered[k - 1] = runText(events[i + 1].atMs, events[i].atMs, QDateTime::currentMSecsSinceEpoch());
-                    emit lastWateredChanged();
-                    return;
-                }
-            }
+        recorder->requestLastRun(history::device::zone(k), this, [this, k](const std::optional<history::HistoryStore::Run> &run) {
+            if (!run || run->offMs == 0)
+                return; // never watered, or watering now (the page says so)
+            m_lastWatered[k - 1] = runText(run->onMs, run->offMs, QDateTime::currentMSecsSinceEpoch());
+            emit lastWateredChanged();
         });
     }
 }

@@ -1,11 +1,13 @@
 // The history: statuses folded into minutes and events, the database on its worker thread, what a
 // chart reads back, old rows folded, and a file that is killed, damaged or out of room.
+#include "history/FoldClock.h"
 #include "history/HistoryStore.h"
 #include "history/MinuteAggregator.h"
 #include "history/Recorder.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -162,6 +164,62 @@ private slots:
         QCOMPARE(points.size(), 1);
         QCOMPARE(points[0].min, -1.0);
         QCOMPARE(points[0].max, 7.0);
+    }
+
+    // Fixed: a wall clock 430 days ahead for 8 s (a time service's mistake) folded every minute row of
+    // the last 30 days into hours and deleted the events against the wrong "now"; a clock set back an
+    // hour replaced the minutes recorded again. Now rows keep their times, nothing is folded against a
+    // clock that stepped, the old times fold again once it is back, and a minute recorded again is merged.
+    void clockSteps_keepEveryRow()
+    {
+        const QString path = file("clock.sqlite");
+        const qint64 t = 2000 * dayMs;
+        qint64 mono = 0;
+        {
+            Recorder recorder(path);
+            recorder.setMonotonicClock([&] { return mono; });
+            QTRY_COMPARE(recorder.state(), HistoryStore::State::Recording);
+            const auto poll = [&](qint64 wall, double value, int gate) {
+                recorder.record(sample(wall, {{"outdoor", value}}, {{"gate", gate}}));
+            };
+            for (int m = 0; m < 90; ++m, mono += minuteMs)
+                poll(t + m * minuteMs, 10, m % 2); // 90 minutes, the gate changing each
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the wall clock stepped by 37152000 s"));
+            for (int s = 0; s < 8; ++s, mono += 1000)
+                poll(t + 90 * minuteMs + 430 * dayMs + s * 1000, 10, 0); // ahead, for 8 seconds
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the wall clock stepped by -37152"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the wall clock stepped by -1778 s"));
+            poll(t + 90 * minuteMs + 8000, 10, 0);
+            for (int m = 60; m < 90; ++m, mono += minuteMs)
+                poll(t + m * minuteMs + 30000, 20, 0); // set back half an hour: those minutes again
+            mono += FoldClock::intervalMs;
+            poll(t + 91 * minuteMs + FoldClock::intervalMs, 10, 0); // a fold falls due an hour later
+        }
+        const QStringList minutes = rowsIn(path, "minutes", "outdoor");
+        QVERIFY2(minutes.size() >= 90, qPrintable(QString::number(minutes.size())));
+        QVERIFY(rowsIn(path, "hours", "outdoor").isEmpty());
+        QVERIFY2(minutes.contains(QString("%1:10/15/20/2").arg(t / minuteMs + 70)), qPrintable(minutes.join(' ')));
+        HistoryStore store(path);
+        store.open();
+        QCOMPARE(store.lastEvents("gate", 200).size(), 91); // 90 states and changes, the excursion's, none lost
+    }
+
+    // Fixed: "last watered" read only each zone's three newest events, and every start records every
+    // zone's state again, so three starts after a watering blanked it. The last run is read itself.
+    void lastRun_survivesTheStatesRecordedAtEachStart()
+    {
+        HistoryStore store(file("runs.sqlite"));
+        store.open();
+        QVERIFY(!store.lastRun("zone1"));
+        store.write({}, {{1000, "zone1", 0}, {2000, "zone1", 1}, {5000, "zone1", 0}});
+        for (qint64 start : {9000, 12000, 15000})
+            store.write({}, {{start, "zone1", 0}}); // three starts
+        const auto run = store.lastRun("zone1");
+        QVERIFY(run);
+        QCOMPARE(run->onMs, 2000);
+        QCOMPARE(run->offMs, 5000);
+        store.write({}, {{20000, "zone1", 1}});
+        QCOMPARE(store.lastRun("zone1")->offMs, 0); // watering now
     }
 
     // A file of the first version keeps its rows and gains the alerts; an alert is written again as it
