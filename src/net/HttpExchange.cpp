@@ -124,6 +124,10 @@ void HttpExchange::answerRead()
     const QUrl next = m_url.resolved(QUrl::fromEncoded(m_response->location(), QUrl::StrictMode));
     if (!usable(next))
         return finish(Outcome::Broken, QStringLiteral("redirected to an address that is not http"));
+    // Only within the server asked: a peer must not make the program fetch from another host or port
+    // (another service on this machine, say) and take its answer for its own.
+    if (next.host().compare(m_url.host(), Qt::CaseInsensitive) != 0 || next.port(80) != m_url.port(80))
+        return finish(Outcome::Broken, QStringLiteral("redirected to another host or port: not followed"));
     connectTo(next);
 }
 

@@ -191,13 +191,20 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QCOMPARE(controller.requests().size() - asked, 1 + net::HttpExchange::maxRedirects);
         QVERIFY2(netWarnings.value(0).contains("redirects"), qPrintable(netWarnings.value(0)));
-        // A single redirect is followed: the directory sends the lookup on to another server.
+        // Fixed: a redirect to another port was followed, so a peer could make the program fetch from
+        // any service on the machine every second and take its answer for a status. It is refused now;
+        // one within the same server is followed.
         controller.setAnswer(Answer::whole(R"([["127.0.0.1"]])"));
         directory.setAnswer(Answer::redirect("http://127.0.0.1:670/elsewhere"));
         state.reset();
+        const qsizetype before = controller.requests().size();
         QVERIFY(exchange());
-        QCOMPARE(controller.requests().last(), QByteArray("GET /elsewhere HTTP/1.1"));
-        QCOMPARE(state.homeAddress, QString("127.0.0.1"));
+        QCOMPARE(controller.requests().size(), before);
+        QVERIFY(state.homeAddress.isEmpty());
+        QVERIFY2(netWarnings.last().contains("another host or port"), qPrintable(netWarnings.last()));
+        directory.setAnswer(Answer::redirect("/Nuvra/moved.php"));
+        QVERIFY(exchange());
+        QCOMPARE(directory.requests().last(), QByteArray("GET /Nuvra/moved.php HTTP/1.1"));
     }
 
     void onlyAHostNameTextIsAHomeAddress_data()
