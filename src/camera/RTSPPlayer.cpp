@@ -245,7 +245,8 @@ bool RTSPPlayer::findStreamInfo()
     return result >= 0;
 }
 
-// Every stream is looked at, so the last video and the last audio stream win.
+// Every stream is looked at, so the last video and the last audio stream win. Each kind found is
+// said once, however many streams of it a peer's description lists.
 bool RTSPPlayer::findStreams()
 {
     videoStream_ = -1;
@@ -254,14 +255,15 @@ bool RTSPPlayer::findStreams()
         return false;
     for (unsigned i = 0; i < pFormatCtx->nb_streams; ++i) {
         const AVMediaType type = pFormatCtx->streams[i]->codecpar->codec_type;
-        if (type == AVMEDIA_TYPE_VIDEO) {
-            qCInfo(lcCamera, "found video stream");
+        if (type == AVMEDIA_TYPE_VIDEO)
             videoStream_ = static_cast<int>(i);
-        } else if (type == AVMEDIA_TYPE_AUDIO) {
+        else if (type == AVMEDIA_TYPE_AUDIO)
             audioStream_ = static_cast<int>(i);
-            qCInfo(lcCamera, "found audio stream");
-        }
     }
+    if (videoStream_ != -1)
+        qCInfo(lcCamera, "found video stream");
+    if (audioStream_ != -1)
+        qCInfo(lcCamera, "found audio stream");
     if (videoStream_ == -1 && audioStream_ == -1)
         return false;
     if (videoStream_ == -1) {

@@ -184,7 +184,8 @@ void HistoryStore::moveAside(const QString &why)
         if (QFile::exists(m_path + suffix))
             QFile::rename(m_path + suffix, aside + suffix);
     }
-    qCWarning(lcHistory).noquote() << "history file cannot be used (" + why.trimmed() + "); moved aside as" << aside;
+    const QString reason = why.trimmed().isEmpty() ? QStringLiteral("its own check found it damaged") : why.trimmed();
+    qCWarning(lcHistory).noquote() << "history file cannot be used (" + reason + "); moved aside as" << aside;
 }
 
 void HistoryStore::close()

@@ -118,8 +118,9 @@ void ReaderClipsTest::open_data()
 
     const QString video = QStringLiteral("found video stream");
     const QString audio = QStringLiteral("found audio stream");
+    // Said once a kind: a description listing a thousand streams once logged a thousand lines.
     QTest::newRow("the later of two video streams is used")
-        << "two-video.mkv" << true << QStringList{} << QStringList{video, video} << 1 << QSize(96, 64);
+        << "two-video.mkv" << true << QStringList{} << QStringList{video} << 1 << QSize(96, 64);
     QTest::newRow("video and audio")
         << "video-audio.mkv" << true << QStringList{} << QStringList{video, audio, "set up audiodecoder"} << 0
         << QSize(64, 48);
