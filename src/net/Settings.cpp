@@ -109,12 +109,20 @@ void Settings::load(const QString &path)
         qCWarning(lcNet).noquote() << "settings file" << file << "not found: the home address cannot be looked up";
         return;
     }
+    // A settings file is a short text: a device (/dev/zero), a pipe that never ends or a huge file is
+    // no settings file, and reading it would never end or take all memory.
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() > maxFileBytes) {
+        qCWarning(lcNet).noquote() << "settings file" << file << "is not a settings file (not a regular file of"
+                                   << maxFileBytes / 1024 << "KB at most): it is not read";
+        return;
+    }
     if (!f.open(QIODevice::ReadOnly)) {
         qCWarning(lcNet).noquote() << "settings file" << file << "cannot be read:" << f.errorString();
         return;
     }
     warnIfOthersCanRead(file);
-    const QMap<QString, QString> values = settingsfile::parse(f.readAll());
+    const QMap<QString, QString> values = settingsfile::parse(f.read(maxFileBytes));
     s.directoryHost = values.value(directoryHostKey);
     s.installationId = values.value(installationIdKey);
     s.localAddress = values.value(localAddressKey).trimmed();
@@ -160,6 +168,11 @@ bool Settings::save(const Settings &settings, const QString &path, bool password
 {
     const QString file = path.isEmpty() ? defaultPath() : path;
     QFile old(file);
+    // What is there is kept line by line, so it must be a settings file (see load).
+    if (old.exists() && (!QFileInfo(file).isFile() || QFileInfo(file).size() > maxFileBytes)) {
+        *error = {core::WriteProblem::Other, QStringLiteral("what is there is no settings file")};
+        return false;
+    }
     if (old.exists() && !old.open(QIODevice::ReadOnly)) {
         *error = {old.error() == QFileDevice::PermissionsError ? core::WriteProblem::NoPermission : core::WriteProblem::Other,
                   old.errorString()};

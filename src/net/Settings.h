@@ -46,6 +46,9 @@ struct Settings
     // "cameraName1" to "cameraName4".
     static QString cameraNameKey(int k) { return QStringLiteral("cameraName%1").arg(k); }
 
+    // The largest settings file read; a larger one (or one that is not a regular file) is not read.
+    static constexpr qint64 maxFileBytes = 64 * 1024;
+
     static Settings &shared();
 
     // The settings file in the user's config folder: $XDG_CONFIG_HOME/otthon/otthon.ini.

@@ -326,6 +326,26 @@ private slots:
         QCOMPARE(Settings::shared().localAddress, address);
     }
 
+    // Fixed: the settings file was read whole, whatever it was: /dev/zero ended the program
+    // (std::bad_alloc) and a pipe held its start for ever. Only a regular file of 64 KB at most is
+    // read, and nothing is written over what is not one.
+    void notASettingsFile_isNotRead()
+    {
+        const QString pipe = dir.filePath(QStringLiteral("pipe.ini"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const QByteArray bigText = "[General]\ninstallationId=nagy\n" + QByteArray(Settings::maxFileBytes, ';');
+        const QString big = writeFile(bigText);
+        for (const QString &path : {QStringLiteral("/dev/zero"), pipe, big}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not a settings file"));
+            Settings::load(path);
+            QVERIFY(Settings::shared().installationId.isEmpty());
+            core::WriteError error;
+            QVERIFY(!Settings::save(Settings::shared(), path, true, &error));
+        }
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+        QCOMPARE(QFileInfo(big).size(), bigText.size());
+    }
+
     void directoryHostForms_data()
     {
         QTest::addColumn<QString>("host");
