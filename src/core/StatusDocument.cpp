@@ -7,6 +7,12 @@
 
 namespace core {
 
+bool isStatusDocument(const StatusDocument &doc)
+{
+    constexpr qsizetype statusGroups = 3;
+    return doc && doc->isArray() && doc->size() >= statusGroups;
+}
+
 std::optional<JsonValue> readPosition(const StatusDocument &doc, std::initializer_list<qsizetype> path)
 {
     if (!doc)

@@ -11,6 +11,9 @@ namespace core {
 // The controller's answer, or nothing after an answer that was not JSON.
 using StatusDocument = std::optional<JsonValue>;
 
+// A status document: an array of at least the three groups the status copy reads.
+bool isStatusDocument(const StatusDocument &doc);
+
 // The value at [group][entry] or [group][entry][field]; nothing when the document, a group or
 // an entry is missing, too short, or not an array at that level.
 std::optional<JsonValue> readPosition(const StatusDocument &doc, std::initializer_list<qsizetype> path);

@@ -162,19 +162,25 @@ void JsonHttp::countStatus(const std::optional<core::JsonValue> &document) const
     AppState &state = AppState::shared();
     if (state.baseUrl.isEmpty() && m_localAddress.isEmpty())
         return;
-    const bool status = document && document->isArray() && document->size() >= statusGroups;
-    state.answersWithoutStatus = status ? 0 : state.answersWithoutStatus + 1;
+    state.answersWithoutStatus = core::isStatusDocument(document) ? 0 : state.answersWithoutStatus + 1;
 }
 
 void JsonHttp::useLocalAddress()
 {
-    AppState &state = AppState::shared();
-    if (state.homeAddress != m_localAddress || state.addressSource != AppState::AddressSource::Local)
-        qCInfo(lcNet).noquote() << "home address (local):" << m_localAddress;
-    state.baseUrl = QStringLiteral("http://") + m_localAddress + state.controllerPath;
-    state.homeAddress = m_localAddress;
-    state.addressSource = AppState::AddressSource::Local;
+    setHomeAddress(m_localAddress, AppState::AddressSource::Local);
     buildCameraUrls();
+}
+
+// The controller's address from now on, and where it came from; said when it changes.
+void JsonHttp::setHomeAddress(const QString &address, AppState::AddressSource source)
+{
+    AppState &state = AppState::shared();
+    if (state.homeAddress != address || state.addressSource != source)
+        qCInfo(lcNet).noquote() << (source == AppState::AddressSource::Local ? "home address (local):" : "home address:")
+                                << address;
+    state.baseUrl = QStringLiteral("http://") + address + state.controllerPath;
+    state.homeAddress = address;
+    state.addressSource = source;
 }
 
 void JsonHttp::handleDirectoryAnswer()
@@ -191,10 +197,7 @@ void JsonHttp::handleDirectoryAnswer()
             qCWarning(lcNet) << "the directory server gave no usable home address";
         return;
     }
-    state.baseUrl = QStringLiteral("http://") + *address + state.controllerPath;
-    state.homeAddress = *address;
-    state.addressSource = AppState::AddressSource::Directory;
-    qCInfo(lcNet).noquote() << "home address:" << *address;
+    setHomeAddress(*address, AppState::AddressSource::Directory);
 }
 
 void JsonHttp::didFailWithError(const QString &reason)

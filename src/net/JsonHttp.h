@@ -5,6 +5,7 @@
 
 #include "HttpExchange.h"
 
+#include "core/AppState.h"
 #include "core/JsonValue.h"
 
 #include <QByteArray>
@@ -65,8 +66,7 @@ public:
 private:
     void useLocalAddress();
     void countStatus(const std::optional<core::JsonValue> &document) const;
-    // A status document has at least this many groups.
-    static constexpr qsizetype statusGroups = 3;
+    static void setHomeAddress(const QString &address, core::AppState::AddressSource source);
 
 public:
 

@@ -13,9 +13,6 @@
 
 namespace net {
 
-// The status copy reads a document of at least this many groups.
-static constexpr qsizetype statusGroups = 3;
-
 static SettingsProbe::Outcome outcomeOf(HttpExchange::Outcome outcome)
 {
     using Exchange = HttpExchange::Outcome;
@@ -109,7 +106,7 @@ void SettingsProbe::controllerAnswered(const QByteArray &body)
     const std::optional<core::JsonValue> document = core::JsonValue::parse(body);
     if (!document)
         finish(Outcome::NotJson);
-    else if (!document->isArray() || document->size() < statusGroups)
+    else if (!core::isStatusDocument(document))
         finish(Outcome::NotStatusDocument);
     else
         askCamera();

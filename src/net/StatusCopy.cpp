@@ -35,7 +35,7 @@ bool copyStatus()
     AppState &s = AppState::shared();
     if (s.commandBusy)
         return false;
-    if (!s.statusDocument || !s.statusDocument->isArray() || s.statusDocument->size() < 3)
+    if (!core::isStatusDocument(s.statusDocument))
         return false;
     copyValue(s.outdoorTemperature, {0, 0, 1});
     copyValue(s.airPressure, {0, 5, 1});

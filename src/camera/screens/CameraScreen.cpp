@@ -134,6 +134,8 @@ void CameraScreen::displayNextFrame(ui::Timer *timer)
 
 void CameraScreen::pictureArrived(CameraView *view)
 {
+    // The whole tick, not the take alone: one stream serves the page and the full view, and a picture
+    // is made for the view that set its box and turn last.
     if (playing_ && !presentedScreen() && shownViews().contains(view))
         view->tick(true, playsSound(view));
 }
