@@ -1,12 +1,18 @@
 #include "LiveStream.h"
 
+#include "EndingThreads.h"
 #include "FramePool.h"
 #include "Log.h"
+#include "PacketRing.h"
 #include "RTSPPlayer.h"
+#include "Recording.h"
 #include "RefusalMemory.h"
 #include "RetrySchedule.h"
 
-#include <QCoreApplication>
+extern "C" {
+#include <libavutil/frame.h>
+}
+
 #include <QTransform>
 
 #include <atomic>
@@ -22,7 +28,7 @@ namespace camera {
 
 using Clock = std::chrono::steady_clock;
 
-struct LiveStream::Shared
+struct LiveStream::Shared : PacketSink
 {
     Shared(const QString &url, bool usesTcp, QSize box, bool turned)
         : url(url)
@@ -59,6 +65,42 @@ struct LiveStream::Shared
     bool fresh = false;
     StreamState state = StreamState::Connecting;
     Clock::time_point retryAt;
+
+    // What a snapshot or a clip takes; its own lock, so the packets' way does not wait on the pictures'.
+    mutable std::mutex keepLock;
+    ff::FramePtr full = ff::makeFrame();
+    Clock::time_point fullAt;
+    PacketRing ring;
+    std::shared_ptr<Recording> recording;
+
+    void streamsKnown(std::shared_ptr<const StreamLayout> layout, bool newConnection) override
+    {
+        const std::lock_guard guard(keepLock);
+        if (!newConnection) {
+            ring.setLayout(std::move(layout));
+            return;
+        }
+        ring.restart(std::move(layout));
+        if (recording)
+            std::exchange(recording, nullptr)->stop();
+    }
+    void packetRead(const AVPacket &packet, bool video, double seconds) override
+    {
+        const std::lock_guard guard(keepLock);
+        ring.push(packet, video, seconds);
+        if (recording)
+            recording->push(packet, video, seconds);
+    }
+    void keepFull(const RTSPPlayer &reader)
+    {
+        const AVFrame *frame = reader.latestFrame();
+        ff::FramePtr copy = frame ? ff::referTo(*frame) : nullptr;
+        if (!copy)
+            return;
+        const std::lock_guard guard(keepLock);
+        full = std::move(copy);
+        fullAt = Clock::now();
+    }
 
     void setState(StreamState to)
     {
@@ -131,69 +173,6 @@ struct LiveStream::Shared
 
 namespace {
 
-// Joins the threads of dropped streams once they have ended, and all of them before the program ends.
-class Reaper
-{
-public:
-    ~Reaper() { joinAll(); }
-
-    void add(std::thread thread, std::shared_ptr<const std::atomic<bool>> finished)
-    {
-        const std::lock_guard guard(lock_);
-        joinEnded();
-        ending_.push_back({std::move(thread), std::move(finished)});
-    }
-    int count()
-    {
-        const std::lock_guard guard(lock_);
-        joinEnded();
-        return int(ending_.size());
-    }
-    void joinAll()
-    {
-        std::vector<Ending> all;
-        {
-            const std::lock_guard guard(lock_);
-            all.swap(ending_);
-        }
-        for (Ending &ending : all)
-            ending.thread.join();
-    }
-
-private:
-    struct Ending
-    {
-        std::thread thread;
-        std::shared_ptr<const std::atomic<bool>> finished;
-    };
-    // With the lock held. A finished thread is past its last step, so joining it does not wait.
-    void joinEnded()
-    {
-        std::erase_if(ending_, [](Ending &ending) {
-            if (!ending.finished->load())
-                return false;
-            ending.thread.join();
-            return true;
-        });
-    }
-
-    std::mutex lock_;
-    std::vector<Ending> ending_;
-};
-
-Reaper &reaper()
-{
-    static Reaper instance;
-    // Threads still ending use Qt (logging, the sound device): they end while the application exists.
-    static const bool joinedWithApplication = [] {
-        if (QCoreApplication::instance())
-            qAddPostRoutine([] { reaper().joinAll(); });
-        return true;
-    }();
-    Q_UNUSED(joinedWithApplication);
-    return instance;
-}
-
 StreamState failureState(RTSPPlayer::OpenFailure failure)
 {
     switch (failure) {
@@ -223,6 +202,7 @@ bool LiveStream::play(RTSPPlayer &reader, Shared &shared)
         if (!showed)
             shared.setState(StreamState::Live);
         showed = true;
+        shared.keepFull(reader);
         bool turned = false;
         if (QImage picture = shared.draw(reader, turned); !picture.isNull())
             shared.publish(std::move(picture), turned, reader);
@@ -248,8 +228,13 @@ LiveStream::~LiveStream()
         shared_->cut.store(true);
     }
     shared_->wake.notify_all();
+    {
+        const std::lock_guard guard(shared_->keepLock);
+        if (shared_->recording)
+            std::exchange(shared_->recording, nullptr)->stop();
+    }
     // The finished flag lives as long as the shared state, which the thread holds until its end.
-    reaper().add(std::move(thread_), std::shared_ptr<const std::atomic<bool>>(shared_, &shared_->finished));
+    endInBackground(std::move(thread_), std::shared_ptr<const std::atomic<bool>>(shared_, &shared_->finished));
 }
 
 void LiveStream::run(std::shared_ptr<Shared> shared)
@@ -266,7 +251,7 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
         shared->opens.fetch_add(1);
         RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
         std::unique_ptr<RTSPPlayer> reader = RTSPPlayer::initWithVideo(shared->url, shared->usesTcp,
-                                                                        &shared->cut, &why);
+                                                                        &shared->cut, &why, shared.get());
         StreamState failed = failureState(why);
         if (failed == StreamState::Refused)
             RefusalMemory::shared().refused(shared->url);
@@ -329,6 +314,27 @@ StreamStatus LiveStream::status() const
     return status;
 }
 
+LiveStream::FullPicture LiveStream::fullPicture() const
+{
+    const std::lock_guard guard(shared_->keepLock);
+    if (!shared_->full || !shared_->full->data[0])
+        return {};
+    return {ff::referTo(*shared_->full), shared_->fullAt};
+}
+
+std::shared_ptr<Recording> LiveStream::record(const QString &path)
+{
+    const std::lock_guard guard(shared_->keepLock);
+    if (shared_->recording)
+        std::exchange(shared_->recording, nullptr)->stop();
+    std::vector<KeptPacket> preRoll = shared_->ring.recent(PacketRing::keptSeconds);
+    if (preRoll.empty() || !shared_->ring.layout())
+        return nullptr;
+    shared_->recording = std::make_shared<Recording>(path, shared_->ring.layout(), std::move(preRoll),
+                                                     shared_->ring.newestSeconds());
+    return shared_->recording;
+}
+
 void LiveStream::setSound(bool on)
 {
     shared_->sound.store(on);
@@ -385,7 +391,7 @@ int LiveStream::opens() const
 
 int LiveStream::endingThreads()
 {
-    return reaper().count();
+    return endingThreadCount();
 }
 
 QSize LiveStream::fitted(QSize source, QSize box)

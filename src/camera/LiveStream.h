@@ -2,6 +2,8 @@
 /** @brief One camera stream on a thread of its own: opens, reads, decodes, scales, reconnects, and
  *  publishes the newest picture ready to draw and the stream's status. */
 
+#include "ffmpeg/FFmpeg.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -14,6 +16,7 @@
 namespace camera {
 
 class RTSPPlayer;
+class Recording;
 
 // What the stream is doing, as the screens tell the user.
 enum class StreamState {
@@ -74,6 +77,18 @@ public:
     // holder's own thread. An empty notice removes the holder's; once this returns, the old notice is
     // never called again (so a holder removes it before it ends).
     void setArrivalNotice(const void *holder, std::function<void()> notice);
+    // The newest picture at the camera's own size, as decoded (referred to, not copied), and when it came;
+    // a null frame before the first. Kept while the stream reconnects: a frozen camera's last picture.
+    struct FullPicture
+    {
+        ff::FramePtr frame;
+        std::chrono::steady_clock::time_point cameAt;
+    };
+    FullPicture fullPicture() const;
+    // Starts a clip into `path`: the last seconds the stream keeps (see PacketRing) and what follows (see
+    // Recording); none before the connection's first key picture. A clip still being written is stopped
+    // first; a new connection (the camera reconnected) or the stream's end stops the clip.
+    std::shared_ptr<Recording> record(const QString &path);
     // Whether its sound plays (while wanted); it does until told otherwise.
     void setSound(bool on);
     // Tries again now: a failed or ended stream does not wait for its next attempt, and a connecting or

@@ -85,7 +85,14 @@ std::unique_ptr<RTSPPlayer> RTSPPlayer::initWithVideo(const QString &url, bool u
 std::unique_ptr<RTSPPlayer> RTSPPlayer::initWithVideo(const QString &url, bool usesTcp, const std::atomic<bool> *abort,
                                                       OpenFailure *failure)
 {
+    return initWithVideo(url, usesTcp, abort, failure, nullptr);
+}
+
+std::unique_ptr<RTSPPlayer> RTSPPlayer::initWithVideo(const QString &url, bool usesTcp, const std::atomic<bool> *abort,
+                                                      OpenFailure *failure, PacketSink *sink)
+{
     std::unique_ptr<RTSPPlayer> reader(new RTSPPlayer);
+    reader->sink_ = sink;
     reader->deadline_.abortWhen(abort);
     OpenFailure why = OpenFailure::None;
     const bool opened = reader->open(url, usesTcp, why);
@@ -172,6 +179,7 @@ bool RTSPPlayer::decodeFirstPicture(OpenFailure &failure)
         return false;
     }
     firstPictureWaiting_ = true;
+    sinkToldLayout_ = false; // with the picture's size now
     return true;
 }
 
@@ -328,6 +336,7 @@ void RTSPPlayer::identifyMpegAudio(const AVPacket &first)
     const int layer = header ? (first.data[1] >> 1) & 3 : 0;
     AVCodecParameters &codec = *pFormatCtx->streams[audioStream_]->codecpar;
     codec.codec_id = layer == 1 ? AV_CODEC_ID_MP3 : layer == 3 ? AV_CODEC_ID_MP1 : AV_CODEC_ID_MP2;
+    sinkToldLayout_ = false;
     qCInfo(lcCamera, "set up audiodecoder");
     setupAudioDecoder();
 }

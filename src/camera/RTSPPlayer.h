@@ -22,6 +22,8 @@
 namespace camera {
 
 class AudioPacketQueue;
+class PacketSink;
+struct StreamLayout;
 
 // The reader has no thread and no timer of its own: its stream's thread (LiveStream) opens and steps
 // it, and every call comes from there. Audio packets travel one way to the audio player through the
@@ -85,6 +87,10 @@ public:
     // set, and `failure` (when given) tells why no reader came.
     static std::unique_ptr<RTSPPlayer> initWithVideo(const QString &url, bool usesTcp, const std::atomic<bool> *abort,
                                                      OpenFailure *failure);
+    // The same; a live stream's packets also go to `sink` as they are read, from the open on (it must
+    // outlive the reader).
+    static std::unique_ptr<RTSPPlayer> initWithVideo(const QString &url, bool usesTcp, const std::atomic<bool> *abort,
+                                                     OpenFailure *failure, PacketSink *sink);
     ~RTSPPlayer();
     RTSPPlayer(const RTSPPlayer &) = delete;
     RTSPPlayer &operator=(const RTSPPlayer &) = delete;
@@ -105,6 +111,9 @@ public:
     void setOutputWidth(int width);
     void setOutputHeight(int height);
 
+    // The latest picture at the camera's own size, as decoded (null before the first): a snapshot refers
+    // to it.
+    const AVFrame *latestFrame() const { return pFrame.get(); }
     // The time stamp of the latest picture in seconds; NaN before the first or when it has none.
     double pictureTime() const;
     // When a live stream's pictures are seen (the screen notes it), so that its sound waits for them.
@@ -163,12 +172,19 @@ private:
 
     bool readNextPacket();
     void routePacket();
+    void tellSink();
+    std::shared_ptr<const StreamLayout> layout() const;
     void queueAudioPacket();
     bool receivePicture();
     bool isStale(const AVFrame &frame);
     bool holdsAudioBack() const;
     double arrivalPlayAt(const AVPacket &packet);
     static double primingSeconds(const AVCodecContext &codec);
+
+    PacketSink *sink_ = nullptr;
+    bool sinkToldConnection_ = false;
+    bool sinkToldLayout_ = false; // told again once MPEG audio's layer is known
+    double sinkSeconds_ = 0; // the last packet time stamp told
 
     bool networkInitialised_ = false;
     IoDeadline deadline_;

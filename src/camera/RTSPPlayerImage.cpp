@@ -2,6 +2,7 @@
 // own (drawPicture), images over the RGB buffer.
 #include "RTSPPlayer.h"
 
+#include "FrameDraw.h"
 #include "Log.h"
 
 extern "C" {
@@ -73,19 +74,7 @@ QImage RTSPPlayer::currentImage()
 
 bool RTSPPlayer::drawPicture(QImage &target)
 {
-    if (!pFrame->data[0] || target.isNull() || target.format() != QImage::Format_RGB32)
-        return false;
-    // FFmpeg's RGB32 is Qt's: 0xAARRGGBB in native byte order, alpha 0xff.
-    drawScaler_.reset(sws_getCachedContext(drawScaler_.release(), pFrame->width, pFrame->height,
-                                           static_cast<AVPixelFormat>(pFrame->format), target.width(),
-                                           target.height(), AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr,
-                                           nullptr));
-    if (!drawScaler_)
-        return false;
-    uint8_t *const planes[4] = {target.bits(), nullptr, nullptr, nullptr};
-    const int lineSizes[4] = {int(target.bytesPerLine()), 0, 0, 0};
-    sws_scale(drawScaler_.get(), pFrame->data, pFrame->linesize, 0, pFrame->height, planes, lineSizes);
-    return true;
+    return drawFrame(*pFrame, target, drawScaler_);
 }
 
 // Read-only over the reader's memory: a painter on the image would copy it first, never write into it.

@@ -1,6 +1,7 @@
 // Stepping: one call reads packets until one fresh video picture is decoded, queuing audio on the way.
 #include "RTSPPlayer.h"
 
+#include "PacketSink.h"
 #include "audio/AudioPacketQueue.h"
 
 extern "C" {
@@ -45,6 +46,7 @@ void RTSPPlayer::routePacket()
 {
     if (audioLayerUnknown_ && packet->stream_index == audioStream_)
         identifyMpegAudio(*packet);
+    tellSink();
     if (packet->stream_index == videoStream_) {
         // A packet that does not decode is skipped; its error does not end the stream.
         avcodec_send_packet(pCodecCtx.get(), packet.get());
@@ -55,6 +57,42 @@ void RTSPPlayer::routePacket()
     } else {
         av_packet_unref(packet.get()); // other streams, and audio while no player takes it
     }
+}
+
+// Only a live stream's packets are kept: a file is one already.
+void RTSPPlayer::tellSink()
+{
+    const int index = packet->stream_index;
+    const bool video = index == videoStream_;
+    if (!sink_ || !live_ || (!video && index != audioStream_))
+        return;
+    if (!std::exchange(sinkToldLayout_, true))
+        sink_->streamsKnown(layout(), !std::exchange(sinkToldConnection_, true));
+    if (packet->pts != AV_NOPTS_VALUE)
+        sinkSeconds_ = static_cast<double>(packet->pts) * av_q2d(pFormatCtx->streams[index]->time_base);
+    sink_->packetRead(*packet, video, sinkSeconds_);
+}
+
+std::shared_ptr<const StreamLayout> RTSPPlayer::layout() const
+{
+    auto layout = std::make_shared<StreamLayout>();
+    const auto copy = [this](int index, StreamLayout::Track &track) {
+        if (index < 0)
+            return;
+        const AVStream &stream = *pFormatCtx->streams[index];
+        ff::CodecParametersPtr parameters(avcodec_parameters_alloc());
+        if (parameters && avcodec_parameters_copy(parameters.get(), stream.codecpar) >= 0)
+            track = {std::move(parameters), stream.time_base};
+    };
+    copy(videoStream_, layout->video);
+    copy(audioStream_, layout->audio);
+    // A live stream's session description need not tell the picture's size: the decoder knows it from the
+    // first picture on (see decodeFirstPicture).
+    if (layout->video.parameters && pCodecCtx && pCodecCtx->width > 0) {
+        layout->video.parameters->width = pCodecCtx->width;
+        layout->video.parameters->height = pCodecCtx->height;
+    }
+    return layout;
 }
 
 // The queue's lock is released before the player is told: a fill takes the player's lock first.

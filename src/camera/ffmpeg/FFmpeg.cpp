@@ -11,6 +11,7 @@ extern "C" {
 namespace camera::ff {
 
 void Deleter::operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+void Deleter::operator()(AVCodecParameters *parameters) const { avcodec_parameters_free(&parameters); }
 void Deleter::operator()(AVFormatContext *context) const { avformat_close_input(&context); }
 void Deleter::operator()(AVFrame *frame) const { av_frame_free(&frame); }
 void Deleter::operator()(AVPacket *packet) const { av_packet_free(&packet); }
@@ -18,6 +19,16 @@ void Deleter::operator()(SwsContext *context) const { sws_freeContext(context); 
 
 FramePtr makeFrame() { return FramePtr(av_frame_alloc()); }
 PacketPtr makePacket() { return PacketPtr(av_packet_alloc()); }
+
+FramePtr referTo(const AVFrame &frame)
+{
+    return FramePtr(av_frame_clone(&frame));
+}
+
+PacketPtr referTo(const AVPacket &packet)
+{
+    return PacketPtr(av_packet_clone(&packet));
+}
 
 QString err2str(int error)
 {

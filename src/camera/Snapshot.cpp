@@ -1,0 +1,58 @@
+#include "Snapshot.h"
+
+#include "EndingThreads.h"
+#include "FrameDraw.h"
+#include "FramePool.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace camera {
+namespace {
+
+SnapshotOutcome write(const AVFrame &frame, const QString &path)
+{
+    FramePool pool;
+    QImage picture = pool.take(QSize(frame.width, frame.height));
+    ff::ScalerPtr scaler;
+    if (!drawFrame(frame, picture, scaler))
+        return {false, path, QStringLiteral("no picture")};
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return {false, path, QStringLiteral("cannot make the folder")};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, path, file.errorString()};
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(snapshotQuality);
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return {false, path, writer.errorString()};
+    }
+    if (!file.commit())
+        return {false, path, file.errorString()};
+    return {true, path, {}};
+}
+
+} // namespace
+
+void writeSnapshot(ff::FramePtr frame, const QString &path, std::function<void(SnapshotOutcome)> done)
+{
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([frame = std::move(frame), path, done = std::move(done), finished]() {
+        done(frame ? write(*frame, path) : SnapshotOutcome{false, path, QStringLiteral("no picture")});
+        finished->store(true);
+    });
+    endInBackground(std::move(thread), finished);
+}
+
+} // namespace camera
