@@ -86,5 +86,8 @@ else
     mkdir -p "$tour"
     rm -f "$tour"/*.png "$tour"/*.txt
     echo "demo: no display; touring the screens into $tour"
-    QT_QPA_PLATFORM=offscreen "$BUILD/otthon" --settings "$work/otthon.ini" --history "$work/history.sqlite" --tour "$tour" ${DEMO_LANG:+--lang "$DEMO_LANG"}
+    # The tour's snapshot and clip go into folders of its own, not the user's pictures and videos.
+    mkdir -p "$work/config" "$work/pictures" "$work/videos"
+    printf 'XDG_PICTURES_DIR="%s"\nXDG_VIDEOS_DIR="%s"\n' "$work/pictures" "$work/videos" > "$work/config/user-dirs.dirs"
+    XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" QT_QPA_PLATFORM=offscreen "$BUILD/otthon" --settings "$work/otthon.ini" --history "$work/history.sqlite" --tour "$tour" ${DEMO_LANG:+--lang "$DEMO_LANG"}
 fi

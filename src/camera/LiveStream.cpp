@@ -335,6 +335,12 @@ std::shared_ptr<Recording> LiveStream::record(const QString &path)
     return shared_->recording;
 }
 
+std::shared_ptr<Recording> LiveStream::recording() const
+{
+    const std::lock_guard guard(shared_->keepLock);
+    return shared_->recording;
+}
+
 void LiveStream::setSound(bool on)
 {
     shared_->sound.store(on);

@@ -89,6 +89,8 @@ public:
     // Recording); none before the connection's first key picture. A clip still being written is stopped
     // first; a new connection (the camera reconnected) or the stream's end stops the clip.
     std::shared_ptr<Recording> record(const QString &path);
+    // The clip begun last (being written or ended); none before the first.
+    std::shared_ptr<Recording> recording() const;
     // Whether its sound plays (while wanted); it does until told otherwise.
     void setSound(bool on);
     // Tries again now: a failed or ended stream does not wait for its next attempt, and a connecting or

@@ -114,6 +114,10 @@ public:
     // The latest picture at the camera's own size, as decoded (null before the first): a snapshot refers
     // to it.
     const AVFrame *latestFrame() const { return pFrame.get(); }
+    // A file's input moves to the key picture at or before `seconds`, its decoder starting afresh there
+    // (a time outside what a time stamp can say: a warning, no move). The next step returns the first
+    // picture decoded from there.
+    void seekTo(double seconds);
     // The time stamp of the latest picture in seconds; NaN before the first or when it has none.
     double pictureTime() const;
     // When a live stream's pictures are seen (the screen notes it), so that its sound waits for them.

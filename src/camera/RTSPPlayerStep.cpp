@@ -1,6 +1,7 @@
 // Stepping: one call reads packets until one fresh video picture is decoded, queuing audio on the way.
 #include "RTSPPlayer.h"
 
+#include "Log.h"
 #include "PacketSink.h"
 #include "audio/AudioPacketQueue.h"
 
@@ -9,6 +10,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace camera {
@@ -57,6 +60,24 @@ void RTSPPlayer::routePacket()
     } else {
         av_packet_unref(packet.get()); // other streams, and audio while no player takes it
     }
+}
+
+void RTSPPlayer::seekTo(double seconds)
+{
+    const AVRational base = pFormatCtx->streams[videoStream_]->time_base;
+    const double target = seconds * (static_cast<double>(base.den) / static_cast<double>(base.num));
+    // Out of this range the conversion to a time stamp has no meaning.
+    constexpr double limit = 9.2e18;
+    if (!std::isfinite(target) || std::fabs(target) > limit) {
+        qCWarning(lcCamera, "cannot seek to %g s", seconds);
+        return;
+    }
+    const auto stamp = static_cast<std::int64_t>(target);
+    deadline_.arm(ioTimeLimit);
+    avformat_seek_file(pFormatCtx.get(), videoStream_, INT64_MIN, stamp, stamp, 0);
+    avcodec_flush_buffers(pCodecCtx.get());
+    firstPictureWaiting_ = false;
+    lag_.reset();
 }
 
 // Only a live stream's packets are kept: a file is one already.

@@ -20,19 +20,7 @@ namespace camera {
 
 void ReaderTools::seekTime(RTSPPlayer &reader, double seconds)
 {
-    const AVRational base = reader.pFormatCtx->streams[reader.videoStream_]->time_base;
-    const double target = seconds * (static_cast<double>(base.den) / static_cast<double>(base.num));
-    // Out of this range the conversion to a time stamp has no meaning.
-    constexpr double kLimit = 9.2e18;
-    if (!std::isfinite(target) || std::fabs(target) > kLimit) {
-        qCWarning(lcCamera, "cannot seek to %g s", seconds);
-        return;
-    }
-    const auto stamp = static_cast<std::int64_t>(target);
-    reader.deadline_.arm(RTSPPlayer::ioTimeLimit);
-    avformat_seek_file(reader.pFormatCtx.get(), reader.videoStream_, stamp, stamp, stamp, AVSEEK_FLAG_FRAME);
-    avcodec_flush_buffers(reader.pCodecCtx.get());
-    reader.lag_.reset();
+    reader.seekTo(seconds);
 }
 
 void ReaderTools::savePPMPicture(const Picture &picture, int width, int height, int index)

@@ -1,6 +1,7 @@
 #include "CameraScreen.h"
 
 #include "net/CommandPin.h"
+#include "ui/Button.h"
 #include "ui/Guard.h"
 #include "ui/Presence.h"
 
@@ -9,7 +10,10 @@ namespace camera {
 CameraScreen::CameraScreen(double frameInterval, QObject *parent)
     : ui::Screen(parent)
     , frameInterval_(frameInterval)
+    , keeper_(new Keeper(this))
 {
+    connect(keeper_->recordButton(), &ui::Button::tapped, this,
+            [this] { keeper_->toggleRecording(mainView_, cameraName(mainView_)); });
     // Nobody looks at a resting panel: its cameras let go of their streams, and start again on waking.
     connect(&ui::Presence::shared(), &ui::Presence::restingChanged, this, [this](bool resting) {
         if (!open_)
@@ -40,6 +44,7 @@ CameraView *CameraScreen::addView(ui::ImageView *picture, ui::Spinner *spinner, 
 {
     auto *view = new CameraView(picture, spinner, status, settings, this);
     connect(view, &CameraView::pictureArrived, this, [this, view] { pictureArrived(view); });
+    connect(view, &CameraView::snapshotWanted, this, [this, view] { keeper_->snapshot(view, cameraName(view)); });
     connect(view, &CameraView::settingsWanted, this, [this] {
         ui::guarded(net::pin::settings, this, [this] { performTransition(settingsTransition); });
     });
@@ -126,6 +131,8 @@ void CameraScreen::displayNextFrame(ui::Timer *timer)
         view->tick(!covered, playsSound(view));
         streaming = streaming || view->stream();
     }
+    if (!covered)
+        keeper_->tick(mainView_);
     if (!streaming) {
         timer->invalidate();
         playing_ = false;

@@ -3,6 +3,7 @@
  *  their camera views (one camera's picture each). */
 
 #include "CameraView.h"
+#include "Keeper.h"
 #include "ui/Screen.h"
 #include "ui/Timer.h"
 
@@ -28,6 +29,11 @@ class CameraScreen : public ui::Screen
     QML_ANONYMOUS
     // The size of the main view's pictures (empty before the first), for the layout to keep their aspect.
     Q_PROPERTY(QSizeF frameSize READ frameSize NOTIFY frameSizeChanged) // QML's size
+    // The snapshot's and the clip's: the record button and the line that says where they went.
+    Q_PROPERTY(camera::Keeper *keeper READ keeper CONSTANT)
+    // The main view's snapshot button.
+    Q_MOC_INCLUDE("ui/Button.h")
+    Q_PROPERTY(ui::Button *snapshotButton READ snapshotButton CONSTANT)
 
 public:
     // How often the start timer looks whether the screen is on screen yet: the wait is part of the time
@@ -50,6 +56,8 @@ public:
     bool showsLivePicture() const { return showsPicture() && !pictureDimmed(); }
     bool pictureDimmed() const;
     QSize frameSize() const;
+    Keeper *keeper() const { return keeper_; }
+    ui::Button *snapshotButton() const { return mainView_ ? mainView_->snapshotButton() : nullptr; }
     // The main view's status line tapped: its stream tries again now.
     void retryNow();
 
@@ -83,6 +91,8 @@ protected:
     // Whether the sound of `view`'s camera plays while it is on show.
     virtual bool playsSound(const CameraView *) const { return true; }
     CameraView *mainView() const { return mainView_; }
+    // The name of `view`'s camera, for the files kept of it.
+    virtual QString cameraName(const CameraView *view) const = 0;
 
 private:
     void stopViews();
@@ -94,6 +104,7 @@ private:
     void setOpen(bool open);
 
     const double frameInterval_;
+    Keeper *keeper_ = nullptr;
     QList<CameraView *> views_;
     CameraView *mainView_ = nullptr;
     bool open_ = false;

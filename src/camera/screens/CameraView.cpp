@@ -55,7 +55,10 @@ CameraView::CameraView(ui::ImageView *picture, ui::Spinner *spinner, ui::Label *
     , spinner_(spinner)
     , status_(status)
     , settings_(settings)
+    , snapshot_(new ui::Button(this))
 {
+    snapshot_->setTitle(tr("Pillanatkép"));
+    connect(snapshot_, &ui::Button::tapped, this, &CameraView::snapshotWanted);
     status_->setHidden(true);
     status_->addGestureRecognizer(new ui::TapRecognizer(this, [this](ui::GestureRecognizer *r) {
         if (r->state() == ui::GestureRecognizer::Ended)

@@ -38,6 +38,8 @@ class CameraView : public QObject
     Q_PROPERTY(ui::ImageView *picture READ picture CONSTANT)
     Q_PROPERTY(ui::Spinner *spinner READ spinner CONSTANT)
     Q_PROPERTY(ui::Label *status READ status CONSTANT)
+    Q_MOC_INCLUDE("ui/Button.h")
+    Q_PROPERTY(ui::Button *snapshotButton READ snapshotButton CONSTANT)
     // The size of the pictures shown (empty before the first), for the layout to keep their aspect.
     Q_PROPERTY(QSizeF frameSize READ frameSize NOTIFY frameSizeChanged) // QML's size
 
@@ -68,6 +70,8 @@ public:
     ui::ImageView *picture() const;
     ui::Spinner *spinner() const;
     ui::Label *status() const;
+    // Saves the camera's picture (its screen's Keeper does): emits snapshotWanted.
+    ui::Button *snapshotButton() const { return snapshot_; }
     // A picture from the camera is on show: the live one, or an older one dimmed.
     bool showsPicture() const;
     // Whether the picture on show is dimmed (older than the live picture: frozen, or from before).
@@ -85,6 +89,7 @@ signals:
     // Its stream has a picture ready to take (emitted on the view's thread).
     void pictureArrived();
     void settingsWanted();
+    void snapshotWanted();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -104,6 +109,7 @@ private:
     QPointer<ui::Spinner> spinner_;
     QPointer<ui::Label> status_;
     QPointer<ui::Button> settings_;
+    ui::Button *snapshot_ = nullptr;
     std::shared_ptr<LiveStream> stream_;
     QSize box_;
     bool turned_ = false;

@@ -1,6 +1,7 @@
 #include "Kamera.h"
 
 #include "CameraChoices.h"
+#include "Kamerak.h"
 
 #include "core/AppState.h"
 #include "ui/Button.h"
@@ -40,6 +41,10 @@ void Kamera::loadView()
     connect(soundButton_, &ui::Button::tapped, this, [] { CameraChoices::setSoundOn(!CameraChoices::soundOn()); });
     connect(&CameraChoices::shared(), &CameraChoices::soundOnChanged, this, &Kamera::showSound);
     showSound(CameraChoices::soundOn());
+    for (ui::Button *button : {snapshotButton(), keeper()->recordButton()}) {
+        button->setBackgroundColor(closeBackground);
+        button->setCornerRadius(closeCornerRadius);
+    }
 }
 
 void Kamera::showSound(bool on)
@@ -78,6 +83,11 @@ void Kamera::turn(bool turned)
 QString Kamera::cameraUrl(const CameraView *) const
 {
     return core::AppState::shared().selectedCameraUrl;
+}
+
+QString Kamera::cameraName(const CameraView *view) const
+{
+    return Kamerak::cameraNameOf(cameraUrl(view));
 }
 
 void Kamera::Close()

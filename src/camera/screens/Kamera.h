@@ -71,6 +71,7 @@ protected:
     // view's content is the picture, which the layout fits whole into the window at zoom 1.
     QString cameraUrl(const CameraView *view) const override;
     bool picturesTurned() const override { return turned_; }
+    QString cameraName(const CameraView *view) const override;
 
 private:
     void showSound(bool on);

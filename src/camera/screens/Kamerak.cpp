@@ -60,6 +60,18 @@ void Kamerak::loadView()
     soundSwitch_ = new ui::Switch(this);
     connect(soundSwitch_, &ui::Switch::valueChanged, this, [this] { CameraChoices::setSoundOn(soundSwitch_->isOn()); });
     connect(&CameraChoices::shared(), &CameraChoices::soundOnChanged, soundSwitch_, &ui::Switch::setOn);
+    keptButton_ = new ui::Button(this);
+    keptButton_->setTitle(tr("Mentettek"));
+    connect(keptButton_, &ui::Button::tapped, this, [this] { performTransition(keptTransition); });
+}
+
+void Kamerak::showKeeping()
+{
+    const QString reason = showsGrid() ? tr("A négy kamera közül koppintson egyre, vagy a képén a saját gombjára") : QString();
+    for (ui::Button *button : {snapshotButton(), keeper()->recordButton()}) {
+        button->setEnabled(!showsGrid());
+        button->setDisabledReason(reason);
+    }
 }
 
 // A tap on a tile chooses its camera.
@@ -88,6 +100,7 @@ void Kamerak::viewDidLoad()
     _SW[chosen_ - 1]->setOn(true);
     soundSwitch_->setOn(CameraChoices::soundOn());
     CamSel = urlOfSwitch(chosen_);
+    showKeeping();
     scheduleStart();
 }
 
@@ -131,8 +144,10 @@ void Kamerak::choose(int k)
     const bool fromGrid = showsGrid();
     chosen_ = k;
     CameraChoices::setChosen(k);
-    if (fromGrid || showsGrid())
+    if (fromGrid || showsGrid()) {
+        showKeeping();
         emit showsGridChanged();
+    }
     CamSel = urlOfSwitch(k);
     if (!fromGrid)
         mainView()->showConnecting(); // from the grid, the tile's stream goes on in the page's picture
@@ -154,6 +169,16 @@ void Kamerak::Kamera1Set(ui::GestureRecognizer *recognizer)
         return;
     core::AppState::shared().selectedCameraUrl = cameraUrl(mainView());
     performTransition(fullVideoTransition);
+}
+
+QString Kamerak::cameraNameOf(const QString &url)
+{
+    const QStringList names = cameraNames();
+    for (int k = 1; k <= int(cameraOfSwitch.size()); ++k) {
+        if (urlOfSwitch(k) == url)
+            return names[k - 1];
+    }
+    return names.first();
 }
 
 // The grid's switch has no camera of its own.

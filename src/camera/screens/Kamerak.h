@@ -44,6 +44,8 @@ class Kamerak : public camera::CameraScreen
     Q_PROPERTY(ui::Switch *SW4 READ SW4 CONSTANT)
     Q_PROPERTY(ui::Switch *gridSwitch READ gridSwitch CONSTANT)
     Q_PROPERTY(ui::Switch *soundSwitch READ soundSwitch CONSTANT)
+    // Opens the screen of the snapshots and clips kept.
+    Q_PROPERTY(ui::Button *keptButton READ keptButton CONSTANT)
     Q_PROPERTY(QSize pictureSize READ pictureSize CONSTANT)
     Q_PROPERTY(QSize tileSize READ tileSize CONSTANT)
     // The grid's four views, in switch order (CameraView: picture, spinner, status, frameSize).
@@ -64,6 +66,7 @@ public:
     // The transition from the outdoor page's camera button, and the one a tap on the picture performs.
     static inline const QString pageTransition = QStringLiteral("Kamerak");
     static inline const QString fullVideoTransition = QStringLiteral("FullVideo");
+    static inline const QString keptTransition = QStringLiteral("Mentettek");
     // Which entry of cameraUrls each switch selects (SW1..SW4): the switches are not in port order.
     static constexpr std::array<int, 4> cameraOfSwitch = {0, 2, 3, 1};
     // The switch that is on when the page first opens; later it opens on the camera chosen last.
@@ -74,6 +77,8 @@ public:
     // The cameras' names from the settings, for switches 1 to 4; an empty one: "Kamera k".
     static void setCameraNames(const std::array<QString, 4> &names);
     static QStringList cameraNames();
+    // The name of the camera at `url` (one of the settings' cameras), else the first camera's.
+    static QString cameraNameOf(const QString &url);
 
     explicit Kamerak(QObject *parent = nullptr);
 
@@ -92,6 +97,7 @@ public:
     // Switch `k` (1 to 5).
     ui::Switch *choiceSwitch(int k) const { return _SW[k - 1]; }
     ui::Switch *soundSwitch() const { return soundSwitch_; }
+    ui::Button *keptButton() const { return keptButton_; }
     QSize pictureSize() const { return {pictureWidth, pictureHeight}; }
     QSize tileSize() const { return {(pictureWidth - tileGap) / 2, (pictureHeight - tileGap) / 2}; }
     QQmlListProperty<CameraView> tileList() { return ui::qmlList<&Kamerak::tiles_>(this); }
@@ -119,6 +125,7 @@ protected:
     // Read when the stream starts: a password set meanwhile is in it.
     QString cameraUrl(const CameraView *view) const override;
     QSize pictureBox(const CameraView *view) const override;
+    QString cameraName(const CameraView *view) const override { return cameraNameOf(cameraUrl(view)); }
     // The grid is silent: four cameras at once would only be noise.
     bool playsSound(const CameraView *view) const override { return view == mainView(); }
 
@@ -128,11 +135,15 @@ private:
     void selectCamera(int k, bool turnOn = false);
     void choose(int k);
     void makeTile(int k);
+    // The page's snapshot and clip are the single camera's: with the grid on show, each tile has its own
+    // snapshot, and no clip is begun.
+    void showKeeping();
     static QString urlOfSwitch(int k);
 
     int chosen_ = firstSwitch;
     ui::Button *settingsButton_ = nullptr;
     ui::Switch *soundSwitch_ = nullptr;
+    ui::Button *keptButton_ = nullptr;
     std::array<CameraView *, 4> tiles_{};
 
     ui::ImageView *_VideoImage1 = nullptr;

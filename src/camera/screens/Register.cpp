@@ -2,8 +2,11 @@
 
 #include "Kamera.h"
 #include "Kamerak.h"
+#include "Mentettek.h"
 
+#include "ui/Button.h"
 #include "ui/ImageView.h"
+#include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/Switch.h"
 #include "ui/Toolkit.h"
@@ -65,11 +68,56 @@ ui::Screen *openFullVideo(ui::Screen *page)
     return cameras->presentedScreen();
 }
 
+// A snapshot of the first camera, once its live picture shows, up to the line that says where it went.
+bool snapshotSaved(ui::Screen *screen)
+{
+    auto *camera = qobject_cast<CameraScreen *>(screen);
+    if (!camera || !camera->showsLivePicture())
+        return false;
+    static QPointer<CameraScreen> asked;
+    if (asked != camera) {
+        asked = camera;
+        emit camera->snapshotButton()->tapped();
+    }
+    return !camera->keeper()->message()->isHidden() && !camera->keeper()->recording();
+}
+
+// The full view recording for a few seconds.
+bool recording(ui::Screen *screen)
+{
+    auto *camera = qobject_cast<CameraScreen *>(screen);
+    if (!camera || !camera->showsLivePicture())
+        return false;
+    if (!camera->keeper()->recording()) {
+        emit camera->keeper()->recordButton()->tapped();
+        return false;
+    }
+    return camera->keeper()->message()->text().endsWith(QStringLiteral(":03"));
+}
+
+ui::Screen *openKept(ui::Screen *page)
+{
+    Kamerak *cameras = openCameraPage(page);
+    if (!cameras)
+        return nullptr;
+    emit cameras->keptButton()->tapped();
+    return cameras->presentedScreen();
+}
+
+bool keptListed(ui::Screen *screen)
+{
+    auto *kept = qobject_cast<Mentettek *>(screen);
+    return kept && kept->loaded() && !kept->items().isEmpty();
+}
+
 void addTourStops()
 {
     ui::Tour::addStop({QStringLiteral("kamerak-negy"), outdoorPage, openGrid, showsAllFour});
     ui::Tour::addStop({QStringLiteral("kamerak"), outdoorPage, openFirstCamera, showsLivePicture});
     ui::Tour::addStop({QStringLiteral("kamera"), outdoorPage, openFullVideo, showsLivePicture});
+    ui::Tour::addStop({QStringLiteral("kamerak-pillanatkep"), outdoorPage, openFirstCamera, snapshotSaved});
+    ui::Tour::addStop({QStringLiteral("kamera-felvetel"), outdoorPage, openFullVideo, recording});
+    ui::Tour::addStop({QStringLiteral("mentettek"), outdoorPage, openKept, keptListed});
 }
 
 } // namespace
@@ -81,6 +129,8 @@ void registerScreens()
     const QString module = QStringLiteral("Otthon.Camera");
     layout.registerScreen<Kamerak>(QStringLiteral("Kamerak"), ui::qmlFile(module, QStringLiteral("Kamerak.qml")));
     layout.registerScreen<Kamera>(QStringLiteral("Kamera"), ui::qmlFile(module, QStringLiteral("Kamera.qml")));
+    layout.registerScreen<Mentettek>(Mentettek::identifier, ui::qmlFile(module, QStringLiteral("Mentettek.qml")));
+    layout.registerTransition(Kamerak::keptTransition, Mentettek::identifier, ui::Layout::TransitionKind::Present);
     layout.registerTransition(Kamerak::pageTransition, QStringLiteral("Kamerak"), ui::Layout::TransitionKind::Push);
     layout.registerTransition(Kamerak::fullVideoTransition, QStringLiteral("Kamera"),
                               ui::Layout::TransitionKind::Present);

@@ -6,6 +6,8 @@ UiView {
     id: button
     property alias font: title.font
     property int fillMode: Image.PreserveAspectFit
+    // A button drawn as a picture keeps its title for accessibility only.
+    property bool titleShown: true
 
     implicitWidth: Math.max(Theme.touchTarget, title.implicitWidth + 2 * Theme.spacing)
     implicitHeight: Theme.touchTarget
@@ -23,6 +25,7 @@ UiView {
         id: title
         anchors.centerIn: parent
         text: button.model ? button.model.title : ""
+        visible: button.titleShown
         color: Theme.text
         font.pixelSize: Theme.fontSize
     }

@@ -37,6 +37,47 @@ Rectangle {
             font.pixelSize: Theme.smallFontSize
         }
     }
+    // The tile's own snapshot, in the corner under its name: a small camera drawn on a dark plate.
+    UiButton {
+        id: snapshot
+        x: parent.width - width - 4
+        y: parent.height - height - 4
+        width: Theme.touchTarget
+        height: Theme.touchTarget
+        model: tile.view.snapshotButton
+        titleShown: false
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            radius: 6
+            color: "#e6101214"
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 24
+            height: 17
+            radius: 3
+            color: "transparent"
+            border.color: Theme.text
+            border.width: 2
+            Rectangle {
+                anchors.centerIn: parent
+                width: 9
+                height: 9
+                radius: 4.5
+                color: "transparent"
+                border.color: Theme.text
+                border.width: 2
+            }
+            Rectangle {
+                x: 4
+                y: -4
+                width: 7
+                height: 4
+                color: Theme.text
+            }
+        }
+    }
     CameraStatus {
         anchors.centerIn: parent
         maxWidth: tile.width - Theme.spacing

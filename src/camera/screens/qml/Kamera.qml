@@ -75,6 +75,33 @@ Item {
         opacity: view.roomBeside ? 1 : view.idle ? 0.3 : 0.75
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }
+    // The snapshot's and the clip's buttons mirror the close and sound buttons at the left.
+    UiButton {
+        width: close.width
+        height: close.height
+        x: view.width - close.x - close.width
+        y: close.y
+        font.pixelSize: close.font.pixelSize
+        font.bold: close.font.bold
+        model: view.screen.snapshotButton
+        opacity: close.opacity
+    }
+    UiButton {
+        width: close.width
+        height: close.height
+        x: view.width - close.x - close.width
+        y: view.height - close.y - close.height
+        font.pixelSize: close.font.pixelSize
+        font.bold: close.font.bold
+        model: view.screen.keeper.recordButton
+        opacity: view.screen.keeper.recording ? 1 : close.opacity
+    }
+    KeptMessage {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: view.height - height - close.height - 2 * Theme.spacing
+        maxWidth: view.width - 4 * Theme.spacing
+        label: view.screen.keeper.message
+    }
     // The sound's button mirrors it at the bottom right: in the band below the turned picture, or at
     // the upright picture's bottom right.
     UiButton {

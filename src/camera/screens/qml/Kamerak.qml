@@ -42,6 +42,14 @@ Item {
                 settings: page.screen.settingsButton
             }
         }
+        KeptMessage {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing
+            anchors.horizontalCenter: parent.horizontalCenter
+            maxWidth: pictureArea.width - 2 * Theme.spacing
+            label: page.screen.keeper.message
+            z: 2
+        }
         Grid {
             visible: page.screen.showsGrid
             columns: 2
@@ -90,14 +98,16 @@ Item {
     }
 
     // The cameras and the grid are one choice (one of them shows); the sound is a switch of its own.
-    Column {
+    // Two cameras a row, so the snapshot, the clip and what was kept fit below them.
+    Grid {
         id: choices
         Accessible.role: Accessible.Grouping
         Accessible.name: qsTr("Mit mutasson")
         anchors.top: pictureArea.bottom
         anchors.topMargin: Theme.spacing
         x: Theme.spacing
-        width: page.width - 2 * Theme.spacing
+        readonly property real cell: (page.width - 2 * Theme.spacing - spacing) / 2
+        columns: 2
         spacing: 6
         Repeater {
             model: [page.screen.SW1, page.screen.SW2, page.screen.SW3, page.screen.SW4]
@@ -105,23 +115,47 @@ Item {
                 id: cameraSwitch
                 required property SwitchModel modelData
                 required property int index
-                width: choices.width
+                width: choices.cell
                 model: cameraSwitch.modelData
                 name: page.screen.cameraNames[cameraSwitch.index]
             }
         }
-        Row {
-            spacing: 6
-            SwitchRow {
-                width: (page.width - 2 * Theme.spacing - 6) / 2
-                model: page.screen.gridSwitch
-                name: qsTr("Mind a négy")
-            }
-            SwitchRow {
-                width: (page.width - 2 * Theme.spacing - 6) / 2
-                model: page.screen.soundSwitch
-                name: qsTr("Hang")
-                choice: false
+        SwitchRow {
+            width: choices.cell
+            model: page.screen.gridSwitch
+            name: qsTr("Mind a négy")
+        }
+        SwitchRow {
+            width: choices.cell
+            model: page.screen.soundSwitch
+            name: qsTr("Hang")
+            choice: false
+        }
+    }
+
+    // What is kept of the camera on show: its picture now, the clip of what just happened (pressed again
+    // it stops), and the screen of what was kept.
+    Row {
+        id: keeping
+        anchors.top: choices.bottom
+        anchors.topMargin: 6
+        x: Theme.spacing
+        spacing: 6
+        readonly property real cell: (page.width - 2 * Theme.spacing - 2 * spacing) / 3
+        Repeater {
+            model: [page.screen.snapshotButton, page.screen.keeper.recordButton, page.screen.keptButton]
+            delegate: UiButton {
+                required property ButtonModel modelData
+                width: keeping.cell
+                height: page.rowHeight
+                model: modelData
+                font.pixelSize: Theme.fontSize
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    radius: Theme.radius
+                    color: Theme.surfaceRaised
+                }
             }
         }
     }
