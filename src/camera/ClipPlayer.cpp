@@ -112,16 +112,18 @@ void ClipPlayer::Shared::play(RTSPPlayer &reader)
     double anchor = std::nan(""); // the time stamp shown at anchorAt
     Clock::time_point anchorAt;
     double skipUntil = -1;
+    bool showOne = false; // moved while paused: the picture there shows all the same
     while (!stopping.load()) {
         if (const double asked = takeSeek(); !std::isnan(asked)) {
             reader.seekTo((std::isnan(start) ? 0 : start) + asked);
             skipUntil = (std::isnan(start) ? 0 : start) + asked - 0.02;
             anchor = std::nan("");
+            showOne = true;
         }
         bool still = false;
         {
             const std::lock_guard guard(lock);
-            still = paused || position.ended;
+            still = (paused && !showOne) || position.ended;
         }
         if (still) {
             waitWhileStill();
@@ -147,6 +149,7 @@ void ClipPlayer::Shared::play(RTSPPlayer &reader)
         QImage picture = pool.take(LiveStream::fitted(QSize(reader.sourceWidth(), reader.sourceHeight()), box));
         if (reader.drawPicture(picture))
             publish(std::move(picture), std::isnan(stamp) ? 0 : stamp - start);
+        showOne = false;
     }
 }
 

@@ -61,7 +61,10 @@ QList<KeptItem> itemsIn(const QString &picturesFolder, const QString &videosFold
         items.append(itemOf(file, false));
     for (const QFileInfo &file : QDir(videosFolder).entryInfoList({QStringLiteral("*.mkv")}, files))
         items.append(itemOf(file, true));
-    std::stable_sort(items.begin(), items.end(), [](const KeptItem &a, const KeptItem &b) { return a.time > b.time; });
+    // Names tell the second; within one, the file written last is the newer.
+    std::stable_sort(items.begin(), items.end(), [](const KeptItem &a, const KeptItem &b) {
+        return a.time != b.time ? a.time > b.time : QFileInfo(a.path).lastModified() > QFileInfo(b.path).lastModified();
+    });
     return items;
 }
 

@@ -9,6 +9,8 @@
 #include "camera/screens/Register.h"
 #include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
+#include "camera/screens/KeptList.h"
+#include "camera/screens/Mentettek.h"
 #include "core/AppState.h"
 #include "camera/LiveStream.h"
 #include "ui/Button.h"
@@ -55,12 +57,22 @@ class CameraScreensCamsimTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<CamsimProcess> camsim;
+    QTemporaryDir home;
     const QStringList options{"--pattern", "smpte", "--size", "640x480"};
 
 private slots:
     void initTestCase()
     {
         camera::registerScreens();
+        // The user's pictures and videos folders, and the thumbnails' cache, all in the test's own.
+        QVERIFY(QDir().mkpath(home.filePath("config")));
+        QFile dirs(home.filePath("config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QString("XDG_PICTURES_DIR=\"%1\"\nXDG_VIDEOS_DIR=\"%2\"\n")
+                       .arg(home.filePath("Képek"), home.filePath("Videók")).toUtf8());
+        dirs.close();
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
         camsim = std::make_unique<CamsimProcess>();
         QVERIFY(camsim->start(options));
         for (int entry = 0; entry < 4; ++entry)
@@ -206,6 +218,68 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->Video1Status()->isHidden() && pictures.count() > 0, 2 * kDeadlineMs);
         QVERIFY(page->showsPicture());
         QVERIFY(page->video()->opens() >= 2);
+    }
+
+    // The household keeps a snapshot and a clip of the camera on show, each said where it went; the kept
+    // screen lists both newest first, plays the clip (paused, moved back), and deletes one after asking.
+    void snapshotAndClip_areKept_listed_played_andDeleted()
+    {
+        ui::NavigationStack stack(new ui::Screen);
+        QPointer<Kamerak> page = new Kamerak;
+        stack.push(page);
+        page->setInWindow(true);
+        QVERIFY(QTest::qWaitFor([&] { return page->showsLivePicture(); }, kDeadlineMs));
+        camera::Keeper *keeper = page->keeper();
+        emit page->snapshotButton()->tapped();
+        QTRY_VERIFY_WITH_TIMEOUT(keeper->message()->text().startsWith("Pillanatkép mentve: "), kDeadlineMs);
+        const QStringList pictures = QDir(home.filePath("Képek/otthon")).entryList(QDir::Files);
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY2(pictures[0].startsWith("Kamera 3 "), qPrintable(pictures[0]));
+        QVERIFY(keeper->message()->text().endsWith(pictures[0]));
+        QCOMPARE(QImage(home.filePath("Képek/otthon/" + pictures[0])).size(), QSize(640, 480)); // not the page's
+
+        emit keeper->recordButton()->tapped();
+        QVERIFY(keeper->recording());
+        QCOMPARE(keeper->recordButton()->title(), QString("Leállítás"));
+        QTRY_VERIFY_WITH_TIMEOUT(keeper->message()->text() == "Felvétel: 0:03", kDeadlineMs);
+        emit keeper->recordButton()->tapped();
+        QTRY_VERIFY_WITH_TIMEOUT(keeper->message()->text().startsWith("Felvétel mentve (0:0"), kDeadlineMs);
+        QVERIFY(!keeper->recording());
+        QCOMPARE(keeper->recordButton()->title(), QString("Felvétel"));
+
+        emit page->keptButton()->tapped();
+        QPointer<camera::Mentettek> kept = qobject_cast<camera::Mentettek *>(page->presentedScreen());
+        QVERIFY(kept);
+        QTRY_VERIFY_WITH_TIMEOUT(kept->loaded(), kDeadlineMs);
+        QCOMPARE(kept->items().size(), 2);
+        const camera::KeptItem clip = kept->items()[0]; // the newer
+        QVERIFY(clip.clip);
+        QVERIFY2(clip.seconds >= 3 && clip.seconds < 6, qPrintable(QString::number(clip.seconds)));
+        QVERIFY(QFileInfo::exists(clip.thumbnail));
+        QCOMPARE(kept->rows()[1].toMap()["what"].toString(), QString("Pillanatkép"));
+
+        kept->open(0);
+        QTRY_VERIFY_WITH_TIMEOUT(kept->clipSeconds() >= 1.0, kDeadlineMs);
+        QVERIFY(!kept->clipPicture()->image().isNull());
+        emit kept->playButton()->tapped(); // paused
+        QTRY_COMPARE_WITH_TIMEOUT(kept->playButton()->title(), QString("Lejátszás"), kDeadlineMs);
+        const double pausedAt = kept->clipSeconds();
+        QTest::qWait(600);
+        QCOMPARE(kept->clipSeconds(), pausedAt);
+        kept->seekTo(0);
+        QTRY_VERIFY_WITH_TIMEOUT(kept->clipSeconds() < 0.5, kDeadlineMs);
+
+        emit kept->deleteButton()->tapped();
+        QVERIFY(kept->question().startsWith("Törli ezt a felvételt?"));
+        QVERIFY(QFileInfo::exists(clip.path)); // asked, not yet deleted
+        emit kept->confirmButton()->tapped();
+        QVERIFY(!QFileInfo::exists(clip.path));
+        QVERIFY(!QFileInfo::exists(clip.thumbnail));
+        QCOMPARE(kept->opened(), -1);
+        QCOMPARE(kept->items().size(), 1);
+        kept->dismiss();
+        stack.pop();
+        QTRY_COMPARE_WITH_TIMEOUT(camera::LiveStream::endingThreads(), 0, kDeadlineMs);
     }
 };
 
