@@ -421,6 +421,17 @@
     </message>
 </context>
 <context>
+    <name>Mentettek</name>
+    <message>
+        <source>Mentett képek és felvételek</source>
+        <translation>Saved pictures and clips</translation>
+    </message>
+    <message>
+        <source>A felvétel helye</source>
+        <translation>Place in the clip</translation>
+    </message>
+</context>
+<context>
     <name>Ontozo</name>
     <message>
         <source>Öntözés</source>
@@ -663,6 +674,10 @@
         <source>A névkiszolgáló nem válaszol</source>
         <translation>The name server does not answer</translation>
     </message>
+    <message>
+        <source>Pillanatkép</source>
+        <translation>Snapshot</translation>
+    </message>
 </context>
 <context>
     <name>camera::Kamera</name>
@@ -684,6 +699,144 @@
     <message>
         <source>Kamera %1</source>
         <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Mentettek</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>A négy kamera közül koppintson egyre, vagy a képén a saját gombjára</source>
+        <translation>Tap one of the four cameras, or the button on its picture</translation>
+    </message>
+</context>
+<context>
+    <name>camera::Keeper</name>
+    <message>
+        <source>Felvétel</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Még nincs kép a kamerától</source>
+        <translation>No picture from the camera yet</translation>
+    </message>
+    <message>
+        <source> (%1 másodperccel korábbi)</source>
+        <translation> (%1 s earlier)</translation>
+    </message>
+    <message>
+        <source>Pillanatkép mentve: %1</source>
+        <translation>Snapshot saved: %1</translation>
+    </message>
+    <message>
+        <source>A pillanatkép nem menthető: %1</source>
+        <translation>The snapshot cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Még nincs felvehető kép a kamerától</source>
+        <translation>Nothing to record from the camera yet</translation>
+    </message>
+    <message>
+        <source>Leállítás</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Felvétel: %1</source>
+        <translation>Recording: %1</translation>
+    </message>
+    <message>
+        <source>%1 mentve: %2</source>
+        <translation>%1 saved: %2</translation>
+    </message>
+    <message>
+        <source>A felvétel leállt: betelt a lemez.</source>
+        <translation>Recording stopped: the disk is full.</translation>
+    </message>
+    <message>
+        <source>A felvétel leállt: nem írható (%1).</source>
+        <translation>Recording stopped: cannot write (%1).</translation>
+    </message>
+    <message>
+        <source>A felvétel leállt: a lemez nem győzi az írást.</source>
+        <translation>Recording stopped: the disk cannot keep up.</translation>
+    </message>
+    <message>
+        <source>A felvétel nem indítható: %1</source>
+        <translation>Recording cannot start: %1</translation>
+    </message>
+    <message>
+        <source>Felvétel mentve (%1): %2</source>
+        <translation>Clip saved (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>camera::Mentettek</name>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Vissza</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Szünet</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Törlés</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Igen, törlés</source>
+        <translation>Yes, delete</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Betöltés…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Még nincs mentett pillanatkép vagy felvétel</source>
+        <translation>No snapshot or clip saved yet</translation>
+    </message>
+    <message>
+        <source>A kamerák oldalán a Pillanatkép és a Felvétel gomb ment.</source>
+        <translation>The Snapshot and Record buttons on the camera page save them.</translation>
+    </message>
+    <message>
+        <source>Pillanatkép</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Felvétel, %1</source>
+        <translation>Clip, %1</translation>
+    </message>
+    <message>
+        <source>Felvétel, hossza nem ismert</source>
+        <translation>Clip, length unknown</translation>
+    </message>
+    <message>
+        <source>Lejátszás</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>A felvétel nem játszható le</source>
+        <translation>The clip cannot be played</translation>
+    </message>
+    <message>
+        <source>Törli ezt a felvételt? (%1)</source>
+        <translation>Delete this clip? (%1)</translation>
+    </message>
+    <message>
+        <source>Törli ezt a pillanatképet? (%1)</source>
+        <translation>Delete this snapshot? (%1)</translation>
+    </message>
+    <message>
+        <source>Nem törölhető: %1</source>
+        <translation>Cannot be deleted: %1</translation>
     </message>
 </context>
 <context>
