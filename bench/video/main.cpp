@@ -11,6 +11,11 @@
 #include "ScreenWindow.h"
 
 #include "camera/LiveStream.h"
+#include "camera/PacketRing.h"
+#include "camera/Recording.h"
+#include "camera/Snapshot.h"
+#include "camera/screens/Keeper.h"
+#include "ui/Button.h"
 #include "camera/screens/Register.h"
 #include "camera/SoundOutput.h"
 #include "camera/screens/Kamera.h"
@@ -24,7 +29,10 @@
 #include "ui/Switch.h"
 #include "ui/Toolkit.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QImageWriter>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -565,6 +573,119 @@ int cpuAndLag(Window &window, CamsimProcess &camsim, int ms)
     return 0;
 }
 
+// Milliseconds from the snapshot button's tap until its file is there, `times` times.
+QList<double> tapToSnapshotMs(camera::Kamerak &page, const QString &folder, int times)
+{
+    QList<double> all;
+    for (int i = 0; i < times; ++i) {
+        const int before = int(QDir(folder).entryList(QDir::Files).size());
+        QElapsedTimer clock;
+        clock.start();
+        emit page.snapshotButton()->tapped();
+        if (!QTest::qWaitFor([&] { return QDir(folder).entryList(QDir::Files).size() > before; }, kDeadlineMs))
+            return {};
+        all << clock.nsecsElapsed() / 1e6;
+        QTest::qWait(1100); // the next one a second later: another file name
+    }
+    return all;
+}
+
+// Its floor: the same picture's size written as JPEG by the same writer, in this process.
+double jpegFloorMs(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QElapsedTimer clock;
+    clock.start();
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(camera::snapshotQuality);
+    writer.write(picture);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+struct Probed
+{
+    QString streams;
+    double duration = 0;
+};
+
+Probed probeClip(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name:format=duration", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    const QByteArray out = ffprobe.readAllStandardOutput();
+    Probed probed;
+    QStringList codecs;
+    for (const QByteArray &line : out.split('\n')) {
+        bool number = false;
+        const double value = line.trimmed().toDouble(&number);
+        if (number)
+            probed.duration = value;
+        else if (!line.trimmed().isEmpty())
+            codecs << QString::fromUtf8(line.trimmed());
+    }
+    probed.streams = codecs.join(QLatin1Char('+'));
+    return probed;
+}
+
+// What is kept of a camera: tap to snapshot file, the CPU a clip being written adds to the page, and
+// the clip read back by FFmpeg's probe (its streams, its length, the seconds before the tap).
+int keeping(Window &window, int ms)
+{
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("config"));
+    QFile dirs(home.filePath("config/user-dirs.dirs"));
+    if (!dirs.open(QIODevice::WriteOnly))
+        return 1;
+    dirs.write(QString("XDG_PICTURES_DIR=\"%1\"\nXDG_VIDEOS_DIR=\"%2\"\n").arg(home.filePath("p"), home.filePath("v")).toUtf8());
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    constexpr int soundCamera = 3; // AAC
+    auto page = cameraPage(soundCamera);
+    window.host(page.get());
+    if (!waitFor([&] { return page->showsLivePicture(); }))
+        return 1;
+    QElapsedTimer shownFor;
+    shownFor.start();
+    const QList<double> snapshots = tapToSnapshotMs(*page, home.filePath("p/otthon"), 5);
+    const double floor = jpegFloorMs(kSource);
+    if (snapshots.isEmpty())
+        std::printf("%-44s failed\n", "tap to snapshot file");
+    else
+        std::printf("%-44s median %5.0f ms, worst %5.0f ms   (JPEG of %dx%d alone %3.0f ms; target at most 150 ms: %s)\n",
+                    "tap to snapshot file", percentile(snapshots, 0.5), percentile(snapshots, 1.0), kSource.width(),
+                    kSource.height(), floor, percentile(snapshots, 1.0) <= 150 ? "met" : "NOT met");
+    const double bare = measureShown(window, *page->VideoImage1(), ms).cpuPerSecond;
+    runFor(std::max(0, int(camera::PacketRing::keptSeconds * 1000) + 1500 - int(shownFor.elapsed())));
+    emit page->keeper()->recordButton()->tapped();
+    QElapsedTimer after;
+    after.start();
+    const double recordingCpu = measureShown(window, *page->VideoImage1(), ms).cpuPerSecond;
+    std::shared_ptr<camera::Recording> clip = page->video()->recording();
+    emit page->keeper()->recordButton()->tapped();
+    const double asked = after.nsecsElapsed() / 1e9;
+    if (!clip || !waitFor([&] { return clip->status().state != camera::Recording::State::Writing; })) {
+        std::printf("%-44s failed\n", "recording");
+        return 1;
+    }
+    std::printf("%-44s %5.3f, while recording %5.3f: +%4.1f %%   (target at most +5 %%: %s)\n",
+                "whole-process CPU, camera page", bare, recordingCpu, 100 * (recordingCpu / bare - 1),
+                recordingCpu <= bare * 1.05 ? "met" : "NOT met");
+    const camera::Recording::Status status = clip->status();
+    const Probed probed = probeClip(clip->path());
+    const double wanted = status.preRollSeconds + asked;
+    std::printf("%-44s %s, %5.2f s for %5.2f s asked (%5.2f before the tap)   (within 0.5 s, 20 s before: %s)\n",
+                "clip read back by ffprobe", qPrintable(probed.streams), probed.duration, wanted, status.preRollSeconds,
+                std::abs(probed.duration - wanted) <= 0.5 && status.preRollSeconds >= 19.5 && probed.streams == "h264+aac"
+                    ? "met" : "NOT met");
+    window.host(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -574,8 +695,8 @@ int main(int argc, char **argv)
     parser.setApplicationDescription("Opening, memory, CPU, window pauses, lag and sound of the camera screens");
     parser.addHelpOption();
     QCommandLineOption secondsOption("seconds", "how long each CPU and lag figure is measured (20)", "S", "20");
-    QCommandLineOption partsOption("parts", "which figures: any of opens, cpu, sound (all)", "LIST",
-                                   "opens,cpu,sound");
+    QCommandLineOption partsOption("parts", "which figures: any of opens, cpu, keep, sound (all)", "LIST",
+                                   "opens,cpu,keep,sound");
     parser.addOption(secondsOption);
     parser.addOption(partsOption);
     parser.process(app);
@@ -611,6 +732,9 @@ int main(int argc, char **argv)
         return 1;
     std::printf("\n");
     if (parts.contains("cpu") && cpuAndLag(window, *camsim, ms) != 0)
+        return 1;
+    std::printf("\n");
+    if (parts.contains("keep") && keeping(window, ms) != 0)
         return 1;
     std::printf("\n");
     if (!parts.contains("sound"))

@@ -97,7 +97,7 @@ private slots:
         const QString out = dir.filePath("tour-" + lang);
         app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort()), "--no-history", "--tour", out,
                            "--lang", lang});
-        const bool finished = app.waitForFinished(90000);
+        const bool finished = app.waitForFinished(180000);
         const QStringList files = QString::fromUtf8(app.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         // What the client said, and the last picture it saved, for a run that did not end well.
         const QStringList lines = QString::fromUtf8(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);

@@ -40,6 +40,7 @@ class Mentettek : public ui::Screen
     Q_PROPERTY(int opened READ opened NOTIFY openedChanged)
     Q_PROPERTY(QUrl openedPicture READ openedPicture NOTIFY openedChanged)
     Q_PROPERTY(QString openedTitle READ openedTitle NOTIFY openedChanged)
+    Q_PROPERTY(bool openedClip READ openedClip NOTIFY openedChanged)
     Q_PROPERTY(ui::ImageView *clipPicture READ clipPicture CONSTANT)
     Q_PROPERTY(ui::Button *backButton READ backButton CONSTANT)
     Q_PROPERTY(ui::Button *playButton READ playButton CONSTANT)
@@ -67,6 +68,7 @@ public:
     int opened() const { return opened_; }
     QUrl openedPicture() const;
     QString openedTitle() const;
+    bool openedClip() const { return opened_ >= 0 && items_[opened_].clip; }
     ui::ImageView *clipPicture() const { return clipPicture_; }
     ui::Button *backButton() const { return back_; }
     ui::Button *playButton() const { return play_; }

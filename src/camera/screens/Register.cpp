@@ -68,10 +68,20 @@ ui::Screen *openFullVideo(ui::Screen *page)
     return cameras->presentedScreen();
 }
 
+// A camera that cannot be reached has nothing to keep: its screen shows why at once.
+bool unreachable(const CameraScreen &camera)
+{
+    const std::shared_ptr<LiveStream> &stream = camera.video();
+    const StreamState state = stream ? stream->status().state : StreamState::Connecting;
+    return state != StreamState::Connecting && state != StreamState::Live;
+}
+
 // A snapshot of the first camera, once its live picture shows, up to the line that says where it went.
 bool snapshotSaved(ui::Screen *screen)
 {
     auto *camera = qobject_cast<CameraScreen *>(screen);
+    if (camera && unreachable(*camera))
+        return true;
     if (!camera || !camera->showsLivePicture())
         return false;
     static QPointer<CameraScreen> asked;
@@ -86,6 +96,8 @@ bool snapshotSaved(ui::Screen *screen)
 bool recording(ui::Screen *screen)
 {
     auto *camera = qobject_cast<CameraScreen *>(screen);
+    if (camera && unreachable(*camera))
+        return true;
     if (!camera || !camera->showsLivePicture())
         return false;
     if (!camera->keeper()->recording()) {
@@ -107,7 +119,7 @@ ui::Screen *openKept(ui::Screen *page)
 bool keptListed(ui::Screen *screen)
 {
     auto *kept = qobject_cast<Mentettek *>(screen);
-    return kept && kept->loaded() && !kept->items().isEmpty();
+    return kept && kept->loaded();
 }
 
 void addTourStops()

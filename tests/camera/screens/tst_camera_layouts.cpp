@@ -370,9 +370,11 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return full->ScrollView()->contentSize() == QSizeF(source.transposed()); },
                                 kDeadlineMs));
         shot = view->grabWindow();
-        // The close and sound buttons (upright, at most 132 x 56) may lie over corners of the picture: count
-        // them as picture.
-        for (QObject *button : {static_cast<QObject *>(full->Bezar()), static_cast<QObject *>(full->soundButton())})
+        // The close, sound, snapshot and record buttons (upright, at most 132 x 56) may lie over corners of
+        // the picture: count them as picture.
+        for (QObject *button : {static_cast<QObject *>(full->Bezar()), static_cast<QObject *>(full->soundButton()),
+                                static_cast<QObject *>(full->snapshotButton()),
+                                static_cast<QObject *>(full->keeper()->recordButton())})
             QPainter(&shot).fillRect(QRect(centreOf(button) - QPoint(68, 30), QSize(136, 60)) & inFullView, kGreen);
         QVERIFY2(boxMismatch(shot, inFullView, kGreen).isEmpty(), qPrintable(boxMismatch(shot, inFullView, kGreen)));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));

@@ -87,7 +87,8 @@ Item {
                 Image {
                     anchors.fill: parent
                     source: row.modelData.thumbnail
-                    sourceSize: Qt.size(192, 144)
+                    sourceSize.width: 192
+                    sourceSize.height: 144
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                 }
@@ -143,9 +144,10 @@ Item {
         anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: buttons.top; margins: Theme.spacing }
         Image {
             anchors.fill: parent
-            visible: page.screen.openedPicture.toString() !== ""
+            visible: page.opened && !page.screen.openedClip
             source: page.screen.openedPicture
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             Accessible.role: Accessible.Graphic
@@ -153,7 +155,7 @@ Item {
         }
         Column {
             anchors.fill: parent
-            visible: page.opened && page.screen.openedPicture.toString() === ""
+            visible: page.opened && page.screen.openedClip
             spacing: Theme.spacing
             Rectangle {
                 width: parent.width
