@@ -31,7 +31,7 @@ struct StreamLayout;
 // thread and on its output's) and never calls the reader.
 class RTSPPlayer
 {
-    friend struct ReaderTools; // the tests' seeking and picture dump
+    friend struct ReaderTools; // the tests' picture dump
 
 public:
     // An unreachable or silent camera may hold the calling thread this long at most: opening as a
