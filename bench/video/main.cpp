@@ -672,7 +672,7 @@ int keeping(Window &window, int ms)
         std::printf("%-44s failed\n", "recording");
         return 1;
     }
-    std::printf("%-44s %5.3f, while recording %5.3f: +%4.1f %%   (target at most +5 %%: %s)\n",
+    std::printf("%-44s %5.3f, while recording %5.3f: %+4.1f %%   (target at most +5 %%: %s)\n",
                 "whole-process CPU, camera page", bare, recordingCpu, 100 * (recordingCpu / bare - 1),
                 recordingCpu <= bare * 1.05 ? "met" : "NOT met");
     const camera::Recording::Status status = clip->status();
