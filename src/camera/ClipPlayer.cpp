@@ -33,7 +33,6 @@ struct ClipPlayer::Shared
     const QString path;
     const QSize box;
     std::atomic<bool> stopping = false;
-    std::atomic<bool> finished = false;
     FramePool pool;
 
     mutable std::mutex lock;
@@ -101,7 +100,6 @@ void ClipPlayer::Shared::run()
         reader->closeAudio();
         reader.reset();
     }
-    finished.store(true);
 }
 
 // Each picture is shown when its time comes, counted from the first picture after a start, a resume or a
@@ -156,8 +154,7 @@ void ClipPlayer::Shared::play(RTSPPlayer &reader)
 ClipPlayer::ClipPlayer(const QString &path, QSize box)
     : shared_(std::make_shared<Shared>(path, box))
 {
-    std::thread thread([shared = shared_] { shared->run(); });
-    endInBackground(std::move(thread), std::shared_ptr<const std::atomic<bool>>(shared_, &shared_->finished));
+    runInBackground([shared = shared_] { shared->run(); });
 }
 
 ClipPlayer::~ClipPlayer()

@@ -76,6 +76,16 @@ void endInBackground(std::thread thread, std::shared_ptr<const std::atomic<bool>
     reaper().add(std::move(thread), std::move(finished));
 }
 
+void runInBackground(std::function<void()> work)
+{
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([work = std::move(work), finished] {
+        work();
+        finished->store(true);
+    });
+    endInBackground(std::move(thread), finished);
+}
+
 int endingThreadCount()
 {
     return reaper().count();

@@ -3,6 +3,7 @@
  *  joined once they have ended, and all of them before the program ends. */
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -12,6 +13,8 @@ namespace camera {
 // Threads still ending use Qt (logging, the sound device): the last are joined while the application
 // exists.
 void endInBackground(std::thread thread, std::shared_ptr<const std::atomic<bool>> finished);
+// Runs `work` on a thread of its own, handed over here.
+void runInBackground(std::function<void()> work);
 // Threads handed over that have not ended yet.
 int endingThreadCount();
 

@@ -32,7 +32,6 @@ struct Recording::Shared
     bool ending = false; // stopped, or the stream ended: write what waits, then close
     Status status;
     QString error;
-    std::atomic<bool> finished = false;
 
     void end(State state, const QString &why = {})
     {
@@ -231,14 +230,14 @@ Recording::Recording(const QString &path, std::shared_ptr<const StreamLayout> la
     : path_(path)
     , shared_(std::make_shared<Shared>())
 {
-    std::thread thread([shared = shared_, path, layout = std::move(layout), preRoll = std::move(preRoll), askedAt]() mutable {
-        Writer(*shared, askedAt).run(path, *layout, std::move(preRoll));
+    // A std::function must be copyable: the packets go in a shared vector.
+    auto packets = std::make_shared<std::vector<KeptPacket>>(std::move(preRoll));
+    runInBackground([shared = shared_, path, layout = std::move(layout), packets, askedAt] {
+        Writer(*shared, askedAt).run(path, *layout, std::move(*packets));
         const std::lock_guard guard(shared->lock);
         if (shared->status.state != State::Finished)
             qCWarning(lcCamera, "recording ended early: %s", qUtf8Printable(shared->error));
-        shared->finished.store(true);
     });
-    endInBackground(std::move(thread), std::shared_ptr<const std::atomic<bool>>(shared_, &shared_->finished));
 }
 
 Recording::~Recording()

@@ -47,12 +47,11 @@ SnapshotOutcome write(const AVFrame &frame, const QString &path)
 
 void writeSnapshot(ff::FramePtr frame, const QString &path, std::function<void(SnapshotOutcome)> done)
 {
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([frame = std::move(frame), path, done = std::move(done), finished]() {
-        done(frame ? write(*frame, path) : SnapshotOutcome{false, path, QStringLiteral("no picture")});
-        finished->store(true);
+    // A std::function must be copyable: the frame goes in a shared pointer.
+    std::shared_ptr<AVFrame> picture(frame.release(), ff::Deleter());
+    runInBackground([picture, path, done = std::move(done)] {
+        done(picture ? write(*picture, path) : SnapshotOutcome{false, path, QStringLiteral("no picture")});
     });
-    endInBackground(std::move(thread), finished);
 }
 
 } // namespace camera

@@ -70,18 +70,15 @@ QList<KeptItem> itemsIn(const QString &picturesFolder, const QString &videosFold
 
 void gather(QObject *context, std::function<void(QList<KeptItem>)> done)
 {
-    auto finished = std::make_shared<std::atomic<bool>>(false);
     const QString pictures = picturesFolder();
     const QString videos = videosFolder();
-    std::thread thread([receiver = QPointer<QObject>(context), done = std::move(done), pictures, videos, finished] {
+    runInBackground([receiver = QPointer<QObject>(context), done = std::move(done), pictures, videos] {
         QList<KeptItem> items = itemsIn(pictures, videos);
         QMetaObject::invokeMethod(QCoreApplication::instance(), [receiver, done, items = std::move(items)] {
             if (receiver)
                 done(items);
         }, Qt::QueuedConnection);
-        finished->store(true);
     });
-    endInBackground(std::move(thread), finished);
 }
 
 } // namespace camera::kept
