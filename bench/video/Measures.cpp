@@ -29,6 +29,23 @@ std::optional<double> cpuSecondsOf(qint64 pid)
     return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
+std::optional<qint64> contextSwitchesOf(qint64 pid, qint64 tid)
+{
+    QFile status(QString("/proc/%1/task/%2/status").arg(pid).arg(tid));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    qint64 switches = 0;
+    int found = 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:")) {
+            switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            ++found;
+        }
+    if (found != 2)
+        return std::nullopt;
+    return switches;
+}
+
 TickGaps::TickGaps()
 {
     timer_.setTimerType(Qt::PreciseTimer);

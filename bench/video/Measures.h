@@ -12,6 +12,10 @@
 // Seconds of CPU time (user and system, all threads) a process has used; none when it is gone.
 std::optional<double> cpuSecondsOf(qint64 pid);
 
+// Context switches (voluntary and not) of thread `tid` of process `pid` so far: each is a wake-up or a
+// preemption of that thread; none when it is gone.
+std::optional<qint64> contextSwitchesOf(qint64 pid, qint64 tid);
+
 // The longest gap between the ticks of a fast timer on the calling (window) thread while it counts.
 class TickGaps
 {

@@ -4,6 +4,7 @@
 // same command. Run by bench/run.sh (`make bench`); not a test.
 #include "HeardAndSeen.h"
 #include "Measures.h"
+#include "Table.h"
 
 #include "CamsimProcess.h"
 #include "PulseServer.h"
@@ -85,6 +86,9 @@ const QRect kPictureRegion(0, 0, 414, 362);
 struct Shown
 {
     double cpuPerSecond = 0;
+    double picturesPerSecond = 0;      // new pictures drawn in the window
+    double windowWakeUpsPerSecond = 0; // the window thread's context switches
+    QSize pictureSize;                 // the first picture's as drawn
     QList<double> lagsMs;
 };
 
@@ -140,29 +144,41 @@ void runFor(int ms)
     loop.exec();
 }
 
-// Lets `picture` be drawn for `ms`, noting the lag of every picture drawn and the process's CPU.
-Shown measureShown(Window &window, ui::ImageView &picture, int ms)
+// Lets `pictures` be drawn for `ms`, noting the lag of every picture of the first drawn, the process's CPU,
+// the new pictures drawn and how often the window thread (the process's first) woke.
+Shown measureShown(Window &window, const QList<ui::ImageView *> &pictures, int ms)
 {
     Shown shown;
-    bool fresh = false;
-    const auto a = QObject::connect(&picture, &ui::ImageView::imageChanged, [&] { fresh = picture.hasFrame(); });
-    const auto b = QObject::connect(&window.view(), &QQuickWindow::frameSwapped, [&] {
-        if (!fresh)
+    int drawn = 0;
+    QList<bool> fresh(pictures.size(), false);
+    QList<QMetaObject::Connection> connections;
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        connections << QObject::connect(pictures[i], &ui::ImageView::imageChanged,
+                                        [&, i] { fresh[i] = pictures[i]->hasFrame(); });
+    connections << QObject::connect(&window.view(), &QQuickWindow::frameSwapped, [&] {
+        drawn += int(fresh.count(true));
+        const bool firstIsNew = fresh[0];
+        fresh.fill(false);
+        if (!firstIsNew)
             return;
-        fresh = false;
         // The full view's pictures come turned a quarter turn clockwise.
-        const QImage image = picture.image().image();
+        const QImage image = pictures[0]->image().image();
+        shown.pictureSize = image.size();
         if (const auto lag = captureLagMs(image, kSource, image.height() > image.width()))
             shown.lagsMs << *lag;
     });
-    const double cpuBefore = cpuSecondsOf(QCoreApplication::applicationPid()).value_or(0);
+    const qint64 pid = QCoreApplication::applicationPid();
+    const double cpuBefore = cpuSecondsOf(pid).value_or(0);
+    const qint64 switchesBefore = contextSwitchesOf(pid, pid).value_or(0);
     QElapsedTimer clock;
     clock.start();
     runFor(ms);
-    shown.cpuPerSecond = (cpuSecondsOf(QCoreApplication::applicationPid()).value_or(0) - cpuBefore)
-                         / (clock.elapsed() / 1000.0);
-    QObject::disconnect(a);
-    QObject::disconnect(b);
+    const double seconds = clock.elapsed() / 1000.0;
+    shown.cpuPerSecond = (cpuSecondsOf(pid).value_or(0) - cpuBefore) / seconds;
+    shown.windowWakeUpsPerSecond = double(contextSwitchesOf(pid, pid).value_or(0) - switchesBefore) / seconds;
+    shown.picturesPerSecond = drawn / seconds;
+    for (const auto &connection : connections)
+        QObject::disconnect(connection);
     return shown;
 }
 
@@ -200,21 +216,44 @@ std::unique_ptr<QProcess> startFfplay(const QTemporaryDir &dir, int camera, QSiz
     return ffplay;
 }
 
-void endFfplay(QProcess &ffplay)
+void endProcess(QProcess &ffplay)
 {
     ffplay.kill();
     ffplay.waitForFinished();
 }
 
-// ffplay showing each of `cameras` in a window of `size` at once: their CPU a second together once
-// settled; none on failure.
-std::optional<double> ffplayCpuPerSecond(const QList<int> &cameras, QSize size, int ms)
+// The floor of showing a camera: ffmpeg decoding its pictures on one thread and throwing them away; with
+// a `scaled` size, also turning each into a picture of that size in the window's pixel format, as a
+// screen without a GPU must.
+std::unique_ptr<QProcess> startBareDecode(const QTemporaryDir &dir, int camera, QSize scaled = {})
+{
+    const QString input = privateInputList(dir, camera);
+    if (input.isEmpty())
+        return nullptr;
+    auto ffmpeg = std::make_unique<QProcess>();
+    ffmpeg->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{"-loglevel", "error", "-threads", "1", "-f", "concat", "-safe", "0", "-protocol_whitelist",
+                          "file,rtsp,rtp,tcp,udp", "-i", input, "-an"};
+    if (!scaled.isEmpty())
+        arguments << "-filter_threads" << "1" << "-sws_flags" << "fast_bilinear" << "-vf"
+                  << QString("scale=%1:%2,format=bgra").arg(scaled.width()).arg(scaled.height());
+    ffmpeg->start("ffmpeg", arguments << "-f" << "null" << "-");
+    if (!ffmpeg->waitForStarted())
+        return nullptr;
+    return ffmpeg;
+}
+
+using Start = std::function<std::unique_ptr<QProcess>(const QTemporaryDir &dir, int camera)>;
+
+// A reference program (`start`) on each of `cameras` at once: their CPU a second together once settled;
+// none on failure.
+std::optional<double> referenceCpuPerSecond(const Start &start, const QList<int> &cameras, int ms)
 {
     std::vector<std::unique_ptr<QTemporaryDir>> dirs;
     std::vector<std::unique_ptr<QProcess>> players;
     for (int camera : cameras) {
         dirs.push_back(std::make_unique<QTemporaryDir>());
-        players.push_back(startFfplay(*dirs.back(), camera, size, false));
+        players.push_back(start(*dirs.back(), camera));
         if (!players.back())
             return std::nullopt;
     }
@@ -235,10 +274,23 @@ std::optional<double> ffplayCpuPerSecond(const QList<int> &cameras, QSize size, 
     runFor(ms);
     const auto after = total();
     for (const auto &player : players)
-        endFfplay(*player);
+        endProcess(*player);
     if (!before || !after)
         return std::nullopt;
     return (*after - *before) / (clock.elapsed() / 1000.0);
+}
+
+// ffplay showing each of `cameras` in a window of `size` at once, without sound.
+std::optional<double> ffplayCpuPerSecond(const QList<int> &cameras, QSize size, int ms)
+{
+    return referenceCpuPerSecond(
+        [size](const QTemporaryDir &dir, int camera) { return startFfplay(dir, camera, size, false); }, cameras, ms);
+}
+
+std::optional<double> bareDecodeCpuPerSecond(const QList<int> &cameras, int ms, QSize scaled = {})
+{
+    return referenceCpuPerSecond(
+        [scaled](const QTemporaryDir &dir, int camera) { return startBareDecode(dir, camera, scaled); }, cameras, ms);
 }
 
 // ffmpeg's own time from its start to its first picture of camera `camera` decoded (the process ends
@@ -323,41 +375,70 @@ std::optional<std::pair<double, double>> memoryOverFullViews(Window &window, int
     return std::pair{*before, *after};
 }
 
-void printOpens(const char *what, const QList<double> &times)
+QString millis(double value) { return QString::asprintf("%.0f ms", value); }
+QString percent(double value) { return QString::asprintf("%.1f %%", 100 * value); }
+
+void printOpens(const QString &what, const QList<double> &times)
 {
-    if (times.isEmpty()) {
-        std::printf("%-44s failed\n", what);
-        return;
-    }
+    const QString target = QStringLiteral("median at most 400, max 600");
+    if (times.isEmpty())
+        return table().failed(what, target);
     const double median = percentile(times, 0.5);
     const double most = *std::max_element(times.begin(), times.end());
-    std::printf("%-44s median %4.0f ms, max %4.0f ms (%lld opens)   (target median at most 400, max 600: %s)\n", what,
-                median, most, static_cast<long long>(times.size()), median <= 400 && most <= 600 ? "met" : "NOT met");
+    table().add({what, QString::asprintf("median %.0f ms, max %.0f ms (%lld opens)", median, most,
+                                         static_cast<long long>(times.size())),
+                 {}, target, median <= 400 && most <= 600});
 }
 
-void printFirstPicture(const char *what, std::optional<double> ms)
+// ffmpeg's first picture: the reference of the opens below it.
+void printFirstPicture(const QString &what, std::optional<double> time)
 {
-    if (ms)
-        std::printf("%-44s %4.0f ms (its process start included)\n", what, *ms);
+    if (!time)
+        return table().failed(what);
+    table().add({what, millis(*time) + " (its process start included)", {}, {}, {}});
+}
+
+struct Floor
+{
+    std::optional<double> decode;
+    std::optional<double> decodeAndScale; // to the picture's size
+};
+
+// The CPU of a screen showing pictures beside ffplay (and the bare decode, where given) in the same run,
+// and the window thread's wake-ups beside the pictures it drew.
+void printCpu(const QString &what, const Shown &ours, std::optional<double> ffplay, double ffplayTarget,
+              const Floor &floor = {}, double bareTarget = 0)
+{
+    const QString ffplayGoal = QString::asprintf("at most %.2f of ffplay", ffplayTarget);
+    if (!ffplay || *ffplay <= 0)
+        table().failed(what + ": ffplay", ffplayGoal);
     else
-        std::printf("%-44s failed\n", what);
-}
-
-void printCpu(const char *what, double ours, std::optional<double> reference, double target)
-{
-    if (!reference || *reference <= 0) {
-        std::printf("%-44s %6.1f %%   ffplay failed\n", what, 100 * ours);
-        return;
+        table().add({what, percent(ours.cpuPerSecond) + QString::asprintf(", %.2f of ffplay", ours.cpuPerSecond / *ffplay),
+                     "ffplay " + percent(*ffplay), ffplayGoal, ours.cpuPerSecond / *ffplay <= ffplayTarget});
+    if (bareTarget > 0) {
+        const QString bareGoal = QString::asprintf("at most %.1f times the bare decode", bareTarget);
+        const std::optional<double> bare = floor.decode;
+        if (!bare || *bare <= 0)
+            table().failed(what + ": bare decode", bareGoal);
+        else
+            table().add({"", QString::asprintf("%.2f times the bare decode", ours.cpuPerSecond / *bare),
+                         "ffmpeg -threads 1 ... -f null: " + percent(*bare), bareGoal,
+                         ours.cpuPerSecond / *bare <= bareTarget});
+        if (const std::optional<double> scaled = floor.decodeAndScale; scaled && *scaled > 0)
+            table().add({"", QString::asprintf("%.2f times decode and scale", ours.cpuPerSecond / *scaled),
+                         "the same, scaled to the picture (bgra): " + percent(*scaled), {}, {}});
     }
-    const double ratio = ours / *reference;
-    std::printf("%-44s %6.1f %%   ffplay %6.1f %%   ratio %.2f   (target at most %.2f: %s)\n", what, 100 * ours,
-                100 * *reference, ratio, target, ratio <= target ? "met" : "NOT met");
+    table().add({"  window thread's wake-ups", QString::asprintf("%.1f a second", ours.windowWakeUpsPerSecond),
+                 QString::asprintf("%.1f new pictures drawn a second", ours.picturesPerSecond),
+                 "at most pictures + 5", ours.windowWakeUpsPerSecond <= ours.picturesPerSecond + 5});
 }
 
-void printLag(const char *what, const QList<double> &lags, const QList<double> &reference)
+void printLag(const QString &what, const QList<double> &lags, const QList<double> &reference)
 {
-    std::printf("%-44s p95 %5.0f ms (%lld pictures)   reader alone p95 %5.0f ms   (target at most 120 ms)\n", what,
-                percentile(lags, 0.95), static_cast<long long>(lags.size()), percentile(reference, 0.95));
+    table().add({what, QString::asprintf("p95 %.0f ms (%lld pictures)", percentile(lags, 0.95),
+                                         static_cast<long long>(lags.size())),
+                 "reader alone p95 " + millis(percentile(reference, 0.95)), "at most 120 ms",
+                 !lags.isEmpty() && percentile(lags, 0.95) <= 120});
 }
 
 // The lag of pictures as the stream's thread hands them out, without a window: what the window adds to.
@@ -425,9 +506,9 @@ void windowBusy(Window &window, CamsimProcess &camsim, int seconds)
     waitFor([&] { return page->video() && page->video()->status().state == camera::StreamState::Unreachable; });
     const double never = gaps.longestMs();
     window.host(nullptr);
-    std::printf("%-44s open %4.0f ms, 2 s stall %4.0f ms, never answers %4.0f ms   idle window %4.0f ms"
-                "   (target under 50 ms)\n",
-                "window thread's longest pause", opening, stall, never, idle);
+    table().add({"window thread's longest pause",
+                 QString::asprintf("open %.0f ms, 2 s stall %.0f ms, never answers %.0f ms", opening, stall, never),
+                 "idle window " + millis(idle), "under 50 ms", std::max({opening, stall, never}) < 50});
 }
 
 // Screen and sound over `seconds` of camera `camera`: on the camera page, then with ffplay in its place.
@@ -449,7 +530,7 @@ std::pair<std::optional<HeardAndSeen>, std::optional<HeardAndSeen>> recordOursAn
     if (auto ffplay = startFfplay(dir, camera, kPictureRegion.size(), true)) {
         QTest::qWait(kSettleMs);
         reference = recordHeardAndSeen(kPictureRegion, PulseServer::monitor(), seconds);
-        endFfplay(*ffplay);
+        endProcess(*ffplay);
     }
     return {ours, reference};
 }
@@ -471,11 +552,12 @@ void soundAgainstPicture(Window &window, const SoundCamera &camera)
     double ffplayP95 = 0;
     const auto [oursMedian, oursCount] = figures(ours, oursP95);
     const auto [ffplayMedian, ffplayCount] = figures(reference, ffplayP95);
-    const QString what = QStringLiteral("sound minus picture, %1").arg(camera.codec);
-    std::printf("%-44s median %+5.0f ms, p95 of size %4.0f ms (%lld beeps)   ffplay median %+5.0f ms, p95 %4.0f ms"
-                " (%lld)   (target at most 100 ms: %s)\n",
-                qPrintable(what), oursMedian, oursP95, static_cast<long long>(oursCount), ffplayMedian, ffplayP95,
-                static_cast<long long>(ffplayCount), oursCount >= kFlashes / 2 && oursP95 <= 100 ? "met" : "NOT met");
+    table().add({QStringLiteral("sound minus picture, %1").arg(camera.codec),
+                 QString::asprintf("median %+.0f ms, p95 of size %.0f ms (%lld beeps)", oursMedian, oursP95,
+                                   static_cast<long long>(oursCount)),
+                 QString::asprintf("ffplay median %+.0f ms, p95 %.0f ms (%lld)", ffplayMedian, ffplayP95,
+                                   static_cast<long long>(ffplayCount)),
+                 "p95 at most 100 ms", oursCount >= kFlashes / 2 && oursP95 <= 100});
 }
 
 // Silent spans in a camera's steady tone over kToneSeconds, on the camera page and with ffplay.
@@ -492,9 +574,10 @@ void silencesInTone(Window &window, const SoundCamera &camera)
     double ffplayCount = 0;
     const double oursMs = spans(ours, oursCount);
     const double ffplayMs = spans(reference, ffplayCount);
-    const QString what = QStringLiteral("silent spans in a tone, %1").arg(camera.codec);
-    std::printf("%-44s %4.1f spans, %4.0f ms per 10 s   ffplay %4.1f spans, %4.0f ms   (target none: %s)\n",
-                qPrintable(what), oursCount, oursMs, ffplayCount, ffplayMs, ours && oursCount == 0 ? "met" : "NOT met");
+    table().add({QStringLiteral("silent spans in a tone, %1").arg(camera.codec),
+                 QString::asprintf("%.1f spans, %.0f ms per 10 s", oursCount, oursMs),
+                 QString::asprintf("ffplay %.1f spans, %.0f ms", ffplayCount, ffplayMs), "none",
+                 ours && oursCount == 0});
 }
 
 int opensAndMemory(Window &window)
@@ -509,12 +592,14 @@ int opensAndMemory(Window &window)
             return 1;
         printOpens("tap to first live picture, camera sending", tapToLivePictureMs(window, kSilentCamera, kOpens));
     }
+    const QString memoryTarget = QStringLiteral("at most 200 MB, +10 MB");
     if (const auto memory = memoryOverFullViews(window, kSilentCamera, kFullViewCycles))
-        std::printf("%-44s %5.0f MB, after %d full views %5.0f MB   (target at most 200 MB, +10 MB: %s)\n",
-                    "resident memory, camera page", memory->first, kFullViewCycles, memory->second,
-                    memory->first <= 200 && memory->second - memory->first <= 10 ? "met" : "NOT met");
+        table().add({"resident memory, camera page",
+                     QString::asprintf("%.0f MB, after %d full views %.0f MB", memory->first, kFullViewCycles,
+                                       memory->second),
+                     {}, memoryTarget, memory->first <= 200 && memory->second - memory->first <= 10});
     else
-        std::printf("%-44s failed\n", "resident memory, camera page");
+        table().failed("resident memory, camera page", memoryTarget);
     return 0;
 }
 
@@ -527,16 +612,19 @@ void gridCpu(Window &window, int ms)
     window.host(page.get());
     page->gridSwitch()->toggleByUser();
     if (!waitFor([&] { return page->tilesShowPictures(); })) {
-        std::printf("%-44s failed\n", "whole-process CPU, grid of four");
+        table().failed("whole-process CPU, grid of four");
         window.host(nullptr);
         return;
     }
     QTest::qWait(kSettleMs);
-    const double cpu = measureShown(window, *page->tile(1)->picture(), ms).cpuPerSecond;
+    QList<ui::ImageView *> tiles;
+    for (int k = 1; k <= 4; ++k)
+        tiles << page->tile(k)->picture();
+    const Shown shown = measureShown(window, tiles, ms);
     const QSize tile = camera::LiveStream::fitted(kSource, page->tileSize());
     window.host(nullptr);
     page.reset();
-    printCpu("whole-process CPU, grid of four", cpu, ffplayCpuPerSecond({1, 2, 3, 4}, tile, ms), 0.5);
+    printCpu("whole-process CPU, grid of four", shown, ffplayCpuPerSecond({1, 2, 3, 4}, tile, ms), 0.45);
 }
 
 int cpuAndLag(Window &window, CamsimProcess &camsim, int ms)
@@ -550,9 +638,11 @@ int cpuAndLag(Window &window, CamsimProcess &camsim, int ms)
         if (!waitFor([&] { return page->showsPicture(); }))
             return 1;
         QTest::qWait(kSettleMs);
-        pageShown = measureShown(window, *page->VideoImage1(), ms);
-        printCpu("whole-process CPU, camera page", pageShown.cpuPerSecond,
-                 ffplayCpuPerSecond({kSilentCamera}, {414, 362}, ms), 0.4);
+        pageShown = measureShown(window, {page->VideoImage1()}, ms);
+        const QSize picture = pageShown.pictureSize;
+        printCpu("whole-process CPU, camera page", pageShown, ffplayCpuPerSecond({kSilentCamera}, {414, 362}, ms), 0.4,
+                 {bareDecodeCpuPerSecond({kSilentCamera}, ms), bareDecodeCpuPerSecond({kSilentCamera}, ms, picture)},
+                 1.3);
 
         const QPointF centre(camera::Kamerak::pictureWidth / 2.0, camera::Kamerak::pictureHeight / 2.0);
         page->VideoImage1()->touchBegan(centre);
@@ -561,9 +651,8 @@ int cpuAndLag(Window &window, CamsimProcess &camsim, int ms)
         if (!full || !waitFor([&] { return full->showsPicture(); }))
             return 1;
         QTest::qWait(kSettleMs);
-        fullShown = measureShown(window, *full->VideoImage(), ms);
-        printCpu("whole-process CPU, full view", fullShown.cpuPerSecond,
-                 ffplayCpuPerSecond({kSilentCamera}, {736, 414}, ms), 0.45);
+        fullShown = measureShown(window, {full->VideoImage()}, ms);
+        printCpu("whole-process CPU, full view", fullShown, ffplayCpuPerSecond({kSilentCamera}, {736, 414}, ms), 0.4);
         window.host(nullptr);
     }
     gridCpu(window, ms);
@@ -654,42 +743,64 @@ int keeping(Window &window, int ms)
     const QList<double> snapshots = tapToSnapshotMs(*page, home.filePath("p/otthon"), 5);
     const double floor = jpegFloorMs(kSource);
     if (snapshots.isEmpty())
-        std::printf("%-44s failed\n", "tap to snapshot file");
+        table().failed("tap to snapshot file", "at most 150 ms");
     else
-        std::printf("%-44s median %5.0f ms, worst %5.0f ms   (JPEG of %dx%d alone %3.0f ms; target at most 150 ms: %s)\n",
-                    "tap to snapshot file", percentile(snapshots, 0.5), percentile(snapshots, 1.0), kSource.width(),
-                    kSource.height(), floor, percentile(snapshots, 1.0) <= 150 ? "met" : "NOT met");
-    const double bare = measureShown(window, *page->VideoImage1(), ms).cpuPerSecond;
+        table().add({"tap to snapshot file",
+                     QString::asprintf("median %.0f ms, worst %.0f ms", percentile(snapshots, 0.5),
+                                       percentile(snapshots, 1.0)),
+                     QString::asprintf("JPEG of %dx%d alone %.0f ms", kSource.width(), kSource.height(), floor),
+                     "at most 150 ms", percentile(snapshots, 1.0) <= 150});
+    const double bare = measureShown(window, {page->VideoImage1()}, ms).cpuPerSecond;
     runFor(std::max(0, int(camera::PacketRing::keptSeconds * 1000) + 1500 - int(shownFor.elapsed())));
     emit page->keeper()->recordButton()->tapped();
     QElapsedTimer after;
     after.start();
-    const double recordingCpu = measureShown(window, *page->VideoImage1(), ms).cpuPerSecond;
+    const double recordingCpu = measureShown(window, {page->VideoImage1()}, ms).cpuPerSecond;
     std::shared_ptr<camera::Recording> clip = page->video()->recording();
     emit page->keeper()->recordButton()->tapped();
     const double asked = after.nsecsElapsed() / 1e9;
     if (!clip || !waitFor([&] { return clip->status().state != camera::Recording::State::Writing; })) {
-        std::printf("%-44s failed\n", "recording");
+        table().failed("recording");
         return 1;
     }
-    std::printf("%-44s %5.3f, while recording %5.3f: %+4.1f %%   (target at most +5 %%: %s)\n",
-                "whole-process CPU, camera page", bare, recordingCpu, 100 * (recordingCpu / bare - 1),
-                recordingCpu <= bare * 1.05 ? "met" : "NOT met");
+    table().add({"CPU a clip adds, camera page",
+                 QString::asprintf("%s while recording: %+.1f %%", qPrintable(percent(recordingCpu)),
+                                   100 * (recordingCpu / bare - 1)),
+                 "page without a clip " + percent(bare), "at most +5 %", recordingCpu <= bare * 1.05});
     const camera::Recording::Status status = clip->status();
     const Probed probed = probeClip(clip->path());
     const double wanted = status.preRollSeconds + asked;
-    std::printf("%-44s %s, %5.2f s for %5.2f s asked (%5.2f before the tap)   (within 0.5 s, 20 s before: %s)\n",
-                "clip read back by ffprobe", qPrintable(probed.streams), probed.duration, wanted, status.preRollSeconds,
-                std::abs(probed.duration - wanted) <= 0.5 && status.preRollSeconds >= 19.5 && probed.streams == "h264+aac"
-                    ? "met" : "NOT met");
+    table().add({"clip read back by ffprobe",
+                 QString::asprintf("%s, %.2f s, %.2f s before the tap", qPrintable(probed.streams), probed.duration,
+                                   status.preRollSeconds),
+                 QString::asprintf("h264+aac, %.2f s asked", wanted), "within 0.5 s, 20 s before",
+                 std::abs(probed.duration - wanted) <= 0.5 && status.preRollSeconds >= 19.5
+                     && probed.streams == "h264+aac"});
     window.host(nullptr);
     return 0;
+}
+
+// Sound against picture for every sound codec, then silences in a steady tone (camsim started again).
+bool sound(Window &window, std::unique_ptr<CamsimProcess> &camsim)
+{
+    for (const SoundCamera &camera : kSoundCameras)
+        soundAgainstPicture(window, camera);
+    camsim.reset();
+    camsim = std::make_unique<CamsimProcess>();
+    if (!camsim->start({"--size", kSize, "--rate", QString::number(kRate), "--audio", kCamsimAudio})) {
+        std::fprintf(stderr, "bench: camsim did not start again\n");
+        return false;
+    }
+    for (const SoundCamera &camera : kSoundCameras)
+        silencesInTone(window, camera);
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    shell::drawWhenAsked(); // as the program does
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("Opening, memory, CPU, window pauses, lag and sound of the camera screens");
@@ -728,26 +839,10 @@ int main(int argc, char **argv)
     const int ms = seconds * 1000;
 
     Window window;
-    if (parts.contains("opens") && opensAndMemory(window) != 0)
-        return 1;
-    std::printf("\n");
-    if (parts.contains("cpu") && cpuAndLag(window, *camsim, ms) != 0)
-        return 1;
-    std::printf("\n");
-    if (parts.contains("keep") && keeping(window, ms) != 0)
-        return 1;
-    std::printf("\n");
-    if (!parts.contains("sound"))
-        return 0;
-    for (const SoundCamera &camera : kSoundCameras)
-        soundAgainstPicture(window, camera);
-    camsim.reset(); // the same cameras with a steady tone
-    camsim = std::make_unique<CamsimProcess>();
-    if (!camsim->start({"--size", kSize, "--rate", QString::number(kRate), "--audio", kCamsimAudio})) {
-        std::fprintf(stderr, "bench: camsim did not start again\n");
-        return 1;
-    }
-    for (const SoundCamera &camera : kSoundCameras)
-        silencesInTone(window, camera);
-    return 0;
+    const bool done = (!parts.contains("opens") || opensAndMemory(window) == 0)
+                      && (!parts.contains("cpu") || cpuAndLag(window, *camsim, ms) == 0)
+                      && (!parts.contains("keep") || keeping(window, ms) == 0)
+                      && (!parts.contains("sound") || sound(window, camsim));
+    table().printAll();
+    return done ? 0 : 1;
 }

@@ -49,6 +49,12 @@ bool userChoseBackend(const QStringList &environment, const QStringList &argumen
     return false;
 }
 
+void drawWhenAsked()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 void chooseRenderer(const QGuiApplication &app)
 {
     if (userChoseBackend(QProcessEnvironment::systemEnvironment().toStringList(), app.arguments()))

@@ -14,6 +14,12 @@ namespace shell {
 // the application exists and before the first window.
 void chooseRenderer(const QGuiApplication &app);
 
+// A window asked to draw (a camera's new picture, say) draws at the next turn of the event loop, not after
+// Qt's default 5 ms wait for more requests: that wait woke the window thread once more for every picture
+// and put 5 ms on every picture's way to the screen. QT_QPA_UPDATE_IDLE_TIME set by the user is kept.
+// Call before the application exists.
+void drawWhenAsked();
+
 // The OpenGL renderer name (GL_RENDERER) of a software rasteriser: llvmpipe, softpipe, swrast.
 bool isSoftwareRasteriser(const QByteArray &glRenderer);
 // The user chose how to draw: a scene graph backend in `environment` (NAME=value entries) or a

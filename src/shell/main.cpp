@@ -65,6 +65,7 @@ int main(int argc, char *argv[])
             qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     }
 
+    shell::drawWhenAsked();
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     QGuiApplication app(argc, argv);
     startedAfterAll();
