@@ -1,8 +1,8 @@
 #include "Snapshot.h"
 
 #include "EndingThreads.h"
-#include "FrameDraw.h"
 #include "FramePool.h"
+#include "PictureOutput.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -24,8 +24,7 @@ SnapshotOutcome write(const AVFrame &frame, const QString &path)
 {
     FramePool pool;
     QImage picture = pool.take(QSize(frame.width, frame.height));
-    ff::ScalerPtr scaler;
-    if (!drawFrame(frame, picture, scaler))
+    if (!PictureOutput().draw(frame, picture))
         return {false, path, QStringLiteral("no picture")};
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return {false, path, QStringLiteral("cannot make the folder")};

@@ -1,6 +1,7 @@
 // The stream reader against camsim's cameras over loopback (in a network namespace of the test's own).
 #include "CameraTestSupport.h"
 #include "CamsimProcess.h"
+#include "ReaderTools.h"
 #include "StallingRelay.h"
 
 #include "camera/LiveStream.h"
@@ -21,6 +22,7 @@ extern "C" {
 #include <limits>
 #include <optional>
 
+using camera::ReaderTools;
 using camera::RTSPPlayer;
 
 namespace {
@@ -102,7 +104,7 @@ void ReaderCamsimTest::cameras()
     QCOMPARE(reader->audioStream() >= 0, !audioCodec.isEmpty());
 
     QVERIFY(reader->stepFrame());
-    const QImage image = reader->currentImage();
+    const QImage image = ReaderTools::rgbImage(*reader);
     QCOMPARE(image.size(), QSize(320, 240));
     for (int i = 0; i < kBars.size(); ++i) {
         const QColor seen = image.pixelColor((2 * i + 1) * 320 / 14, 240 / 3);
@@ -183,7 +185,7 @@ void ReaderCamsimTest::stoppedCamera_stepsEndWithinTheTimeLimit_andKeepTheLastPi
     QElapsedTimer sinceStop;
     sinceStop.start();
     double longestStep = 0;
-    QImage last = reader->currentImage().copy();
+    QImage last = ReaderTools::rgbImage(*reader);
     for (;;) {
         QElapsedTimer step;
         step.start();
@@ -191,11 +193,11 @@ void ReaderCamsimTest::stoppedCamera_stepsEndWithinTheTimeLimit_andKeepTheLastPi
         longestStep = std::max(longestStep, seconds(step));
         if (!stepped)
             break;
-        last = reader->currentImage().copy();
+        last = ReaderTools::rgbImage(*reader);
         QVERIFY2(seconds(sinceStop) < 2 * kIoLimitSeconds, "pictures keep coming from a stopped camera");
     }
     QVERIFY2(longestStep < kIoLimitSeconds + kSlackSeconds, qPrintable(QString::number(longestStep)));
-    QCOMPARE(reader->currentImage(), last);
+    QCOMPARE(ReaderTools::rgbImage(*reader), last);
 }
 
 void ReaderCamsimTest::fastCamera_shownPictureStaysNearThePresent_data()
@@ -252,7 +254,7 @@ void ReaderCamsimTest::fastCamera_shownPictureStaysNearThePresent()
             loop.quit();
             return;
         }
-        const auto captured = captureTime(reader->currentImage());
+        const auto captured = captureTime(ReaderTools::rgbImage(*reader));
         if (captured && seconds(run) > settledAt) {
             oldestSettled = std::max(oldestSettled, ageMs(*captured));
             ++settledPictures;

@@ -1,7 +1,9 @@
 // The stream reader on small clips that ffmpeg makes at the start of the run.
 #include "CameraTestSupport.h"
+#include "Picture.h"
 #include "ReaderTools.h"
 
+#include "camera/FramePool.h"
 #include "camera/audio/AudioPacketQueue.h"
 #include "camera/RTSPPlayer.h"
 
@@ -53,10 +55,8 @@ private slots:
     void open_refusesPicturesLargerThanTheLimit();
     void openNoAudioPlayer_releasesAudio();
     void stepFrame_givesEveryPictureOnce_thenFalse();
-    void outputSize_data();
-    void outputSize();
-    void currentImage_isOutputSizeOverThePictureWithoutCopying();
-    void currentImage_followsAPictureSizeChangeMidStream();
+    void drawPicture_scalesIntoTheScreensPicture();
+    void drawPicture_followsAPictureSizeChangeMidStream();
     void savePPMPicture_writesHeaderAndRows();
     void savePPMPicture_skipsAFolderThatCannotBeWritten();
     void duration_ofAnInputWithoutOne_isTheUnsetValue();
@@ -171,11 +171,11 @@ void ReaderClipsTest::open()
 // Refused by the size the stream declares, with its own reason, before a picture is decoded.
 void ReaderClipsTest::open_refusesPicturesLargerThanTheLimit()
 {
-    QVERIFY(!RTSPPlayer::isPictureSizeTaken(4200, 4200));
-    QVERIFY(!RTSPPlayer::isPictureSizeTaken(16000, 16000));
-    QVERIFY(!RTSPPlayer::isPictureSizeTaken(8193, 100));
-    QVERIFY(RTSPPlayer::isPictureSizeTaken(4096, 4096));
-    QVERIFY(RTSPPlayer::isPictureSizeTaken(8192, 2048));
+    QVERIFY(!camera::isPictureSizeTaken(4200, 4200));
+    QVERIFY(!camera::isPictureSizeTaken(16000, 16000));
+    QVERIFY(!camera::isPictureSizeTaken(8193, 100));
+    QVERIFY(camera::isPictureSizeTaken(4096, 4096));
+    QVERIFY(camera::isPictureSizeTaken(8192, 2048));
 
     for (const auto &[name, size] : {std::pair{"huge.mkv", "4200 x 4200"}, std::pair{"huge.h264", "5000 x 3400"}}) {
         LogCapture log;
@@ -206,59 +206,25 @@ void ReaderClipsTest::stepFrame_givesEveryPictureOnce_thenFalse()
         ++pictures;
     QCOMPARE(pictures, 5 * 25);
     QVERIFY(!reader->stepFrame());
-    QVERIFY(!reader->currentImage().isNull()); // the last picture stays
+    QVERIFY(!ReaderTools::rgbImage(*reader).isNull()); // the last picture stays
 }
 
-// Each row sets widths and heights in turn (0 skips) and expects this many scaler builds in all.
-void ReaderClipsTest::outputSize_data()
-{
-    QTest::addColumn<QList<QSize>>("sets");
-    QTest::addColumn<QSize>("output");
-    QTest::addColumn<int>("builds");
-    QTest::newRow("after opening: the source size, built once") << QList<QSize>{} << QSize(160, 120) << 1;
-    QTest::newRow("the current size again: no rebuild") << QList<QSize>{{160, 120}} << QSize(160, 120) << 1;
-    QTest::newRow("a new width: one rebuild") << QList<QSize>{{80, 0}} << QSize(80, 120) << 2;
-    QTest::newRow("both new: one rebuild each") << QList<QSize>{{414, 362}} << QSize(414, 362) << 3;
-    QTest::newRow("there and back") << QList<QSize>{{80, 0}, {160, 0}} << QSize(160, 120) << 3;
-}
-
-void ReaderClipsTest::outputSize()
-{
-    QFETCH(QList<QSize>, sets);
-    QFETCH(QSize, output);
-    QFETCH(int, builds);
-    const auto reader = openClip("video.mp4");
-    QVERIFY(reader);
-    for (const QSize &size : sets) {
-        if (size.width())
-            reader->setOutputWidth(size.width());
-        if (size.height())
-            reader->setOutputHeight(size.height());
-    }
-    QCOMPARE(QSize(reader->outputWidth(), reader->outputHeight()), output);
-    QCOMPARE(reader->scalerBuilds(), builds);
-    QVERIFY(reader->currentImage().isNull()); // nothing decoded yet
-    QVERIFY(reader->stepFrame());
-    QCOMPARE(reader->currentImage().size(), output);
-    QCOMPARE(reader->scalerBuilds(), builds); // pictures reuse the scaler
-}
-
-void ReaderClipsTest::currentImage_isOutputSizeOverThePictureWithoutCopying()
+void ReaderClipsTest::drawPicture_scalesIntoTheScreensPicture()
 {
     const auto reader = openClip("red.mp4");
     QVERIFY(reader);
-    reader->setOutputWidth(7); // an odd width: rows are 21 bytes, not padded
+    camera::FramePool pool;
+    QImage picture = pool.take(QSize(7, 48)); // an odd width
+    QVERIFY(!reader->drawPicture(picture)); // nothing decoded yet
     QVERIFY(reader->stepFrame());
-    const QImage image = reader->currentImage();
-    QCOMPARE(image.size(), QSize(7, 48));
-    QCOMPARE(image.format(), QImage::Format_RGB888);
-    QCOMPARE(image.bytesPerLine(), 21);
-    QCOMPARE(image.constBits(), reader->picture().data[0]);
-    const QColor pixel = image.pixelColor(3, 24);
-    QVERIFY2(pixel.red() > 230 && pixel.green() < 25 && pixel.blue() < 25, qPrintable(pixel.name()));
+    QVERIFY(reader->drawPicture(picture));
+    for (const QPoint at : {QPoint(0, 0), QPoint(3, 24), QPoint(6, 47)}) {
+        const QColor pixel = picture.pixelColor(at);
+        QVERIFY2(pixel.red() > 230 && pixel.green() < 25 && pixel.blue() < 25, qPrintable(pixel.name()));
+    }
 }
 
-void ReaderClipsTest::currentImage_followsAPictureSizeChangeMidStream()
+void ReaderClipsTest::drawPicture_followsAPictureSizeChangeMidStream()
 {
     QFile joined(clip("size-change.ts"));
     QVERIFY(joined.open(QIODevice::WriteOnly));
@@ -271,25 +237,26 @@ void ReaderClipsTest::currentImage_followsAPictureSizeChangeMidStream()
     const auto reader = openClip("size-change.ts");
     QVERIFY(reader);
     QCOMPARE(reader->sourceWidth(), 64);
+    camera::FramePool pool;
+    QImage picture = pool.take(QSize(64, 48)); // the screen's size stays
     int pictures = 0;
     while (reader->stepFrame()) {
         ++pictures;
-        QCOMPARE(reader->currentImage().size(), QSize(64, 48)); // the output size stays
+        QVERIFY(reader->drawPicture(picture));
     }
     QVERIFY(pictures >= 40);
     QCOMPARE(reader->sourceWidth(), 96);
-    QCOMPARE(reader->scalerBuilds(), 2);
 }
 
 void ReaderClipsTest::savePPMPicture_writesHeaderAndRows()
 {
     const auto reader = openClip("red.mp4");
     QVERIFY(reader);
-    reader->setOutputWidth(2);
-    reader->setOutputHeight(1);
     QVERIFY(reader->stepFrame());
-    QVERIFY(!reader->currentImage().isNull());
-    ReaderTools::savePPMPicture(reader->picture(), 2, 1, 7);
+    camera::Picture picture;
+    QVERIFY(ReaderTools::rgbPicture(*reader, QSize(2, 1), picture));
+    ReaderTools::savePPMPicture(picture, 2, 1, 7);
+    camera::freePicture(picture);
 
     QFile file(QDir(dir_.path()).filePath("Documents/image0007.ppm"));
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,7 +1,7 @@
 #include "ReaderTools.h"
 
+#include "Picture.h"
 #include "camera/Log.h"
-#include "camera/Picture.h"
 #include "camera/RTSPPlayer.h"
 #include "net/Utilities.h"
 
@@ -12,8 +12,8 @@
 #include <cstdio>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
 }
 
 namespace camera {
@@ -21,6 +21,35 @@ namespace camera {
 void ReaderTools::seekTime(RTSPPlayer &reader, double seconds)
 {
     reader.seekTo(seconds);
+}
+
+bool ReaderTools::rgbPicture(const RTSPPlayer &reader, QSize size, Picture &picture)
+{
+    const AVFrame &frame = *reader.latestFrame();
+    if (!frame.data[0])
+        return false;
+    if (size.isEmpty())
+        size = QSize(frame.width, frame.height);
+    ff::ScalerPtr scaler(sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                        size.width(), size.height(), AV_PIX_FMT_RGB24, SWS_FAST_BILINEAR, nullptr,
+                                        nullptr, nullptr));
+    if (!scaler || !allocRGBPicture(picture, size.width(), size.height()))
+        return false;
+    sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, picture.data, picture.linesize);
+    return true;
+}
+
+QImage ReaderTools::rgbImage(const RTSPPlayer &reader, QSize size)
+{
+    Picture picture;
+    QImage image;
+    if (rgbPicture(reader, size, picture)) {
+        const QSize made = size.isEmpty() ? QSize(reader.latestFrame()->width, reader.latestFrame()->height) : size;
+        image = QImage(picture.data[0], made.width(), made.height(), picture.linesize[0], QImage::Format_RGB888)
+                    .copy();
+    }
+    freePicture(picture);
+    return image;
 }
 
 void ReaderTools::savePPMPicture(const Picture &picture, int width, int height, int index)

@@ -1,6 +1,9 @@
 #pragma once
 /** @brief What tests do with a stream reader beyond what the program asks of it: move to a time in a
- *  file, and dump a picture to look at. */
+ *  file, the latest picture in packed RGB24, and dump a picture to look at. */
+
+#include <QImage>
+#include <QSize>
 
 class QString;
 
@@ -13,6 +16,11 @@ struct ReaderTools
 {
     // Moves a file's input to `seconds` (a time outside what a time stamp can say: a warning, no move).
     static void seekTime(RTSPPlayer &reader, double seconds);
+    // The reader's latest picture scaled to `size` (the camera's own when empty) in packed RGB24
+    // (QImage::Format_RGB888), an image of its own; null before the first picture.
+    static QImage rgbImage(const RTSPPlayer &reader, QSize size = {});
+    // The same into `picture`, allocated here (rows of exactly 3 x width bytes; free it with freePicture).
+    static bool rgbPicture(const RTSPPlayer &reader, QSize size, Picture &picture);
     // Writes "image%04d.ppm" with `index` into the documents folder; a folder that cannot be written
     // to is skipped (the path is logged either way).
     static void savePPMPicture(const Picture &picture, int width, int height, int index);

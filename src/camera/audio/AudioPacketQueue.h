@@ -28,7 +28,7 @@ public:
         ff::PacketPtr packet; // null: the queue was empty
         // When its sound should be heard, on PresentationClock::now's clock, judged when it arrived; NaN for
         // at once: a file, a packet without a time stamp, no picture seen yet, or stamps that do not
-        // compare (see RTSPPlayer::maxAudioOffsetSeconds).
+        // compare (see SoundRouting::maxAudioOffsetSeconds).
         double playAt;
     };
 

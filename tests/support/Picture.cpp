@@ -9,7 +9,7 @@ extern "C" {
 namespace camera {
 
 // Our own block, not FFmpeg's: FFmpeg's allocations are capped at the size its own pictures need,
-// and a picture made at the window's size may be larger.
+// and a test may ask for a picture larger than the camera's.
 bool allocRGBPicture(Picture &picture, int width, int height)
 {
     picture = Picture{};

@@ -1,5 +1,6 @@
 #pragma once
-/** @brief A picture record (plane pointers and line sizes in bytes) and its packed RGB24 form. */
+/** @brief A picture record (plane pointers and line sizes in bytes) and its packed RGB24 form, as the tests
+ *  dump and compare pictures. */
 
 #include <cstdint>
 
