@@ -2,6 +2,7 @@
 // streams (1280 x 720, 25 pictures a second, a moving picture) in a window under Xvfb, and the sound as
 // heard against the picture as seen for each sound codec; each figure next to its reference run in the
 // same command. Run by bench/run.sh (`make bench`); not a test.
+#include "BareWindow.h"
 #include "HeardAndSeen.h"
 #include "Measures.h"
 #include "Table.h"
@@ -68,6 +69,7 @@ constexpr int kDeadlineMs = 20000;
 constexpr int kStallMs = 2000;
 constexpr int kOpens = 10;
 constexpr int kFullViewCycles = 90;
+constexpr int kBareWindowMs = 5000;
 // Camera 2 has no sound; cameras 1, 3 and 4 send mu-law, AAC and MP3. All flash and beep once a second
 // (camsim sends both at once), or send a steady tone while silences are counted.
 constexpr int kSilentCamera = 2;
@@ -398,6 +400,19 @@ void printFirstPicture(const QString &what, std::optional<double> time)
     table().add({what, millis(*time) + " (its process start included)", {}, {}, {}});
 }
 
+// The window thread's wake-ups beside the pictures it drew, and beside a bare window drawing as many
+// pictures of that size on the same display.
+void printWakeUps(const Shown &ours)
+{
+    const BareWakeUps bare =
+        bareWindowWakeUps(ours.pictureSize, std::max(1, int(std::lround(ours.picturesPerSecond))), kBareWindowMs);
+    table().add({"  window thread's wake-ups",
+                 QString::asprintf("%.1f a second for %.1f new pictures", ours.windowWakeUpsPerSecond,
+                                   ours.picturesPerSecond),
+                 QString::asprintf("bare window: %.1f for %.1f pictures", bare.perSecond, bare.picturesPerSecond),
+                 "at most pictures + 5", ours.windowWakeUpsPerSecond <= ours.picturesPerSecond + 5});
+}
+
 struct Floor
 {
     std::optional<double> decode;
@@ -428,9 +443,7 @@ void printCpu(const QString &what, const Shown &ours, std::optional<double> ffpl
             table().add({"", QString::asprintf("%.2f times decode and scale", ours.cpuPerSecond / *scaled),
                          "the same, scaled to the picture (bgra): " + percent(*scaled), {}, {}});
     }
-    table().add({"  window thread's wake-ups", QString::asprintf("%.1f a second", ours.windowWakeUpsPerSecond),
-                 QString::asprintf("%.1f new pictures drawn a second", ours.picturesPerSecond),
-                 "at most pictures + 5", ours.windowWakeUpsPerSecond <= ours.picturesPerSecond + 5});
+    printWakeUps(ours);
 }
 
 void printLag(const QString &what, const QList<double> &lags, const QList<double> &reference)

@@ -13,7 +13,7 @@ class PictureOutput
 public:
     // `frame` scaled to `target`'s size into it (QImage::Format_RGB32, from a FramePool: the scaler writes
     // a little past each line's end). The scaler is kept for the next call and rebuilt only when a size
-    // or format changes (a stream may change its picture's mid-stream). False without a picture or a
+    // or format changes (a stream may change its picture size mid-stream). False without a picture or a
     // scaler for it.
     bool draw(const AVFrame &frame, QImage &target);
 
