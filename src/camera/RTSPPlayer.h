@@ -28,7 +28,8 @@ class PacketSink;
 // Two things travel back, and only these: the size the window draws the picture at (the screen's box,
 // given with each drawPicture as the target's size), and the picture clock the sound follows (the
 // screen notes on presentationClock() when it shows a picture; SoundRouting reads it to time the sound
-// of that picture).
+// of that picture). The packets' sink is also told the picture size the decoder found (a camera's
+// session description need not say it); that goes to the sink, not back into the input.
 //
 // The reader has no thread and no timer of its own: its stream's thread (LiveStream, ClipPlayer) opens
 // and steps it, and every call comes from there. The audio player takes the queued packets on its own
