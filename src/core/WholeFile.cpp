@@ -1,9 +1,11 @@
 #include "WholeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,11 +72,42 @@ static bool syncFolder(const QByteArray &folder)
     return synced;
 }
 
-// The file whose text is replaced: the target of a symbolic link, else the path itself.
+// A link is the household's own when neither it nor the folder it lies in can be another user's doing:
+// the link belongs to this user (or root), and its folder too, and no one else may write in that folder
+// (or, in a sticky folder such as /tmp, the link is this user's own, which no one else may replace).
+static bool isOwnLink(const QString &link, const struct stat &linkStat)
+{
+    const uid_t me = ::geteuid();
+    struct stat folder {};
+    if (::stat(QFile::encodeName(QFileInfo(link).absolutePath()).constData(), &folder) != 0)
+        return false;
+    const bool linkOurs = linkStat.st_uid == me || linkStat.st_uid == 0;
+    const bool folderOurs = folder.st_uid == me || folder.st_uid == 0;
+    const bool othersWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool stickyAndMine = (folder.st_mode & S_ISVTX) != 0 && linkStat.st_uid == me;
+    return linkOurs && folderOurs && (!othersWrite || stickyAndMine);
+}
+
+// The file whose text is replaced: the end of a chain of the household's own symbolic links. A link
+// that may be someone else's is not followed: the new file takes its place, and what it points to is
+// left alone. A chain longer than the system follows ends where it stops.
 static QString targetOf(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    constexpr int maxLinks = 40; // as the kernel's own limit for a path
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < maxLinks; ++hops) {
+        struct stat linkStat {};
+        const QByteArray name = QFile::encodeName(current);
+        if (::lstat(name.constData(), &linkStat) != 0 || !S_ISLNK(linkStat.st_mode) || !isOwnLink(current, linkStat))
+            return current;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(name.constData(), target, sizeof target - 1);
+        if (length <= 0)
+            return current;
+        const QString next = QFile::decodeName(QByteArray(target, length));
+        current = QFileInfo(QFileInfo(current).absoluteDir(), next).absoluteFilePath();
+    }
+    return current;
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, mode_t mode, WriteError *error)

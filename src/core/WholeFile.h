@@ -28,8 +28,9 @@ WriteProblem writeProblemOf(int errnum);
 // Replaces the file at path with bytes. The text goes to a new file in the same folder, created
 // with the given permission bits; every write, the sync and the close are checked, and only a whole
 // new file is renamed over the old one (the folder is synced after). On any failure the old file is
-// left as it was, the new one removed, and false returned with the reason. A symbolic link is
-// followed: its target is replaced, the link stays.
+// left as it was, the new one removed, and false returned with the reason. A chain of the household's
+// own symbolic links is followed to its end: the file there is replaced, the links stay. A link that
+// may be another user's (theirs, or in a folder others can write to) is replaced itself, not followed.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, mode_t mode, WriteError *error);
 
 } // namespace core

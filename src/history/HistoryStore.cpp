@@ -122,6 +122,22 @@ void HistoryStore::unavailable(const QString &why)
     setState(State::Unavailable);
 }
 
+// The readings tell when the household is at home: an existing file (and its journal files) that others
+// may read or write is made the owner's alone; one that cannot be is said once, and used as it is.
+static void keepOwnerOnly(const QString &path)
+{
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
+    for (const QString &name : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        QFile file(name);
+        if (!file.exists() || !(file.permissions() & others))
+            continue;
+        if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            qCWarning(lcHistory).noquote() << "history: others may read" << name << "and it cannot be made the owner's alone:"
+                                           << file.errorString();
+    }
+}
+
 // A new file is made owner-only before SQLite writes to it; its journal files take the same permissions.
 bool HistoryStore::openFile()
 {
@@ -132,6 +148,8 @@ bool HistoryStore::openFile()
         QFile made(m_path);
         if (!made.open(QIODevice::WriteOnly) || !made.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
             return false;
+    } else {
+        keepOwnerOnly(m_path);
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);

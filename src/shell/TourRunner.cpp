@@ -42,7 +42,11 @@ TourRunner::TourRunner(QQuickWindow *window, RootViewController *root, const QSt
 
 void TourRunner::start()
 {
-    if (!m_dir.mkpath(QStringLiteral("."))) {
+    // The pictures show the house (its gate, its alarm, its directory host): for the household only. A
+    // folder made here is the owner's alone; one that was there keeps its own permissions.
+    const bool existed = m_dir.exists();
+    if (!m_dir.mkpath(QStringLiteral("."))
+        || (!existed && !QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
         finish(1, QStringLiteral("tour: cannot create the folder %1").arg(m_dir.path()));
         return;
     }
@@ -125,7 +129,7 @@ void TourRunner::landscape()
 static bool writeFile(const QString &path, const QByteArray &bytes)
 {
     core::WriteError error;
-    if (core::writeWholeFile(path, bytes, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, &error))
+    if (core::writeWholeFile(path, bytes, S_IRUSR | S_IWUSR, &error))
         return true;
     qCWarning(lcShell).noquote() << "tour:" << path << ":" << error.detail;
     return false;

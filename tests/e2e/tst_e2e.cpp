@@ -119,6 +119,12 @@ private slots:
         QCOMPARE(pages, (QStringList{"Kulso", "Kozos", "Ontozo", "Medence"}));
         QVERIFY(files.first().endsWith("/01-Kulso.png"));
         QVERIFY(files.last().endsWith("-fekvo.png"));
+        // The pictures show the house: its folder and its files are the owner's alone.
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(out) & others, QFileDevice::Permissions());
+        for (const QString &file : files)
+            QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
 
         // Letters only Hungarian has: an English screen shows none of them.
         static const QRegularExpression hungarian(QStringLiteral("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]"));

@@ -341,6 +341,29 @@ private slots:
         QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 
+    // A history that others could read (made under a loose umask, say), and its journal files, become the
+    // owner's alone when it is opened.
+    void readableFile_becomesOwnerOnly()
+    {
+        const QString path = file("readable.sqlite");
+        {
+            HistoryStore first(path);
+            first.open();
+            first.write({{1, "outdoor", 1, 1, 1, 1}}, {});
+            QVERIFY(QFile::exists(path + "-wal"));
+            for (const QString &name : {path, path + "-wal", path + "-shm"})
+                QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        HistoryStore store(path);
+        store.open();
+        QCOMPARE(store.state(), HistoryStore::State::Recording);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        for (const QString &name : {path, path + "-wal", path + "-shm"})
+            if (QFile::exists(name))
+                QCOMPARE(QFile::permissions(name) & others, QFile::Permissions());
+        QCOMPARE(store.series("outdoor", 0, 10 * minuteMs, 1).size(), 1);
+    }
+
     // What is not a history file the history neither opens nor moves: a text, a folder, a device, a
     // pipe, another program's database, a history from a newer program. One line says so, the run goes
     // on without a history, and the thing is as it was.
