@@ -2,6 +2,7 @@
 
 #include "shell/AppDelegate.h"
 #include "shell/Options.h"
+#include "shell/QuitOnSignal.h"
 #include "shell/RendererChoice.h"
 
 #include <QGuiApplication>
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     QGuiApplication app(argc, argv);
     startedAfterAll();
+    shell::quitOnTerminationSignals();
     QGuiApplication::setDesktopFileName(QStringLiteral(OTTHON_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/" OTTHON_APP_ID ".svg")));
     // The pieces draw their own dark look; the plain style keeps the few stock controls alike.

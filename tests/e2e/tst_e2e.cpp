@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +26,21 @@ static QString writeSettings(const QTemporaryDir &dir, quint16 directoryPort)
     f.write(QStringLiteral("[General]\ndirectoryHost=127.0.0.1:%1\ninstallationId=demo\ncameraUserName=nuvra\n"
                            "cameraPassword=titok\n").arg(directoryPort).toUtf8());
     return path;
+}
+
+// The minute rows a history file holds; -1 when it cannot be read.
+static int minuteRows(const QString &path)
+{
+    int rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "peek");
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        if (db.open() && q.exec("SELECT count(*) FROM minutes") && q.next())
+            rows = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("peek");
+    return rows;
 }
 
 class EndToEndTest : public QObject
@@ -60,8 +77,12 @@ private slots:
             while (seenAt.size() < lines.size())
                 seenAt.append(clock.elapsed());
         }
-        app.kill();
-        app.waitForFinished();
+        // A service manager's stop is a clean quit: exit status 0, the open minute of readings kept.
+        app.terminate();
+        QVERIFY(app.waitForFinished(20000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        QVERIFY2(minuteRows(dir.filePath("history.sqlite")) > 0, "the open minute was lost");
 
         const int first = lookups();
         QVERIFY2(first >= 1 && lines.size() >= first + polls, qPrintable(lines.join('\n')));
