@@ -3,6 +3,7 @@
 #include "EndingThreads.h"
 #include "FramePool.h"
 #include "Log.h"
+#include "LibraryLog.h"
 #include "PacketRing.h"
 #include "RTSPPlayer.h"
 #include "Recording.h"
@@ -195,6 +196,52 @@ StreamState failureState(RTSPPlayer::OpenFailure failure)
 
 } // namespace
 
+// A camera that stays away is said once when it goes and once when it is back, not at every retry: an
+// attempt that may only repeat the failure before it runs with FFmpeg's messages quiet, and says nothing.
+class LiveStream::FailureLog
+{
+public:
+    bool repeating() const { return failures_ > 0; }
+    void opened()
+    {
+        if (failures_ > 0)
+            qCInfo(lcCamera, "camera stream open again after %d failed attempts", failures_);
+        failures_ = 0;
+    }
+    void ended() { qCInfo(lcCamera, "camera stream ended; trying again"); }
+    void failed(StreamState state)
+    {
+        if (failures_ == 0 || state != last_)
+            qCInfo(lcCamera, "camera stream did not open (%s); trying again until it does", stateName(state));
+        last_ = state;
+        ++failures_;
+    }
+
+private:
+    static const char *stateName(StreamState state)
+    {
+        switch (state) {
+        case StreamState::Refused:
+            return "refused";
+        case StreamState::Unsupported:
+            return "unsupported";
+        case StreamState::TooLarge:
+            return "pictures too large";
+        case StreamState::NoPicture:
+            return "no picture";
+        case StreamState::NameNotFound:
+            return "host name not found";
+        case StreamState::NoNameAnswer:
+            return "no name server answer";
+        default:
+            return "unreachable";
+        }
+    }
+
+    int failures_ = 0;
+    StreamState last_ = StreamState::Unreachable;
+};
+
 bool LiveStream::play(RTSPPlayer &reader, Shared &shared)
 {
     bool showed = false;
@@ -240,6 +287,7 @@ LiveStream::~LiveStream()
 void LiveStream::run(std::shared_ptr<Shared> shared)
 {
     RetrySchedule schedule;
+    FailureLog log;
     while (!shared->stopping.load()) {
         // A login refused lately, by this stream or one before it, is not tried again sooner.
         if (const Clock::duration wait = RefusalMemory::shared().wait(shared->url); wait > Clock::duration::zero()) {
@@ -249,26 +297,9 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
         shared->setState(StreamState::Connecting);
         shared->beginAttempt();
         shared->opens.fetch_add(1);
-        RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
-        std::unique_ptr<RTSPPlayer> reader = RTSPPlayer::initWithVideo(shared->url, shared->usesTcp,
-                                                                        &shared->cut, &why, shared.get());
-        StreamState failed = failureState(why);
-        if (failed == StreamState::Refused)
-            RefusalMemory::shared().refused(shared->url);
-        if (reader) {
-            RefusalMemory::shared().accepted(shared->url);
-            reader->followShown(&shared->wanted);
-            reader->followSound(&shared->sound);
-            if (play(*reader, *shared))
-                schedule.reset();
-            failed = StreamState::Ended;
-            reader->closeAudio();
-            reader.reset(); // says goodbye to the camera, within the reader's close limit
-        }
+        const StreamState failed = attempt(*shared, schedule, log);
         if (shared->stopping.load())
             break;
-        qCInfo(lcCamera, "camera stream %s; trying again",
-               failed == StreamState::Ended ? "ended" : "did not open");
         if (shared->takeRetry() && failed != StreamState::Refused) {
             schedule.reset(); // asked for: at once, and the waits start afresh
             continue;
@@ -276,6 +307,32 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
         shared->waitRetry(failed, schedule.next(failed == StreamState::Refused));
     }
     shared->finished.store(true);
+}
+
+StreamState LiveStream::attempt(Shared &shared, RetrySchedule &schedule, FailureLog &log)
+{
+    const QuietLibraryLog quiet(log.repeating());
+    RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
+    std::unique_ptr<RTSPPlayer> reader = RTSPPlayer::initWithVideo(shared.url, shared.usesTcp, &shared.cut, &why, &shared);
+    if (!reader) {
+        const StreamState failed = failureState(why);
+        if (failed == StreamState::Refused)
+            RefusalMemory::shared().refused(shared.url);
+        if (!shared.stopping.load())
+            log.failed(failed);
+        return failed;
+    }
+    RefusalMemory::shared().accepted(shared.url);
+    log.opened();
+    reader->followShown(&shared.wanted);
+    reader->followSound(&shared.sound);
+    if (play(*reader, shared))
+        schedule.reset();
+    reader->closeAudio();
+    reader.reset(); // says goodbye to the camera, within the reader's close limit
+    if (!shared.stopping.load())
+        log.ended();
+    return StreamState::Ended;
 }
 
 const QString &LiveStream::url() const

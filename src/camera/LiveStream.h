@@ -15,6 +15,8 @@
 
 namespace camera {
 
+class RetrySchedule;
+
 class RTSPPlayer;
 class Recording;
 
@@ -110,7 +112,10 @@ public:
 
 private:
     struct Shared;
+    class FailureLog;
     static void run(std::shared_ptr<Shared> shared);
+    // One attempt: opens the camera, then shows its pictures until its stream ends; what it ended in.
+    static StreamState attempt(Shared &shared, RetrySchedule &schedule, FailureLog &log);
     // Steps the reader until its stream ends or the stream is dropped; true when pictures came.
     static bool play(RTSPPlayer &reader, Shared &shared);
 

@@ -162,6 +162,20 @@ private slots:
         QVERIFY(stream.status().retryInSeconds >= 1);
         QVERIFY(stream.takePicture().isNull());
     }
+
+    // A camera that stays away is said once, not at every retry: the first attempt's lines (the
+    // library's and ours), then nothing while the failure repeats.
+    void aCameraThatStaysAway_isSaidOnce()
+    {
+        LogCapture log;
+        LiveStream stream(dir.filePath("none.mkv"), true, {});
+        QVERIFY(QTest::qWaitFor([&] { return stream.opens() >= 3; }, kDeadlineMs));
+        QVERIFY(QTest::qWaitFor([&] { return stream.status().state == StreamState::Unreachable; }, kDeadlineMs));
+        QCOMPARE(log.libraryErrors(), QStringList{"Couldn't open file\n"});
+        QStringList said = log.cameraLines().filter("did not open");
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(log.everything().count("none.mkv"), 1); // the library's own line, once
+    }
 };
 
 QTEST_MAIN(LiveStreamTest)

@@ -1,5 +1,7 @@
 #include "CameraTestSupport.h"
 
+#include "camera/LibraryLog.h"
+
 #include "camera/RTSPPlayer.h"
 
 #include <QProcess>
@@ -20,12 +22,12 @@ LogCapture::LogCapture()
 {
     activeCapture = this;
     previous_ = qInstallMessageHandler(onQtMessage);
-    av_log_set_callback(onLibraryMessage);
+    camera::setLibraryLogSink(onLibraryMessage);
 }
 
 LogCapture::~LogCapture()
 {
-    av_log_set_callback(av_log_default_callback);
+    camera::setLibraryLogSink(nullptr);
     qInstallMessageHandler(previous_);
     activeCapture = nullptr;
 }
