@@ -317,6 +317,49 @@ def secret(password):
         if any(password in said for said in (node.name, node.description, text_of(node))):
             fail(f"the password is exposed by a {node.getRoleName()} named '{node.name}'")
     print("accessibility: the password field is named and its text is not exposed")
+    secret_events(field, password)
+
+
+TYPED = "zq9"
+
+
+def secret_events(field, password):
+    """A screen reader listening to focus, caret and text events while the password field takes the
+    focus (through the field's press action) and is typed into: no event, and no event's source read
+    as text, may carry the password or what was typed."""
+    heard = []
+
+    def on_event(event):
+        source = event.source
+        try:
+            text = text_of(source) if source is not None else ""
+        except Exception:
+            text = ""
+        role = source.getRoleName() if source is not None else "none"
+        heard.append((f"{event.type} from a {role}", str(event.any_data), text))
+
+    kinds = ("focus:", "object:state-changed:focused", "object:text-caret-moved", "object:text-changed")
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
+
+    def focus_and_type():
+        action = field.queryAction()
+        action.doAction(0)
+        subprocess.run(["xdotool", "sleep", "0.5", "type", "--delay", "50", TYPED], check=True)
+        return False
+
+    GLib.timeout_add(300, focus_and_type)
+    GLib.timeout_add(3000, lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, *kinds)
+    # Without these the check below would prove nothing: the field took the focus and the keys.
+    if not any(kind.startswith("focus") or "focused" in kind for kind, _, _ in heard):
+        fail(f"no focus event came while the password field took the focus (heard: {heard})")
+    if not any("text-caret-moved" in kind for kind, _, _ in heard):
+        fail(f"no caret event came while the password field was typed into (heard: {heard})")
+    for kind, data, text in heard:
+        if password in data or password in text or TYPED in data or TYPED in text:
+            fail(f"the event {kind} carries the password")
+    print(f"accessibility: {len(heard)} focus, caret and text events, none with the password")
 
 
 if len(sys.argv) == 3 and sys.argv[1] == "secret":

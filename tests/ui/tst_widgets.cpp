@@ -7,6 +7,7 @@
 #include "ui/Spinner.h"
 #include "ui/Switch.h"
 #include "ui/TableView.h"
+#include "ui/TextField.h"
 #include "ui/WheelPicker.h"
 
 #include <QSignalSpy>
@@ -229,6 +230,42 @@ private slots:
         table.setAllowsSelectionDuringEditing(true);
         table.selectByUser(0);
         QCOMPARE(source.chosen.size(), 2);
+    }
+
+    // A secret's field holds dots only; each edit there (typed, pasted, erased, a selection replaced)
+    // lands on the right letters of the text, and the cursor after it.
+    void secretField_editsOfItsDots_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("shownAfterEdit"); // '*' stands for the field's dot, '|' for the cursor
+        QTest::addColumn<QString>("after");
+        QTest::newRow("typed at the end") << "titok" << "*****x|" << "titokx";
+        QTest::newRow("typed in the middle") << "titok" << "**x|***" << "tixtok";
+        QTest::newRow("typed into an empty field") << "" << "a|" << "a";
+        QTest::newRow("a dot typed") << "titok" << "******|" << QString("titok").append(ui::TextField::dot);
+        QTest::newRow("pasted at the start") << "titok" << "abc|*****" << "abctitok";
+        QTest::newRow("erased at the end") << "titok" << "****|" << "tito";
+        QTest::newRow("erased in the middle") << "titok" << "**|**" << "tiok";
+        QTest::newRow("a selection replaced") << "titok" << "*z|*" << "tzk";
+        QTest::newRow("all replaced") << "titok" << "uj|" << "uj";
+        QTest::newRow("all erased") << "titok" << "|" << "";
+    }
+    void secretField_editsOfItsDots()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, shownAfterEdit);
+        QFETCH(QString, after);
+        ui::TextField field;
+        field.setText(before);
+        field.setSecureTextEntry(true);
+        QCOMPARE(field.shownText(), QString(before.size(), ui::TextField::dot));
+        const int cursor = int(shownAfterEdit.indexOf(u'|'));
+        const QString shown = QString(shownAfterEdit).remove(u'|').replace(u'*', ui::TextField::dot);
+        QCOMPARE(field.edit(shown, cursor), cursor);
+        QCOMPARE(field.text(), after);
+        QCOMPARE(field.shownText(), QString(after.size(), ui::TextField::dot));
+        field.setSecureTextEntry(false); // shown: the letters themselves
+        QCOMPARE(field.shownText(), after);
     }
 
     void scrollView_zoomStaysWithinItsScales()

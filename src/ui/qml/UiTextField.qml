@@ -2,17 +2,18 @@ import QtQuick
 import Otthon.Ui
 import QtQuick.Controls
 
-// A text field model: its text both ways (typing writes the model), its placeholder, dots for a
+// A text field model: its text both ways (typing edits the model), its placeholder, dots for a
 // secret. Tall enough for a finger; the on-screen keyboard comes up for it on a touch panel.
 TextField {
     id: field
     property TextFieldModel model: null
 
-    text: field.model ? field.model.text : ""
-    onTextEdited: if (field.model) field.model.text = field.text
+    // A secret's letters never reach this field: it holds the model's dots, and each edit goes to the
+    // model, which keeps the letters.
+    text: field.model ? field.model.shownText : ""
+    onTextEdited: if (field.model) field.cursorPosition = field.model.edit(field.text, field.cursorPosition)
     placeholderText: field.model ? field.model.placeholder : ""
     readonly property bool secret: field.model ? field.model.secureTextEntry : false
-    echoMode: field.secret ? TextInput.Password : TextInput.Normal
     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                       | (field.secret ? Qt.ImhSensitiveData | Qt.ImhHiddenText : 0)
     visible: field.model ? !field.model.hidden : false
@@ -26,9 +27,8 @@ TextField {
     selectionColor: Theme.accent
     selectedTextColor: Theme.text
     font.pixelSize: Theme.fontSize
-    // Qt hands a password field's text to screen readers (and hides its name): while the text is a
-    // secret, the field leaves the accessibility tree and a stand-in with its name, and no text, takes
-    // its place.
+    // While the text is a secret, the field (its dots read out one by one) leaves the accessibility
+    // tree, and a stand-in with its name, saying it is hidden, takes its place.
     Accessible.ignored: field.secret
     Item {
         anchors.fill: parent
