@@ -1169,6 +1169,10 @@
         <source>%1. Időpont / Zóna 1-0:0 0 /</source>
         <translation>%1. Slot / Zone 1-0:0 0 /</translation>
     </message>
+    <message>
+        <source>Csak az első %1 időpont látszik; több nem adható hozzá</source>
+        <translation>Only the first %1 slots are shown; no more can be added</translation>
+    </message>
 </context>
 <context>
     <name>irrigation::OntozoViewController</name>
@@ -1202,6 +1206,10 @@
     <message>
         <source>Időpont %1 %2</source>
         <translation>Slot %1 %2</translation>
+    </message>
+    <message>
+        <source>(csak az első %1 időpont számítva)</source>
+        <translation>(only the first %1 slots counted)</translation>
     </message>
 </context>
 <context>

@@ -175,8 +175,12 @@ ui::TableCell *OntozoTable::cellForRow(ui::TableView *table, int row)
         cell->editingAccessoryType = ui::Accessory::DisclosureIndicator;
     }
     if (isAddRow(row)) {
-        const bool refused = !readSchedule(AppState::shared().statusDocument).isNull && checkOntozo();
-        cell->textLabel()->setText(refused ? tr("Időpont nem adható hozzá") : tr("Új időpont hozzáadása"));
+        const Schedule schedule = readSchedule(AppState::shared().statusDocument);
+        const bool refused = !schedule.isNull && checkOntozo();
+        cell->textLabel()->setText(schedule.isCut() ? tr("Csak az első %1 időpont látszik; több nem adható hozzá")
+                                                          .arg(Schedule::maxReadEntries)
+                                   : refused ? tr("Időpont nem adható hozzá")
+                                             : tr("Új időpont hozzáadása"));
     } else if (isIncomplete(row)) {
         // Such an entry can be neither edited nor deleted from here: say so, and offer nothing.
         cell->textLabel()->setText(tr("%1 – hiányos, nem módosítható").arg(AppState::shared().scheduleRows.value(row)));
@@ -205,7 +209,8 @@ ui::EditingStyle OntozoTable::editingStyleForRow(ui::TableView *, int row)
     if (isAddRow(row)) {
         if (readSchedule(AppState::shared().statusDocument).isNull)
             return ui::EditingStyle::Insert;
-        return checkOntozo() ? ui::EditingStyle::None : ui::EditingStyle::Insert;
+        return checkOntozo() || readSchedule(AppState::shared().statusDocument).isCut() ? ui::EditingStyle::None
+                                                                                       : ui::EditingStyle::Insert;
     }
     return isIncomplete(row) ? ui::EditingStyle::None : ui::EditingStyle::Delete;
 }

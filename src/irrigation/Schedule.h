@@ -4,6 +4,8 @@
 #include "core/StatusDocument.h"
 
 #include <QList>
+
+#include <algorithm>
 #include <QString>
 
 namespace irrigation {
@@ -25,7 +27,11 @@ struct Schedule
     // Shared with the status document, so an entry overwritten through it changes the document.
     core::JsonValue entries = core::JsonValue::array();
 
-    qsizetype count() const { return isNull ? 0 : entries.size(); }
+    // The screens read at most this many entries: a controller holds a few dozen, and a longer group
+    // (a fault, or a peer's attack) would cost memory and time out of all proportion. They say so.
+    static constexpr qsizetype maxReadEntries = 500;
+    qsizetype count() const { return isNull ? 0 : std::min(entries.size(), maxReadEntries); }
+    bool isCut() const { return !isNull && entries.size() > maxReadEntries; }
 };
 
 // The schedule group of a document. No document reads as an empty array, and so does a group that

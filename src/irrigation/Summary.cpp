@@ -87,17 +87,22 @@ static void addTimelinePieces(QList<TimelinePiece> &timeline, int lane, qint64 s
 
 QString Summary::report() const
 {
-    if (conflicts.isEmpty())
-        return QStringLiteral("Nincsen");
     QString text;
     for (const QString &c : conflicts)
         text += c + u'\n';
+    if (conflicts.isEmpty())
+        text = QStringLiteral("Nincsen");
+    if (cut)
+        text += (conflicts.isEmpty() ? QStringLiteral("\n") : QString())
+                + QCoreApplication::translate("irrigation::Summary", "(csak az első %1 időpont számítva)")
+                      .arg(Schedule::maxReadEntries);
     return text;
 }
 
 Summary summarize(const Schedule &schedule)
 {
     Summary summary;
+    summary.cut = schedule.isCut();
     MinuteSet covered;
     for (qsizetype p = 0; p < schedule.count(); ++p) {
         const ScheduleEntry entry = readEntry(schedule, p);

@@ -29,8 +29,11 @@ struct Summary
     QStringList conflicts;
     // The slots of named zones as the timeline draws them, conflicting ones marked.
     QList<TimelinePiece> timeline;
+    // The schedule was longer than the screens read (Schedule::maxReadEntries): its first entries only.
+    bool cut = false;
 
-    // Every conflict followed by a line feed, or "Nincsen" when there is none.
+    // Every conflict followed by a line feed, or "Nincsen" when there is none; for a cut schedule, a
+    // last line says that only its first entries were looked at.
     QString report() const;
 };
 

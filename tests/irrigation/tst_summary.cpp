@@ -93,6 +93,25 @@ private slots:
         QCOMPARE(s.report(), report);
     }
 
+    // A schedule far longer than any controller holds (40,000 entries, inside the status's size cap) is
+    // read as its first entries: the summary, its timeline and its words stay in proportion, and say so.
+    void aHugeSchedule_isReadAsItsFirstEntries()
+    {
+        QByteArray entries = "[";
+        for (int i = 0; i < 40000; ++i)
+            entries += QByteArray(i ? "," : "") + "[\"Z1\",\"6:0\",\"1\"]";
+        entries += "]";
+        const irrigation::Schedule schedule = readSchedule(fixtures::document(entries));
+        QVERIFY(schedule.isCut());
+        QCOMPARE(schedule.count(), irrigation::Schedule::maxReadEntries);
+        const Summary s = irrigation::summarize(schedule);
+        QCOMPARE(s.conflicts.size(), irrigation::Schedule::maxReadEntries - 1); // all but the first overlap it
+        QVERIFY(s.timeline.size() <= 2 * irrigation::Schedule::maxReadEntries);
+        QCOMPARE(s.totals[0], qint32(irrigation::Schedule::maxReadEntries));
+        QVERIFY(s.report().endsWith("\n(csak az első 500 időpont számítva)"));
+        QCOMPARE(irrigation::summarize(readSchedule(fixtures::document("[]"))).report(), QStringLiteral("Nincsen"));
+    }
+
     // The day's timeline: a lane per named zone, the overlapping slots marked as the report names them,
     // a slot past midnight going on from the day's start.
     void timeline_marksTheOverlaps_data()
