@@ -52,10 +52,7 @@ HistoryStore::~HistoryStore()
 
 void HistoryStore::setState(State state)
 {
-    if (m_state == state)
-        return;
     m_state = state;
-    emit stateChanged(state);
 }
 
 static bool run(QSqlDatabase &db, const QString &sql, QString *answer = nullptr)

@@ -38,8 +38,8 @@ public:
     static constexpr qint64 minuteRowDays = 30;
     static constexpr qint64 hourRowDays = 5 * 365;
     static constexpr qint64 eventDays = 365;
-    // Rows held while the disk is full, about a week of every reading; older ones go first.
-    static constexpr qsizetype maxPendingRows = 7 * 24 * 60 * 8;
+    // Rows held while the disk is full, a week of every reading's minutes; older ones go first.
+    static constexpr qsizetype maxPendingRows = 7 * 24 * 60 * reading::count;
     static constexpr qsizetype maxPendingEvents = 10000;
     static constexpr int schemaVersion = 2;
     // SQLite's application id of a history file ("Othn"): a file with another is another program's.
@@ -82,9 +82,6 @@ public:
     // Work for the store's thread (see Handoff), from any thread.
     void post(std::function<void()> job) { m_inbox.post(std::move(job)); }
     Q_INVOKABLE void runJobs() { m_inbox.run(); }
-
-signals:
-    void stateChanged(history::HistoryStore::State state);
 
 private:
     bool openFile();

@@ -15,6 +15,8 @@ inline const QString livingRoom = QStringLiteral("livingRoom");
 inline const QString guestRoom = QStringLiteral("guestRoom");
 inline const QString bedroom = QStringLiteral("bedroom");
 inline const QString pool = QStringLiteral("pool");
+// How many readings a sample holds at most: the six above.
+inline constexpr int count = 6;
 // Whether a value can be a reading of that name at all: finite, and inside a range no such sensor
 // leaves (a temperature from -90 to 100 °C, an air pressure from 300 to 1200 hPa). Anything else is a
 // broken reading, kept out of the history.
