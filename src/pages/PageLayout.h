@@ -1,6 +1,8 @@
 #pragma once
 /** @brief The layout's widgets that the household pages share: how they look when created. */
 
+#include "ui/Palette.h"
+
 #include <QColor>
 
 class QObject;
@@ -14,7 +16,7 @@ class Spinner;
 namespace pages::layout {
 
 // Controls and texts stand on this panel colour, a little see-through over the page's picture.
-inline const QColor raisedSurface = QColor(0x29, 0x2d, 0x33, 0xd9);
+inline const QColor raisedSurface = ui::palette::raisedOverPicture;
 // Rounded like the rest of the dark theme.
 inline constexpr double cornerRadius = 12;
 

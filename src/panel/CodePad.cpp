@@ -2,14 +2,15 @@
 
 #include "net/CommandPin.h"
 #include "ui/Button.h"
+#include "ui/Palette.h"
 #include "ui/Timer.h"
 
 #include <QDateTime>
 
 namespace panel {
 
-static const QColor keySurface(0x29, 0x2d, 0x33);
-static const QColor enterSurface(0x1f, 0x6f, 0xb2);
+static const QColor &keySurface = ui::palette::surfaceRaised;
+static const QColor &enterSurface = ui::palette::actionSurface;
 
 void CodePad::loadView()
 {

@@ -12,16 +12,15 @@
 #include "net/RtspLogin.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/Spinner.h"
 #include "ui/TextField.h"
 
 namespace shell {
 
 // Outcome texts stand out on the dark background (contrast above 4.5:1).
-static const QColor goodNews(0x4c, 0xc3, 0x8a);
-static const QColor badNews(0xff, 0x6b, 0x70);
-// The button that keeps the settings stands out among the form's.
-static const QColor saveSurface(0x1f, 0x6f, 0xb2);
+static const QColor &goodNews = ui::palette::successText;
+static const QColor &badNews = ui::palette::dangerText;
 
 void Beallitasok::loadView()
 {
@@ -43,7 +42,7 @@ void Beallitasok::loadView()
     _Jelszo->setSecureTextEntry(true);
     _JelszoMutat = ui::formButton(this, tr("Mutat"));
     _Proba = ui::formButton(this, tr("Kipróbálom"));
-    _Mentes = ui::formButton(this, tr("Mentés"), saveSurface);
+    _Mentes = ui::formButton(this, tr("Mentés"), ui::palette::actionSurface);
     _Bezaras = ui::formButton(this, tr("Bezárás"));
     _Allapot = new ui::Label(this);
     _Spinner = new ui::Spinner(this);

@@ -32,7 +32,7 @@ Item {
                 width: parent.width
                 height: today.height + Theme.spacing * 2
                 radius: Theme.radius
-                color: "#e6101214"
+                color: Theme.plate
                 Column {
                     id: today
                     x: Theme.spacing; y: Theme.spacing
@@ -67,7 +67,7 @@ Item {
                 width: words.implicitWidth + 2 * Theme.spacing
                 height: words.implicitHeight + 8
                 radius: Theme.radius
-                color: "#e6101214"
+                color: Theme.plate
                 UiLabel {
                     id: words
                     anchors.centerIn: parent

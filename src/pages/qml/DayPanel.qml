@@ -14,7 +14,7 @@ Rectangle {
     // Without a history there is no day to draw: no empty card.
     visible: day.available
     radius: Theme.radius
-    color: area.pressed ? Qt.lighter("#1b1e23", 1.6) : "#cc1b1e23"
+    color: area.pressed ? Qt.lighter(Theme.surface, 1.6) : Theme.surfaceOverPicture
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("%1, az elmúlt 24 óra").arg(panel.title)
     Accessible.description: day.rangeText

@@ -47,7 +47,7 @@ Item {
         anchors.fill: wheel
         anchors.margins: -Theme.spacing
         radius: Theme.radius
-        color: "#cc1b1e23"
+        color: Theme.surfaceOverPicture
     }
     UiWheelPicker {
         id: wheel

@@ -16,7 +16,7 @@ Rectangle {
     width: column.width + 2 * Theme.spacing
     height: column.height + Theme.spacing
     radius: Theme.radius
-    color: "#cc1b1e23"
+    color: Theme.surfaceOverPicture
 
     Column {
         id: column

@@ -68,7 +68,7 @@ FocusScope {
             width: parent.width
             height: Math.max(implicitHeight, 2 * Theme.fontSize + 8)
             text: page.screen.message
-            color: page.screen.messageIsBad ? "#ff6b70" : Theme.textSecondary
+            color: page.screen.messageIsBad ? Theme.dangerText : Theme.textSecondary
             font.pixelSize: Theme.fontSize
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter

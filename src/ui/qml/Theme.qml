@@ -1,29 +1,31 @@
 pragma Singleton
 import QtQuick
+import Otthon.Ui
 
 // The dark look every screen shares.
 QtObject {
-    readonly property color background: "#0e1013"
-    readonly property color surface: "#1b1e23"
-    readonly property color surfaceRaised: "#292d33"
-    readonly property color separator: "#3a3f46"
-    readonly property color text: "#f1f3f5"
-    readonly property color textSecondary: "#a9b0b8"
-    readonly property color textDisabled: "#6b7179"
-    readonly property color accent: "#3d9be9"
-    readonly property color danger: "#e5484d"
-    // Danger as a filled strip under white words (white on `danger` reads at 3.8:1 only; on this, 6.6:1).
-    readonly property color dangerStrip: "#b3261e"
-    readonly property color success: "#30a46c"
-    // Something wants attention, short of danger (an alert's mark).
-    readonly property color warning: "#f5a524"
-    readonly property color pressed: "#33ffffff"
+    // The colours are set in one place, ui/Palette.h, which the C++ screens read too.
+    readonly property color background: Colours.background
+    readonly property color surface: Colours.surface
+    readonly property color surfaceRaised: Colours.surfaceRaised
+    readonly property color separator: Colours.separator
+    readonly property color surfaceOverPicture: Colours.surfaceOverPicture
+    readonly property color plate: Colours.plate
+    readonly property color text: Colours.text
+    readonly property color textSecondary: Colours.textSecondary
+    readonly property color textDisabled: Colours.textDisabled
+    readonly property color accent: Colours.accent
+    readonly property color danger: Colours.danger
+    readonly property color dangerStrip: Colours.dangerStrip
+    readonly property color success: Colours.success
+    readonly property color successText: Colours.successText
+    readonly property color dangerText: Colours.dangerText
+    readonly property color warning: Colours.warning
+    readonly property color pressed: Colours.pressed
     // The pages' header: grey a third of the way to white, a little see-through.
     readonly property color header: Qt.rgba(1 / 3, 1 / 3, 1 / 3, 0.8)
-    // Keyboard focus and a hold filling up: bright enough on the darkest and lightest panels.
-    readonly property color focus: "#ffb224"
-    // Around the focus ring: dark, for the light and amber backgrounds it would vanish on.
-    readonly property color focusOutline: "#101214"
+    readonly property color focus: Colours.focus
+    readonly property color focusOutline: Colours.focusOutline
 
     // The width the portrait layout is drawn for: one page, one screen.
     readonly property real columnWidth: 414

@@ -31,7 +31,7 @@ Column {
         width: line.contentWidth + (status.compact ? 8 : 2 * Theme.spacing)
         height: line.height + (status.compact ? 4 : Theme.spacing)
         radius: Theme.radius
-        color: "#e6101214"
+        color: Theme.plate
         UiText {
             id: line
             anchors.centerIn: parent

@@ -28,7 +28,7 @@ Rectangle {
         width: caption.contentWidth + 2 * 6
         height: caption.contentHeight + 4
         radius: 4
-        color: "#e6101214"
+        color: Theme.plate
         UiText {
             id: caption
             anchors.centerIn: parent
@@ -50,7 +50,7 @@ Rectangle {
             anchors.fill: parent
             z: -1
             radius: 6
-            color: "#e6101214"
+            color: Theme.plate
         }
         Rectangle {
             anchors.centerIn: parent
