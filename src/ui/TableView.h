@@ -75,6 +75,14 @@ class TableView : public ui::View
     Q_PROPERTY(QAbstractListModel *rows READ rowsModel CONSTANT)
 
 public:
+    // A row's editing style and accessory as the rows model gives them, by name for QML
+    // (TableViewModel.DeleteRow, ...).
+    enum RowStyle { PlainRow = int(EditingStyle::None), DeleteRow = int(EditingStyle::Delete),
+                    InsertRow = int(EditingStyle::Insert) };
+    Q_ENUM(RowStyle)
+    enum RowMark { NoMark = int(Accessory::None), DisclosureMark = int(Accessory::DisclosureIndicator) };
+    Q_ENUM(RowMark)
+
     explicit TableView(QObject *parent = nullptr);
     ~TableView() override;
 

@@ -8,20 +8,20 @@ Item {
     property HoldFeedbackModel feedback: null
     property bool round: true
     property real radius: 0
-    readonly property int phase: ring.feedback ? ring.feedback.phase : 0
+    readonly property int phase: ring.feedback ? ring.feedback.phase : HoldFeedbackModel.Idle
     property real progress: 0
     readonly property real lineWidth: 6
 
-    visible: ring.phase !== 0
+    visible: ring.phase !== HoldFeedbackModel.Idle
 
     onPhaseChanged: {
         fill.stop()
-        if (ring.phase === 1) { // holding: fill from where the press is now
+        if (ring.phase === HoldFeedbackModel.Holding) { // fill from where the press is now
             ring.progress = ring.feedback.progress()
             fill.duration = Math.max(0, (1 - ring.progress) * ring.feedback.seconds * 1000)
             fill.start()
         } else {
-            ring.progress = ring.phase === 0 ? 0 : 1
+            ring.progress = ring.phase === HoldFeedbackModel.Idle ? 0 : 1
         }
         canvas.requestPaint()
     }
@@ -61,7 +61,7 @@ Item {
         x: ring.width > 3 * ring.height ? ring.width - width - 4 : (ring.width - width) / 2
         width: 44; height: 44; radius: 22
         color: Theme.success
-        visible: ring.phase === 3
+        visible: ring.phase === HoldFeedbackModel.Sent
         UiText {
             anchors.centerIn: parent
             text: "\u2713"

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Otthon.Ui
 
 // A table model: one row per loaded row; in edit mode each row shows the control of its
 // editing style (delete, then its confirmation button; or insert). A reload keeps the scroll
@@ -19,10 +20,10 @@ UiView {
     function activate(row) {
         if (row < 0 || row >= list.count)
             return
-        const style = table.model.editing ? list.itemAtIndex(row).editingStyle : 0
-        if (style === 1 && list.confirming !== row) {
+        const style = table.model.editing ? list.itemAtIndex(row).editingStyle : TableViewModel.PlainRow
+        if (style === TableViewModel.DeleteRow && list.confirming !== row) {
             list.confirming = row
-        } else if (style !== 0) {
+        } else if (style !== TableViewModel.PlainRow) {
             list.confirming = -1
             table.model.commitByUser(row)
         } else {
@@ -70,7 +71,7 @@ UiView {
                 onClicked: {
                     list.confirming = -1
                     list.currentIndex = row.index
-                    if (table.model.editing && row.editingStyle === 2)
+                    if (table.model.editing && row.editingStyle === TableViewModel.InsertRow)
                         table.model.commitByUser(row.index)
                     else
                         table.model.selectByUser(row.index)
@@ -85,19 +86,19 @@ UiView {
             // Editing control: a red minus (delete) or a green plus (insert).
             Rectangle {
                 id: control
-                visible: row.editingStyle !== 0
+                visible: row.editingStyle !== TableViewModel.PlainRow
                 width: 26; height: 26; radius: 13
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.spacing
                 anchors.verticalCenter: parent.verticalCenter
-                color: row.editingStyle === 1 ? Theme.danger : Theme.success
+                color: row.editingStyle === TableViewModel.DeleteRow ? Theme.danger : Theme.success
                 Accessible.role: Accessible.Button
-                Accessible.name: row.editingStyle === 1 ? qsTr("Törlés: %1").arg(row.text) : row.text
+                Accessible.name: row.editingStyle === TableViewModel.DeleteRow ? qsTr("Törlés: %1").arg(row.text) : row.text
                 Accessible.ignored: !control.visible
                 Accessible.onPressAction: table.activate(row.index)
                 UiText {
                     anchors.centerIn: parent
-                    text: row.editingStyle === 1 ? "\u2212" : "+"
+                    text: row.editingStyle === TableViewModel.DeleteRow ? "\u2212" : "+"
                     color: "white"
                     font.pixelSize: 20
                     font.bold: true
@@ -107,7 +108,7 @@ UiView {
                     width: Theme.touchTarget; height: Theme.touchTarget
                     enabled: table.model.acceptsTouches
                     onClicked: {
-                        if (row.editingStyle === 1)
+                        if (row.editingStyle === TableViewModel.DeleteRow)
                             list.confirming = list.confirming === row.index ? -1 : row.index
                         else
                             table.model.commitByUser(row.index)
@@ -129,7 +130,7 @@ UiView {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacing
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.accessory === 1 ? "\u203A" : ""
+                text: row.accessory === TableViewModel.DisclosureMark ? "\u203A" : ""
                 color: Theme.textSecondary
                 font.pixelSize: 28
             }

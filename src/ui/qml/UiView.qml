@@ -1,4 +1,5 @@
 import QtQuick
+import Otthon.Ui
 
 // What every piece draws of its model (a ui::View): visibility, rotation about the centre,
 // background colour and corner radius; and what every control shares: the hold ring of a hold
@@ -81,7 +82,7 @@ Item {
         x: view.busyBeside ? -width - Theme.spacing
            : view.width > 3 * view.height ? view.width - width - Theme.spacing : (view.width - width) / 2
         // After the "sent" mark has had its moment.
-        running: view.model ? view.model.busy && view.model.hold.phase !== 3 : false
+        running: view.model ? view.model.busy && view.model.hold.phase !== HoldFeedbackModel.Sent : false
     }
     FocusRing {
         inset: -4
