@@ -197,7 +197,7 @@ StreamState failureState(RTSPPlayer::OpenFailure failure)
 } // namespace
 
 // A camera that stays away is said once when it goes and once when it is back, not at every retry: an
-// attempt that may only repeat the failure before it runs with FFmpeg's messages quiet, and says nothing.
+// open that may only repeat the failure before it runs with FFmpeg's messages quiet, and says nothing.
 class LiveStream::FailureLog
 {
 public:
@@ -311,9 +311,12 @@ void LiveStream::run(std::shared_ptr<Shared> shared)
 
 StreamState LiveStream::attempt(Shared &shared, RetrySchedule &schedule, FailureLog &log)
 {
-    const QuietLibraryLog quiet(log.repeating());
     RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
-    std::unique_ptr<RTSPPlayer> reader = RTSPPlayer::initWithVideo(shared.url, shared.usesTcp, &shared.cut, &why, &shared);
+    std::unique_ptr<RTSPPlayer> reader;
+    {
+        const QuietLibraryLog quiet(log.repeating()); // the open only: a stream that plays says what it meets
+        reader = RTSPPlayer::initWithVideo(shared.url, shared.usesTcp, &shared.cut, &why, &shared);
+    }
     if (!reader) {
         const StreamState failed = failureState(why);
         if (failed == StreamState::Refused)
