@@ -1672,6 +1672,10 @@
         <source>Bezárás mentés nélkül</source>
         <translation>Close without saving</translation>
     </message>
+    <message>
+        <source>Mentve. A kulcstartó nem vette át a kamerák jelszavát: a beállítások fájljában maradt, amelyet csak Ön olvashat.</source>
+        <translation>Saved. The keyring did not take the camera password: it stays in the settings file, which only you can read.</translation>
+    </message>
 </context>
 <context>
     <name>shell::CodeFields</name>

@@ -290,8 +290,10 @@ void Beallitasok::MentesAction()
     if (!keyring)
         return savedAndInUse(*s, false);
     net::Keyring::writePassword(settingsFile, s->cameraPassword, this, [this, settings = *s](bool inKeyring) {
-        if (inKeyring || write(settings, true))
-            savedAndInUse(settings, inKeyring);
+        if (inKeyring)
+            savedAndInUse(settings, true);
+        else if (write(settings, true))
+            savedWithoutKeyring(settings);
     });
 }
 
@@ -316,6 +318,19 @@ void Beallitasok::savedAndInUse(const net::Settings &settings, bool passwordInKe
     say(tr("Mentve."), goodNews);
     emit saved();
     dismiss();
+}
+
+// The keyring did not take the password (or did not answer): the file keeps it, owner-only, and the
+// screen stays to say so.
+void Beallitasok::savedWithoutKeyring(const net::Settings &settings)
+{
+    setBusy(false);
+    qCInfo(lcShell).noquote() << "settings saved to" << settingsFile << "(camera password in the file: the keyring did not take it)";
+    applySettings(settings);
+    say(tr("Mentve. A kulcstartó nem vette át a kamerák jelszavát: a beállítások fájljában maradt, amelyet csak "
+           "Ön olvashat."),
+        goodNews);
+    emit saved();
 }
 
 // Why the save failed, in words the person can act on; the old settings are still in force.

@@ -120,6 +120,7 @@ private:
     void showAddressInUse();
     bool write(const net::Settings &settings, bool passwordInFile);
     void savedAndInUse(const net::Settings &settings, bool passwordInKeyring);
+    void savedWithoutKeyring(const net::Settings &settings);
     QString saveFailure(const core::WriteError &error) const;
     void say(const QString &text, const QColor &color);
     void setBusy(bool busy);
