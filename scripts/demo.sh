@@ -8,7 +8,7 @@
 set -eu
 
 BUILD=$(cd "${1:-build}" && pwd)
-for tool in homesim otthon; do
+for tool in homesim historyseed otthon; do
     if [ ! -x "$BUILD/$tool" ]; then
         echo "demo: $BUILD/$tool is missing; run make build first" >&2
         exit 1
@@ -65,7 +65,7 @@ cameraPassword=$password
 INI
 
 # A month of history as the client would have kept it, so that the charts show days from the start.
-"$BUILD/homesim" --write-history "$work/history.sqlite" --days 35 --installation-id "$INSTALLATION_ID" --schedule
+"$BUILD/historyseed" "$work/history.sqlite" --days 35
 "$BUILD/homesim" --directory-port "$DIRECTORY_PORT" --installation-id "$INSTALLATION_ID" --schedule \
     > "$work/homesim.out" 2>&1 &
 pids="$pids $!"

@@ -1,6 +1,5 @@
 // homesim: the directory server and the home controller of one simulated house, on loopback.
 
-#include "HistorySeed.h"
 #include "House.h"
 #include "Simulator.h"
 
@@ -104,9 +103,6 @@ static void addOptions(QCommandLineParser &p)
         {"drop", "Controller closes every connection without answering."},
         {"short", "Controller sends only the first N groups (0 to 7, default 7).", "N", "7"},
         {"hiba", "Every document reports the setting NAME as failed.", "NAME"},
-        {"write-history", "Write a history file as the client would have kept it over the last --days days "
-                          "(the day curves, the sample schedule's zone runs), then quit.", "FILE"},
-        {"days", "Days of history --write-history writes (1 to 400, default 35).", "N", "35"},
     });
 }
 
@@ -141,22 +137,6 @@ static SimulatorOptions readOptions(const QCommandLineParser &p)
     return o;
 }
 
-static int writeHistoryAndQuit(const QCommandLineParser &p, const SimulatorOptions &options)
-{
-    bool ok = false;
-    const int days = p.value("days").toInt(&ok);
-    if (!ok || days < 1 || days > 400)
-        refuse(QStringLiteral("--days wants a whole number from 1 to 400"));
-    House house(options.seed);
-    house.loadSampleSchedule();
-    QString error;
-    if (!writeHistory(p.value("write-history"), days, house, &error)) {
-        std::fprintf(stderr, "homesim: %s\n", qPrintable(error));
-        return 1;
-    }
-    return 0;
-}
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -170,8 +150,6 @@ int main(int argc, char *argv[])
         refuse(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
 
     const SimulatorOptions options = readOptions(parser);
-    if (parser.isSet("write-history"))
-        return writeHistoryAndQuit(parser, options);
     Simulator simulator(options);
     QString error;
     if (!simulator.start(&error)) {
