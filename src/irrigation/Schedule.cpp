@@ -117,13 +117,8 @@ QString zoneName(const QString &zoneCode)
 
 QList<JsonValue> readOutputStates(const core::StatusDocument &doc)
 {
-    QList<JsonValue> states;
     bool shortGroup = false;
-    for (qsizetype i = 0; i < irrigationOutputCount; ++i) {
-        const auto v = core::readPosition(doc, {outputGroupPosition, firstIrrigationOutput + i, outputStateField});
-        shortGroup = shortGroup || !v;
-        states.append(v ? *v : JsonValue::string(QStringLiteral("0")));
-    }
+    const QList<JsonValue> states = core::irrigationOutputStates(doc, &shortGroup);
     if (shortGroup)
         qCWarning(lcIrrigation) << "the output group lacks irrigation states: missing ones read \"0\"";
     return states;

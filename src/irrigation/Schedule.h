@@ -1,6 +1,7 @@
 #pragma once
 /** @brief The irrigation groups of the status document: schedule entries, their readings, output states. */
 
+#include "core/OutputStates.h"
 #include "core/StatusDocument.h"
 
 #include <QList>
@@ -12,11 +13,11 @@ namespace irrigation {
 
 // Where the irrigation groups sit in the status document.
 constexpr qsizetype scheduleGroupPosition = 1;
-constexpr qsizetype outputGroupPosition = 3;
-// The eight irrigation outputs are entries 2 to 9 of the output group; field 2 holds the state.
-constexpr qsizetype firstIrrigationOutput = 2;
-constexpr qsizetype irrigationOutputCount = 8;
-constexpr qsizetype outputStateField = 2;
+// The output group and its irrigation outputs: see core/OutputStates.h.
+using core::firstIrrigationOutput;
+using core::irrigationOutputCount;
+using core::outputGroupPosition;
+using core::outputStateField;
 // Zones 1 to 6 are the ones with a name and a total.
 constexpr qsizetype namedZoneCount = 6;
 
@@ -82,8 +83,7 @@ qsizetype zoneIndex(const QString &zoneCode);
 // The zone's name; a code without a name (not "Z1" to "Z6") is shown as the code itself.
 QString zoneName(const QString &zoneCode);
 
-// The eight irrigation output states of the output group, each as held in the document; a state
-// the group does not hold (a short group or entry) reads "0".
+// core::irrigationOutputStates, with a log line when the group lacks states.
 QList<core::JsonValue> readOutputStates(const core::StatusDocument &doc);
 // The text an output state is sent and compared as; a state without a text reads "0".
 QString stateText(const core::JsonValue &state);

@@ -1,6 +1,6 @@
 #include "AlertSetup.h"
 
-#include "HistorySample.h"
+#include "history/StatusSample.h"
 #include "Log.h"
 #include "RootViewController.h"
 
@@ -138,7 +138,7 @@ void AlertSetup::statusCopied()
     if (!m_resumed)
         return; // the first statuses before the history's answer: it comes within moments
     followClockSteps();
-    history::Sample sample = currentSample();
+    history::Sample sample = history::currentSample();
     sample.atMs = nowMs(); // on the rules' clock
     m_observed = alerts::observe(m_observed, sample, m_settings);
     evaluate();

@@ -2,7 +2,7 @@
 
 #include "Beallitasok.h"
 #include "FailedSettingAlert.h"
-#include "HistorySample.h"
+#include "history/StatusSample.h"
 #include "Log.h"
 #include "AlertSetup.h"
 #include "GuardSetup.h"
@@ -134,7 +134,7 @@ void AppDelegate::startHistory()
         return;
     m_history = std::make_unique<history::Recorder>(m_options.historyFile);
     connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::statusCopied, m_history.get(),
-            [recorder = m_history.get()] { recorder->record(currentSample()); });
+            [recorder = m_history.get()] { recorder->record(history::currentSample()); });
 }
 
 void AppDelegate::readKeyringPassword()
