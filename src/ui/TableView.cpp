@@ -163,7 +163,48 @@ void TableView::setEditing(bool editing, bool)
 {
     if (!assignProperty(m_editing, editing, this, &TableView::editingChanged))
         return;
+    setConfirming(-1);
     refreshEditingStyles();
+}
+
+void TableView::setConfirming(int row)
+{
+    assignProperty(m_confirming, row, this, &TableView::confirmingRowChanged);
+}
+
+void TableView::tapRowByUser(int row)
+{
+    setConfirming(-1);
+    if (m_editing && row >= 0 && row < m_rows.size() && m_rows[row].editingStyle == EditingStyle::Insert)
+        commitByUser(row);
+    else
+        selectByUser(row);
+}
+
+void TableView::tapControlByUser(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    if (m_rows[row].editingStyle == EditingStyle::Delete)
+        setConfirming(m_confirming == row ? -1 : row);
+    else
+        commitByUser(row);
+}
+
+void TableView::activateByUser(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const EditingStyle style = m_editing ? m_rows[row].editingStyle : EditingStyle::None;
+    if (style == EditingStyle::Delete && m_confirming != row) {
+        setConfirming(row);
+        return;
+    }
+    setConfirming(-1);
+    if (style != EditingStyle::None)
+        commitByUser(row);
+    else
+        selectByUser(row);
 }
 
 void TableView::refreshEditingStyles()
@@ -185,6 +226,7 @@ void TableView::selectByUser(int row)
 
 void TableView::commitByUser(int row)
 {
+    setConfirming(-1);
     if (!acceptsTouches() || !m_source || !m_editing || row < 0 || row >= m_rows.size())
         return;
     const EditingStyle style = m_rows[row].editingStyle;

@@ -73,6 +73,7 @@ class TableView : public ui::View
     QML_UNCREATABLE("made by the screen that shows it")
     Q_PROPERTY(bool editing READ isEditing NOTIFY editingChanged)
     Q_PROPERTY(QAbstractListModel *rows READ rowsModel CONSTANT)
+    Q_PROPERTY(int confirmingRow READ confirmingRow NOTIFY confirmingRowChanged)
 
 public:
     // A row's editing style and accessory as the rows model gives them, by name for QML
@@ -104,10 +105,22 @@ public:
     Q_INVOKABLE void selectByUser(int row);
     // The insert control, or the delete confirmation button, of a row.
     Q_INVOKABLE void commitByUser(int row);
+
+    // A delete is asked for first: the row whose delete waits for its confirmation button, -1 for none.
+    // Leaving edit mode, or a tap elsewhere, takes the question back.
+    int confirmingRow() const { return m_confirming; }
+    // A row tapped: an insert row in edit mode is its control as a whole; any other is chosen.
+    Q_INVOKABLE void tapRowByUser(int row);
+    // A row's editing control tapped: the minus asks (or takes the question back), the plus inserts.
+    Q_INVOKABLE void tapControlByUser(int row);
+    // The row pressed from the keyboard or a screen reader: a delete row asks first, then deletes; an
+    // insert row inserts; any other row is chosen.
+    Q_INVOKABLE void activateByUser(int row);
     Q_INVOKABLE QString deleteConfirmationTitle(int row);
 
 signals:
     void editingChanged();
+    void confirmingRowChanged();
     // After a reload: the row the user had just worked on, to be kept in view.
     void rowToShow(int row);
 
@@ -124,6 +137,8 @@ private:
     bool m_editing = false;
     bool m_selectDuringEditing = false;
     int m_workRow = -1; // the row of the user's last choice or edit, until the next reload
+    int m_confirming = -1;
+    void setConfirming(int row);
 };
 
 } // namespace ui

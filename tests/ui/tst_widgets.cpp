@@ -232,6 +232,42 @@ private slots:
         QCOMPARE(source.chosen.size(), 2);
     }
 
+    // A delete is asked for first, whichever way the row is pressed; a tap elsewhere or leaving edit mode
+    // takes the question back. An insert row is its control as a whole.
+    void table_deleteAsksFirst()
+    {
+        ListSource source;
+        ui::TableView table;
+        table.setDataSource(&source);
+        table.setEditing(true, true);
+        table.reloadData();
+        QCOMPARE(table.confirmingRow(), -1);
+
+        table.activateByUser(0); // the keyboard or a screen reader: asks
+        QCOMPARE(table.confirmingRow(), 0);
+        QVERIFY(source.commits.isEmpty());
+        table.activateByUser(0); // again: deletes
+        QCOMPARE(table.confirmingRow(), -1);
+        QCOMPARE(source.commits.size(), 1);
+
+        table.tapControlByUser(1); // the minus asks, and tapped again takes it back
+        QCOMPARE(table.confirmingRow(), 1);
+        table.tapControlByUser(1);
+        QCOMPARE(table.confirmingRow(), -1);
+        table.tapControlByUser(1);
+        table.tapRowByUser(0); // a tap elsewhere
+        QCOMPARE(table.confirmingRow(), -1);
+        table.tapControlByUser(1);
+        table.setEditing(false, true);
+        QCOMPARE(table.confirmingRow(), -1);
+        QCOMPARE(source.commits.size(), 1);
+
+        table.setEditing(true, true);
+        table.reloadData();
+        table.tapRowByUser(2); // the insert row
+        QCOMPARE(source.commits.last(), (QPair<int, int>{int(ui::EditingStyle::Insert), 2}));
+    }
+
     // A secret's field holds dots only; each edit there (typed, pasted, erased, a selection replaced)
     // lands on the right letters of the text, and the cursor after it.
     void secretField_editsOfItsDots_data()

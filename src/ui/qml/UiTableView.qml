@@ -12,24 +12,10 @@ UiView {
     control: true
     round: false
     ownKeyAction: true
-    onKeyActivated: table.activate(list.currentIndex)
+    onKeyActivated: table.model.activateByUser(list.currentIndex)
     Accessible.role: Accessible.List
     Keys.onUpPressed: list.decrementCurrentIndex()
     Keys.onDownPressed: list.incrementCurrentIndex()
-
-    function activate(row) {
-        if (row < 0 || row >= list.count)
-            return
-        const style = table.model.editing ? list.itemAtIndex(row).editingStyle : TableViewModel.PlainRow
-        if (style === TableViewModel.DeleteRow && list.confirming !== row) {
-            list.confirming = row
-        } else if (style !== TableViewModel.PlainRow) {
-            list.confirming = -1
-            table.model.commitByUser(row)
-        } else {
-            table.model.selectByUser(row)
-        }
-    }
 
     ListView {
         id: list
@@ -38,10 +24,8 @@ UiView {
         model: table.model ? table.model.rows : null
         currentIndex: -1
         keyNavigationEnabled: false
-        property int confirming: -1
         Connections {
             target: table.model
-            function onEditingChanged() { list.confirming = -1 }
             function onRowToShow(row) { list.positionViewAtIndex(row, ListView.Contain) }
         }
 
@@ -61,7 +45,7 @@ UiView {
             color: pick.pressed && highlights ? Theme.pressed : rowColor
             Accessible.role: Accessible.ListItem
             Accessible.name: row.text
-            Accessible.onPressAction: if (table.interactive) table.activate(row.index)
+            Accessible.onPressAction: if (table.interactive) table.model.activateByUser(row.index)
 
             MouseArea {
                 id: pick
@@ -69,12 +53,8 @@ UiView {
                 enabled: table.model.acceptsTouches
                 // In edit mode an insert row is its control as a whole, not only its "+".
                 onClicked: {
-                    list.confirming = -1
                     list.currentIndex = row.index
-                    if (table.model.editing && row.editingStyle === TableViewModel.InsertRow)
-                        table.model.commitByUser(row.index)
-                    else
-                        table.model.selectByUser(row.index)
+                    table.model.tapRowByUser(row.index)
                 }
             }
             FocusRing {
@@ -95,7 +75,7 @@ UiView {
                 Accessible.role: Accessible.Button
                 Accessible.name: row.editingStyle === TableViewModel.DeleteRow ? qsTr("Törlés: %1").arg(row.text) : row.text
                 Accessible.ignored: !control.visible
-                Accessible.onPressAction: table.activate(row.index)
+                Accessible.onPressAction: table.model.activateByUser(row.index)
                 UiText {
                     anchors.centerIn: parent
                     text: row.editingStyle === TableViewModel.DeleteRow ? "\u2212" : "+"
@@ -107,12 +87,7 @@ UiView {
                     anchors.centerIn: parent
                     width: Theme.touchTarget; height: Theme.touchTarget
                     enabled: table.model.acceptsTouches
-                    onClicked: {
-                        if (row.editingStyle === TableViewModel.DeleteRow)
-                            list.confirming = list.confirming === row.index ? -1 : row.index
-                        else
-                            table.model.commitByUser(row.index)
-                    }
+                    onClicked: table.model.tapControlByUser(row.index)
                 }
             }
             UiText {
@@ -136,7 +111,7 @@ UiView {
             }
             Rectangle {
                 id: confirm
-                visible: list.confirming === row.index
+                visible: table.model.confirmingRow === row.index
                 anchors.right: parent.right
                 height: parent.height
                 width: confirmText.implicitWidth + 2 * Theme.spacing
@@ -144,7 +119,7 @@ UiView {
                 Accessible.role: Accessible.Button
                 Accessible.name: confirmText.text
                 Accessible.ignored: !confirm.visible
-                Accessible.onPressAction: table.activate(row.index)
+                Accessible.onPressAction: table.model.activateByUser(row.index)
                 UiText {
                     id: confirmText
                     anchors.centerIn: parent
@@ -154,10 +129,7 @@ UiView {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
-                        list.confirming = -1
-                        table.model.commitByUser(row.index)
-                    }
+                    onClicked: table.model.commitByUser(row.index)
                 }
             }
             Rectangle {
