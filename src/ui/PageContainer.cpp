@@ -1,5 +1,7 @@
 #include "PageContainer.h"
 
+#include <cmath>
+
 #include "NavigationStack.h"
 #include "Timer.h"
 
@@ -132,6 +134,21 @@ bool PageContainer::prepareNeighbour(int side)
     m_neighbourSide = side;
     emit neighbourChanged();
     return true;
+}
+
+double PageContainer::dragOffset(double dx)
+{
+    const int side = dx < 0 ? after : before;
+    return dx != 0 && prepareNeighbour(side) ? dx : dx / 4;
+}
+
+bool PageContainer::releaseTurns(double offset, double velocity, double pageWidth) const
+{
+    const int side = neighbourSide();
+    if (side == 0)
+        return false;
+    const bool flicked = -velocity * side > flickSpeed;
+    return std::abs(offset) > pageWidth * turnShare || flicked;
 }
 
 void PageContainer::finishSwipe(bool turned)

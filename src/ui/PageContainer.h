@@ -80,6 +80,16 @@ public:
     // The swipe ended: on a turn the neighbour becomes the page and the old page is let go;
     // otherwise the neighbour is let go.
     Q_INVOKABLE void finishSwipe(bool turned);
+    // A released drag turns the page when it went past this share of a page's width...
+    static constexpr double turnShare = 0.3;
+    // ...or was flicked towards the neighbour faster than this (points a second), whatever its length.
+    static constexpr double flickSpeed = 600;
+    // A drag `dx` points along (negative: towards the page after): where the page is drawn. The neighbour
+    // on that side is prepared; with none there, the page gives only a little.
+    Q_INVOKABLE double dragOffset(double dx);
+    // The drag let go at `offset` with `velocity` (points a second) on pages `pageWidth` wide: whether
+    // it turns to the neighbour.
+    Q_INVOKABLE bool releaseTurns(double offset, double velocity, double pageWidth) const;
     // A whole swipe from code (the tour); false at an end.
     bool turnPage(Direction direction);
     // A tap on the indicator's dot of a page: turns page by page until that page shows (or no

@@ -86,6 +86,31 @@ private slots:
         QCOMPARE(container->indicatorIndex(), 2);
     }
 
+    // A drag follows the finger where a neighbour is (and prepares it), gives only a little where none
+    // is; let go, it turns past a share of the page or when flicked towards the neighbour.
+    void dragAndRelease_decideTheTurn_data()
+    {
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<bool>("turns");
+        QTest::newRow("towards the page after, past a third") << -140.0 << 0.0 << -140.0 << true;
+        QTest::newRow("towards the page after, a little") << -40.0 << 0.0 << -40.0 << false;
+        QTest::newRow("a little, flicked towards it") << -40.0 << -900.0 << -40.0 << true;
+        QTest::newRow("a little, flicked back") << -40.0 << 900.0 << -40.0 << false;
+        QTest::newRow("towards no page: gives a quarter, never turns") << 200.0 << 2000.0 << 50.0 << false;
+    }
+    void dragAndRelease_decideTheTurn()
+    {
+        QFETCH(double, dx);
+        QFETCH(double, velocity);
+        QFETCH(double, offset);
+        QFETCH(bool, turns);
+        const double pageWidth = 414;
+        QCOMPARE(container->dragOffset(dx), offset);
+        QCOMPARE(container->releaseTurns(offset, velocity, pageWidth), turns);
+    }
+
     // A tap on a page's dot turns page by page to it, either way; its own dot or one beyond the
     // pages does nothing.
     void aDotTurnsToItsPage()

@@ -19,10 +19,6 @@ Item {
     readonly property int columns: pager.screen ? pager.screen.columns : 1
     readonly property real pageWidth: width / columns
 
-    // Share of the width past which a released drag turns the page.
-    readonly property real turnShare: 0.3
-    // Speed (points per second) past which a flick turns the page whatever its length.
-    readonly property real flickSpeed: 600
     // Further than a long press may wander (20 points), so a press never turns into a swipe.
     readonly property real swipeThreshold: 24
     readonly property real indicatorHeight: 30
@@ -130,17 +126,12 @@ Item {
     }
 
     function follow(dx) {
-        const side = dx < 0 ? 1 : -1
-        if (dx !== 0 && pager.screen.prepareNeighbour(side))
-            pager.offset = dx
-        else
-            pager.offset = dx / 4 // no page on that side: the page only gives a little
+        pager.offset = pager.screen.dragOffset(dx)
     }
 
     function release(velocity) {
         const side = pager.screen.neighbourSide
-        const flicked = side !== 0 && -velocity * side > pager.flickSpeed
-        const turn = side !== 0 && (Math.abs(pager.offset) > pager.pageWidth * pager.turnShare || flicked)
+        const turn = pager.screen.releaseTurns(pager.offset, velocity, pager.pageWidth)
         settle.turn = turn
         settle.to = turn ? -side * pager.pageWidth : 0
         settle.start()
