@@ -3,6 +3,7 @@
 
 #include "View.h"
 
+#include <QPointF>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
@@ -46,6 +47,19 @@ public:
 
     // A pinch or wheel from the user, relative to the present scale.
     Q_INVOKABLE void zoomByUser(double factor);
+
+    // The content, `fitted` in size at zoom 1, is drawn centred in a view of `view` while smaller than
+    // it; a scroll position is the content point at the view's top left, within the content's edges.
+    // The scroll position that keeps the content point under `at` (in the view) there when the zoom
+    // goes from `from` to `to`.
+    static QPointF scrollKeeping(QPointF scroll, QPointF at, QSizeF fitted, QSizeF view, double from, double to);
+    // Zooms by the user's `factor` around `at` (a pinch's centre, the wheel's place, a double tap): the
+    // new scroll position, `scroll` when the zoom did not change.
+    Q_INVOKABLE QPointF zoomByUserAround(QPointF scroll, QPointF at, QSizeF fitted, QSizeF view, double factor);
+    // The scroll position moved with a finger by `by`, up to the content's edges.
+    Q_INVOKABLE QPointF pannedByUser(QPointF scroll, QPointF by, QSizeF fitted, QSizeF view) const;
+    // A double tap toggles between the whole content and twice it: the factor that does so from here.
+    Q_INVOKABLE double doubleTapFactor() const { return (m_zoom > 1.01 ? 1.0 : 2.0) / m_zoom; }
 
 signals:
     void zoomScaleChanged();

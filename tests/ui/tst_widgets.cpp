@@ -304,6 +304,35 @@ private slots:
         QCOMPARE(field.shownText(), after);
     }
 
+    // Zooming around a point keeps the content under it there, while the content stays within its edges;
+    // a pan stops at them; a double tap toggles 1 and 2.
+    void scrollView_zoomKeepsThePointUnderTheFinger()
+    {
+        ui::ScrollView view;
+        view.setMinimumZoomScale(1);
+        view.setMaximumZoomScale(4);
+        const QSizeF fitted(400, 225); // a 16:9 picture in a portrait piece
+        const QSizeF piece(400, 700);
+        // The share of the picture under `at` at a zoom and scroll position, on each axis.
+        const auto under = [&](QPointF scroll, QPointF at, double zoom) {
+            const QSizeF shown = fitted * zoom;
+            const QPointF offset((std::max(piece.width(), shown.width()) - shown.width()) / 2,
+                                 (std::max(piece.height(), shown.height()) - shown.height()) / 2);
+            const QPointF p = scroll + at - offset;
+            return QPointF(p.x() / shown.width(), p.y() / shown.height());
+        };
+        const QPointF at(300, 350);
+        const QPointF before = under({0, 0}, at, 1);
+        const QPointF scroll = view.zoomByUserAround({0, 0}, at, fitted, piece, 2);
+        QCOMPARE(view.zoomScale(), 2.0);
+        QCOMPARE(under(scroll, at, 2), before);
+        QCOMPARE(view.doubleTapFactor(), 0.5);
+        QCOMPARE(view.pannedByUser(scroll, {1000, -1000}, fitted, piece), QPointF(0, 0)); // its edges
+        QCOMPARE(view.pannedByUser(scroll, {-1000, 0}, fitted, piece).x(), 400.0);
+        QCOMPARE(view.zoomByUserAround(scroll, at, fitted, piece, 0.5), QPointF(0, 0)); // whole again
+        QCOMPARE(view.doubleTapFactor(), 2.0);
+    }
+
     void scrollView_zoomStaysWithinItsScales()
     {
         ScrollSource source;

@@ -14,27 +14,27 @@ UiView {
     readonly property real zoom: scroller.model ? scroller.model.zoomScale : 1
     readonly property bool sized: pictureSize.width > 0 && pictureSize.height > 0
     readonly property real fit: sized ? Math.min(width / pictureSize.width, height / pictureSize.height) : 1
-    readonly property real shownWidth: (sized ? pictureSize.width * fit : width) * zoom
-    readonly property real shownHeight: (sized ? pictureSize.height * fit : height) * zoom
+    readonly property real shownWidth: fitted.width * zoom
+    readonly property real shownHeight: fitted.height * zoom
 
+    // The picture's size at zoom 1 and the piece's: what the model's zoom and pan rules work on.
+    readonly property size fitted: Qt.size(sized ? pictureSize.width * fit : width, sized ? pictureSize.height * fit : height)
+    readonly property size viewSize: Qt.size(width, height)
+    function scrollTo(to) {
+        flick.contentX = to.x
+        flick.contentY = to.y
+    }
     // Zooms by `factor`, keeping the picture point under `at` (the piece's coordinates) where it is.
     function zoomAt(at, factor) {
-        if (!scroller.model)
-            return
-        const before = scroller.zoom
-        const u = (flick.contentX + at.x - shown.x) / shownWidth
-        const v = (flick.contentY + at.y - shown.y) / shownHeight
-        scroller.model.zoomByUser(factor)
-        if (scroller.zoom === before)
-            return
-        flick.contentX = Math.max(0, Math.min(shown.x + u * shownWidth - at.x, flick.contentWidth - flick.width))
-        flick.contentY = Math.max(0, Math.min(shown.y + v * shownHeight - at.y, flick.contentHeight - flick.height))
+        if (scroller.model)
+            scroller.scrollTo(scroller.model.zoomByUserAround(Qt.point(flick.contentX, flick.contentY), at,
+                                                              scroller.fitted, scroller.viewSize, factor))
     }
-
     // Moves the picture with a finger by (dx, dy), up to its edges.
     function panBy(dx, dy) {
-        flick.contentX = Math.max(0, Math.min(flick.contentX - dx, flick.contentWidth - flick.width))
-        flick.contentY = Math.max(0, Math.min(flick.contentY - dy, flick.contentHeight - flick.height))
+        if (scroller.model)
+            scroller.scrollTo(scroller.model.pannedByUser(Qt.point(flick.contentX, flick.contentY), Qt.point(dx, dy),
+                                                          scroller.fitted, scroller.viewSize))
     }
 
     Flickable {
@@ -57,8 +57,7 @@ UiView {
         }
 
         TapHandler {
-            onDoubleTapped: (eventPoint) => scroller.zoomAt(eventPoint.position,
-                                                            (scroller.zoom > 1.01 ? 1 : 2) / scroller.zoom)
+            onDoubleTapped: (eventPoint) => scroller.zoomAt(eventPoint.position, scroller.model.doubleTapFactor())
         }
     }
     // One finger pans the zoomed picture.
