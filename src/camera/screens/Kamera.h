@@ -3,6 +3,7 @@
  *  quarter turn in a portrait window), zoomable 1 to 4. */
 
 #include "CameraScreen.h"
+#include "ControlsFade.h"
 
 #include "ui/ScrollView.h"
 
@@ -33,6 +34,7 @@ class Kamera : public camera::CameraScreen, public ui::ScrollViewDelegate
     Q_PROPERTY(ui::Label *VideoStatus READ VideoStatus CONSTANT)
     Q_PROPERTY(ui::Button *settingsButton READ settingsButton CONSTANT)
     Q_PROPERTY(ui::Button *soundButton READ soundButton CONSTANT)
+    Q_PROPERTY(camera::ControlsFade *controls READ controls CONSTANT)
 
 public:
     // The status tick (see CameraScreen): pictures are drawn as they come, not on it.
@@ -54,6 +56,8 @@ public:
     ui::Button *settingsButton() const { return settingsButton_; }
     // Turns the cameras' sound off or on; its title says which.
     ui::Button *soundButton() const { return soundButton_; }
+    // How much the buttons show (the layout tells it whether they have room beside the picture).
+    ControlsFade *controls() const { return controls_; }
 
     void Close();
     ui::View *viewForZooming(ui::ScrollView *scrollView) override;
@@ -85,6 +89,7 @@ private:
     ui::Button *settingsButton_ = nullptr;
     ui::Button *soundButton_ = nullptr;
     bool turned_ = true;
+    ControlsFade *controls_ = new ControlsFade(this);
 };
 
 } // namespace camera

@@ -183,6 +183,24 @@ private slots:
     // 414 x 552 at zoom 1) has its red half on top and the blue below, meeting at the window's middle
     // (y 368). Zoomed around y 300 the meeting line moves to 300 + 2 * 68 = 436; a zoom around the
     // middle or the top would put it elsewhere (368 or 644).
+    // The buttons over the picture fade after a while without a touch and come back with the next; with
+    // room beside the picture they show whole and never fade.
+    void controlsFade_afterAWhileWithoutATouch()
+    {
+        camera::ControlsFade fade;
+        fade.setBeside(true);
+        QCOMPARE(fade.opacity(), 1.0);
+        fade.setBeside(false);
+        QCOMPARE(fade.opacity(), camera::ControlsFade::overPicture);
+        QSignalSpy changed(&fade, &camera::ControlsFade::opacityChanged);
+        QVERIFY(changed.wait(int(camera::ControlsFade::idleSeconds * 1000) * 3));
+        QCOMPARE(fade.opacity(), camera::ControlsFade::faded);
+        fade.touched();
+        QCOMPARE(fade.opacity(), camera::ControlsFade::overPicture);
+        fade.setBeside(true);
+        QCOMPARE(fade.opacity(), 1.0);
+    }
+
     void doubleTap_zoomsTo2AroundThePoint_andBack()
     {
         page.reset(qobject_cast<Kamerak *>(ui::Layout::shared().instantiate("Kamerak")));

@@ -6,7 +6,7 @@ import Otthon.Camera
 // turns it a quarter turn in a portrait window) and fits it whole at zoom 1; the status and the close and
 // sound buttons stay upright. The buttons keep off the picture where there is room beside it (the
 // corners are where cameras draw their clock); else they lie over the corners, small and translucent,
-// and fade further after 3 s without a touch (still there to tap), coming back with the next. The pictures come turned already,
+// and fade further after a while without a touch (the model's ControlsFade). The pictures come turned already,
 // so the zoomable piece itself stays upright: the window draws them as they are.
 Item {
     id: view
@@ -21,15 +21,13 @@ Item {
     // Upright buttons: their height runs across the band above the turned picture, their width across
     // the band beside the upright one.
     readonly property bool roomBeside: band >= (turned ? 56 : 132) + 2 * Theme.spacing
-    property bool idle: false
+    onRoomBesideChanged: view.screen.controls.setBeside(view.roomBeside)
 
     onWidthChanged: view.screen.setAreaSize(Qt.size(width, height))
     onHeightChanged: view.screen.setAreaSize(Qt.size(width, height))
-    Component.onCompleted: view.screen.setAreaSize(Qt.size(width, height))
-
-    function touched() {
-        view.idle = false
-        fade.restart()
+    Component.onCompleted: {
+        view.screen.setAreaSize(Qt.size(width, height))
+        view.screen.controls.setBeside(view.roomBeside)
     }
 
     Rectangle {
@@ -45,13 +43,7 @@ Item {
         pictureSize: view.screen.frameSize
     }
     PointHandler {
-        onActiveChanged: if (active) view.touched()
-    }
-    Timer {
-        id: fade
-        interval: 3000
-        running: !view.roomBeside
-        onTriggered: view.idle = true
+        onActiveChanged: if (active) view.screen.controls.touched()
     }
     CameraStatus {
         anchors.centerIn: parent
@@ -72,7 +64,7 @@ Item {
         font.bold: true
         model: view.screen.Bezar
         // Faded, not gone: the buttons stay where a finger finds them, and the first tap acts.
-        opacity: view.roomBeside ? 1 : view.idle ? 0.3 : 0.75
+        opacity: view.screen.controls.opacity
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }
     // The snapshot's and the clip's buttons mirror the close and sound buttons at the left.
