@@ -15,14 +15,18 @@ void PacketRing::restart(std::shared_ptr<const StreamLayout> layout)
     layout_ = std::move(layout);
 }
 
+KeptPacket KeptPacket::referTo(const AVPacket &packet, bool video, double seconds)
+{
+    return {ff::referTo(packet), video, video && (packet.flags & AV_PKT_FLAG_KEY) != 0, seconds};
+}
+
 void PacketRing::push(const AVPacket &packet, bool video, double seconds)
 {
-    ff::PacketPtr kept = ff::referTo(packet);
-    if (!kept)
+    KeptPacket kept = KeptPacket::referTo(packet, video, seconds);
+    if (!kept.packet)
         return; // out of memory: the clip lacks this packet, the camera plays on
-    const bool key = video && (packet.flags & AV_PKT_FLAG_KEY) != 0;
     bytes_ += std::size_t(std::max(0, packet.size));
-    packets_.push_back({std::move(kept), video, key, seconds});
+    packets_.push_back(std::move(kept));
     trim();
 }
 

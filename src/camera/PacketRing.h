@@ -16,6 +16,10 @@ struct KeptPacket
     bool video = false;
     bool key = false; // a video key picture: a clip can begin here
     double seconds = 0;
+
+    // A new reference to `packet` (its data shared, not copied), with what a clip needs to know of it;
+    // the packet is null when there is no memory for the reference.
+    static KeptPacket referTo(const AVPacket &packet, bool video, double seconds);
 };
 
 // Holds references to the packets (their data shared with the reader's, not copied). Not locked: its

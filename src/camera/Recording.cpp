@@ -247,17 +247,17 @@ Recording::~Recording()
 
 void Recording::push(const AVPacket &packet, bool video, double seconds)
 {
-    ff::PacketPtr copy = ff::referTo(packet);
+    KeptPacket copy = KeptPacket::referTo(packet, video, seconds);
     {
         const std::lock_guard guard(shared_->lock);
-        if (shared_->ending || !copy)
+        if (shared_->ending || !copy.packet)
             return;
         shared_->waitingBytes += std::size_t(std::max(0, packet.size));
         if (shared_->waitingBytes > maxWaitingBytes) {
             shared_->status.state = State::TooSlow;
             shared_->ending = true;
         } else {
-            shared_->waiting.push_back({std::move(copy), video, video && (packet.flags & AV_PKT_FLAG_KEY), seconds});
+            shared_->waiting.push_back(std::move(copy));
         }
     }
     shared_->wake.notify_all();
