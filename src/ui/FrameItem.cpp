@@ -54,9 +54,10 @@ QSGNode *FrameItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         m_frameDirty = true;
     }
     if (m_frameDirty) {
-        // A threaded render loop uploads the texture after the sync has ended, when the reader may
-        // already be writing the next picture into the same buffer: take the one copy the upload
-        // needs now, while the buffer is stable.
+        // A threaded render loop uploads the texture after the sync has ended. The texture holds its own
+        // reference to the picture until then, and a camera's buffer goes back to its pool only once
+        // no picture refers to it, so the reader never writes into one waiting for its upload. Other
+        // pictures are brought to the renderer's format (camera pictures already are: shared, not copied).
         node->setTexture(window()->createTextureFromImage(frame.convertToFormat(QImage::Format_RGB32)));
         m_frameDirty = false;
         m_view->frameDrawn();
