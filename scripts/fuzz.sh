@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
 SECONDS_EACH=${2:-30}
-TARGETS="fuzz_status_document fuzz_directory_answer fuzz_schedule fuzz_settings fuzz_http_response"
+TARGETS="fuzz_status_document fuzz_directory_answer fuzz_schedule fuzz_settings fuzz_http_response fuzz_rtsp_answer"
 
 if [ ! -f "$BUILD/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DOTTHON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -34,7 +34,7 @@ run_one() {
 }
 
 # The targets run side by side, as many at once as there are cores, each for its time and a core of
-# its own: on enough cores the stage takes one target's time, not five.
+# its own: on enough cores the stage takes one target's time, not all of theirs.
 lanes=${JOBS:-$(nproc)}
 echo "== $TARGETS: ${SECONDS_EACH} s each, $lanes at a time"
 running=""

@@ -283,6 +283,10 @@
         <source>A vezérlő címe a házon belül (nem kötelező)</source>
         <translation>The controller&apos;s address inside the house (optional)</translation>
     </message>
+    <message>
+        <source>Régi kamerákhoz: a jelszó nyíltan is mehet (Basic), ha a kamera mást nem tud</source>
+        <translation>For old cameras: the password may go in the clear (Basic) where the camera knows nothing else</translation>
+    </message>
 </context>
 <context>
     <name>CodePad</name>
@@ -677,6 +681,10 @@
     <message>
         <source>Pillanatkép</source>
         <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>A kamera nyíltan kéri a jelszót (Basic), ezért nem kapta meg. A beállításokban engedélyezhető.</source>
+        <translation>The camera asks for the password in the clear (Basic), so it was not sent. The settings can allow it.</translation>
     </message>
 </context>
 <context>
@@ -1675,6 +1683,14 @@
     <message>
         <source>Mentve. A kulcstartó nem vette át a kamerák jelszavát: a beállítások fájljában maradt, amelyet csak Ön olvashat.</source>
         <translation>Saved. The keyring did not take the camera password: it stays in the settings file, which only you can read.</translation>
+    </message>
+    <message>
+        <source>Használt cím: %1, a címtár megadta. Ez új cím: korábban %2 volt. Ha nem tud róla, hogy a ház címe megváltozott, ellenőrizze a címtár-kiszolgálót.</source>
+        <translation>Address in use: %1, given by the directory. This is a new address: it was %2 before. If you do not know of the house’s address changing, check the directory server.</translation>
+    </message>
+    <message>
+        <source>%1 nyíltan kéri a jelszót (Basic), ezért a program nem küldte el. Ha a kamera mást nem tud, kapcsolja be a jelszó alatt a nyílt jelszóküldést.</source>
+        <translation>%1 asks for the password in the clear (Basic), so the program did not send it. If the camera knows nothing else, turn on sending it in the clear under the password.</translation>
     </message>
 </context>
 <context>

@@ -22,10 +22,10 @@ import urllib.request
 W, H = 414, 736
 DISPLAY = ":93"
 CAMERA_PORTS = {671, 672, 673, 674}
-CAMERA_BUTTON = (207, 490)      # the outdoor page's camera button
+CAMERA_BUTTON = (207, 518)      # the outdoor page's camera button
 PICTURE_MIDDLE = (0, 150, W, 150)  # a band through the camera page's picture (the bars are bright)
 BANNER_MARK = (15, 650, 6, 40)  # the lowest alert banner's coloured stripe, over the chart's dark panel
-PADLOCK = (91, 285, 40, 30)     # the gate's padlock body: green locked (luma 119 here), orange open (135)
+PADLOCK = (91, 285, 40, 30)     # over the padlock's shackle: closed (luma 79 here), swung open (55)
 MEASURE_SECONDS = 60            # each CPU and frame figure is one minute
 PASSWORD = "bench-Kamera-7"
 TICK = os.sysconf("SC_CLK_TCK")
@@ -234,7 +234,7 @@ class Bench:
             banners.append(self.seen_after(lambda: self.simulate("alarmfault=1"), BANNER_MARK, lambda y: y > 70, 4))
             self.simulate("alarmfault=0")
             time.sleep(13)  # its end said for ten seconds, then gone
-            pages.append(self.seen_after(lambda: self.controller("light:I8"), PADLOCK, lambda y: y > 128, 4))
+            pages.append(self.seen_after(lambda: self.controller("light:I8"), PADLOCK, lambda y: y < 67, 4))
             self.controller("light:I8")
             time.sleep(3)
         self.stop(c)

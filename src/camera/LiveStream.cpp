@@ -179,6 +179,8 @@ StreamState failureState(RTSPPlayer::OpenFailure failure)
     switch (failure) {
     case RTSPPlayer::OpenFailure::Refused:
         return StreamState::Refused;
+    case RTSPPlayer::OpenFailure::BasicRefused:
+        return StreamState::BasicRefused;
     case RTSPPlayer::OpenFailure::Unsupported:
         return StreamState::Unsupported;
     case RTSPPlayer::OpenFailure::TooLarge:
@@ -223,6 +225,8 @@ private:
         switch (state) {
         case StreamState::Refused:
             return "refused";
+        case StreamState::BasicRefused:
+            return "the camera asks for basic login, not allowed";
         case StreamState::Unsupported:
             return "unsupported";
         case StreamState::TooLarge:

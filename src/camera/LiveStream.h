@@ -25,6 +25,7 @@ enum class StreamState {
     Connecting,
     Live, // pictures are coming
     Refused, // wrong user name or password
+    BasicRefused, // the camera asks for the password in the clear, which the settings do not allow
     Unreachable,
     Unsupported, // the camera sends nothing this program can show
     TooLarge, // the camera's pictures are larger than any this program takes

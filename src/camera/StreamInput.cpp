@@ -1,9 +1,12 @@
 #include "StreamInput.h"
 
 #include "Log.h"
+#include "LoginCheck.h"
 #include "NameLookup.h"
 #include "PacketSink.h"
 #include "PictureLimits.h"
+
+#include <QUrl>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -96,7 +99,7 @@ bool StreamInput::open(const QString &url, bool usesTcp, OpenFailure &failure)
 bool StreamInput::openInput(const QString &cameraUrl, bool usesTcp, OpenFailure &failure)
 {
     LookupResult lookup = LookupResult::Found;
-    const QString url = lookUpHost(cameraUrl, deadline, lookup);
+    const QString resolved = lookUpHost(cameraUrl, deadline, lookup);
     if (lookup == LookupResult::NotFound || lookup == LookupResult::NoAnswer) {
         av_log(nullptr, AV_LOG_ERROR, "Camera host name %s\n", lookup == LookupResult::NotFound ? "not found" : "not answered");
         failure = lookup == LookupResult::NotFound ? OpenFailure::NameNotFound : OpenFailure::NoNameAnswer;
@@ -104,6 +107,9 @@ bool StreamInput::openInput(const QString &cameraUrl, bool usesTcp, OpenFailure 
     }
     failure = OpenFailure::Unreachable;
     if (lookup == LookupResult::Aborted)
+        return false;
+    const std::optional<QString> url = withLoginAsAsked(resolved, failure);
+    if (!url)
         return false;
     AVDictionary *options = nullptr;
     if (usesTcp)
@@ -114,7 +120,7 @@ bool StreamInput::openInput(const QString &cameraUrl, bool usesTcp, OpenFailure 
     if (input)
         input->interrupt_callback = {&IoDeadline::interrupt, &deadline};
     // On failure avformat_open_input frees the context itself.
-    const int result = input ? avformat_open_input(&input, url.toUtf8().constData(), nullptr, &options) : -1;
+    const int result = input ? avformat_open_input(&input, url->toUtf8().constData(), nullptr, &options) : -1;
     av_dict_free(&options);
     if (result != 0) {
         av_log(nullptr, AV_LOG_ERROR, "Couldn't open file\n");
@@ -132,6 +138,29 @@ bool StreamInput::openInput(const QString &cameraUrl, bool usesTcp, OpenFailure 
         return false;
     }
     return true;
+}
+
+// A camera is given the password only as it asks for it: where it asks for digest (the password never
+// travels), or for basic where the settings allow it. One that asks for nothing, or in a way this cannot
+// tell, is opened without it; FFmpeg then reports what it meets. None: the camera is not opened.
+std::optional<QString> StreamInput::withLoginAsAsked(const QString &url, OpenFailure &failure) const
+{
+    if (!url.startsWith(QLatin1String("rtsp://")) || QUrl(url).password().isEmpty())
+        return url;
+    switch (askLogin(url, deadline)) {
+    case LoginAsked::Digest:
+        return url;
+    case LoginAsked::Basic:
+        if (basicLoginAllowed())
+            return url;
+        av_log(nullptr, AV_LOG_ERROR, "Camera asks for the password in the clear (basic); not allowed\n");
+        failure = OpenFailure::BasicRefused;
+        return std::nullopt;
+    case LoginAsked::Nothing:
+    case LoginAsked::Unknown:
+        break;
+    }
+    return withoutLogin(url);
 }
 
 // The stream analysis decodes the first pictures: its decoders refuse over-sized ones, so that no

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 
 struct AVStream;
 
@@ -76,6 +77,7 @@ public:
 
 private:
     bool openInput(const QString &url, bool usesTcp, OpenFailure &failure);
+    std::optional<QString> withLoginAsAsked(const QString &url, OpenFailure &failure) const;
     bool findStreamInfo();
     bool findStreams();
     std::shared_ptr<const StreamLayout> layout(QSize pictureSize) const;

@@ -20,6 +20,11 @@ struct AppState
     enum class AddressSource { None, Local, Directory };
     AddressSource addressSource = AddressSource::None;
     static inline const QString controllerPath = QStringLiteral(":670/nuvra/nuvra.php");
+    // The home address whose controller answered this run with a status: the cameras' login goes there
+    // only, and the camera URLs stay empty while homeAddress is another.
+    QString verifiedAddress;
+    // The directory's address verified at an earlier run, where this run's is another; else empty.
+    QString addressChangedFrom;
     std::array<QString, 4> cameraUrls; // carry the camera password: never log them
     QString selectedCameraUrl;
     bool controllerOnline = false;

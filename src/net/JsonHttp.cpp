@@ -146,6 +146,8 @@ void JsonHttp::connectionDidFinishLoading()
     if (fromController) {
         state.controllerOnline = true;
         state.offlineSince = QDateTime();
+        if (core::isStatusDocument(state.statusDocument))
+            homeAnswered();
         Feltoltes();
     } else {
         handleDirectoryAnswer();

@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace net {
 
 RtspLogin::~RtspLogin()
@@ -12,8 +14,9 @@ RtspLogin::~RtspLogin()
 }
 
 void RtspLogin::start(const QString &host, quint16 port, const QString &path, const QString &user,
-                      const QString &password)
+                      const QString &password, bool allowBasic)
 {
+    m_allowBasic = allowBasic;
     m_user = user;
     m_password = password;
     m_url = "rtsp://" + host.toUtf8() + ':' + QByteArray::number(port) + path.toUtf8();
@@ -46,20 +49,11 @@ void RtspLogin::read()
             finish(Outcome::Broken, QStringLiteral("header too large"));
         return;
     }
-    const QList<QByteArray> lines = m_buffer.left(end).split('\n');
+    const std::optional<RtspAnswerHead> answer = readAnswerHead(m_buffer.left(end));
     m_buffer.clear();
-    const QList<QByteArray> status = lines.first().trimmed().split(' ');
-    bool number = false;
-    const int code = status.value(1).toInt(&number);
-    if (!status.first().startsWith("RTSP/") || !number)
+    if (!answer)
         return finish(Outcome::Broken, QStringLiteral("not an RTSP answer"));
-    QList<QByteArray> challenges;
-    for (const QByteArray &line : lines.mid(1)) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().compare("WWW-Authenticate", Qt::CaseInsensitive) == 0)
-            challenges << line.mid(colon + 1).trimmed();
-    }
-    answered(code, challenges);
+    answered(answer->status, answer->challenges);
 }
 
 void RtspLogin::answered(int status, const QList<QByteArray> &challenges)
@@ -70,7 +64,9 @@ void RtspLogin::answered(int status, const QList<QByteArray> &challenges)
         return finish(Outcome::NoStream);
     if (status != 401)
         return finish(Outcome::OtherFailure, QStringLiteral("RTSP %1").arg(status));
-    const QByteArray authorization = answerChallenge(challenges, "DESCRIBE", m_url, m_user, m_password);
+    if (!m_allowBasic && schemeFor(challenges) == LoginScheme::Basic)
+        return finish(Outcome::BasicRefused);
+    const QByteArray authorization = answerChallenge(challenges, "DESCRIBE", m_url, m_user, m_password, m_allowBasic);
     if (std::exchange(m_answeredChallenge, true) || authorization.isEmpty())
         return finish(Outcome::WrongLogin);
     send(authorization);
@@ -126,11 +122,6 @@ static QByteArray md5Hex(const QByteArray &text)
     return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
 }
 
-static bool isScheme(const QByteArray &challenge, const char *scheme)
-{
-    return challenge.split(' ').first().compare(scheme, Qt::CaseInsensitive) == 0;
-}
-
 static QByteArray quoted(const QByteArray &value)
 {
     QByteArray escaped = value;
@@ -138,12 +129,19 @@ static QByteArray quoted(const QByteArray &value)
 }
 
 QByteArray answerChallenge(const QList<QByteArray> &challenges, const QByteArray &method, const QByteArray &url,
-                           const QString &user, const QString &password)
+                           const QString &user, const QString &password, bool allowBasic)
 {
     // A line break would end the header early and start another: such a login is answered never.
     if (user.contains(u'\r') || user.contains(u'\n'))
         return {};
+    // A camera's words are repeated in the answer: one holding a control character (a line break would
+    // start another header) is not answered.
+    const auto plain = [](const QByteArray &c) {
+        return std::none_of(c.cbegin(), c.cend(), [](char b) { return uchar(b) < 0x20 || uchar(b) == 0x7f; });
+    };
     for (const QByteArray &c : challenges) {
+        if (!plain(c))
+            continue;
         // Only the classic digest (no qop, MD5): what cameras offer; anything else is not answered.
         if (!isScheme(c, "Digest") || !parameter(c, "qop").isEmpty()
             || !(parameter(c, "algorithm").isEmpty() || parameter(c, "algorithm").compare("MD5", Qt::CaseInsensitive) == 0))
@@ -156,7 +154,7 @@ QByteArray answerChallenge(const QList<QByteArray> &challenges, const QByteArray
                + ", uri=" + quoted(url) + ", response=" + quoted(response);
     }
     for (const QByteArray &c : challenges) {
-        if (isScheme(c, "Basic"))
+        if (allowBasic && isScheme(c, "Basic"))
             return "Basic " + (user.toUtf8() + ':' + password.toUtf8()).toBase64();
     }
     return {};

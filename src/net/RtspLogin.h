@@ -2,6 +2,8 @@
 /** @brief Whether a camera takes the cameras' login: one RTSP DESCRIBE of its stream, answered to a
  *  challenge with the credentials (digest where the camera offers it), nothing played or decoded. */
 
+#include "RtspChallenge.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -25,6 +27,7 @@ public:
     enum class Outcome {
         Accepted,     // the camera described its stream to this login
         WrongLogin,   // the camera refused the user name or password
+        BasicRefused, // the camera asks for the password in the clear (basic), which is not allowed
         NoStream,     // the camera has no stream at the program's path
         HostNotFound, // the name is not known
         Refused,      // nothing listens at the camera's port
@@ -38,8 +41,9 @@ public:
     ~RtspLogin() override;
 
     // `finished` follows once, never from within this call. Ends with its owner; nothing is
-    // reported after.
-    void start(const QString &host, quint16 port, const QString &path, const QString &user, const QString &password);
+    // reported after. Without `allowBasic` a camera that offers only basic gets no password.
+    void start(const QString &host, quint16 port, const QString &path, const QString &user, const QString &password,
+               bool allowBasic);
 
 signals:
     void finished(net::RtspLogin::Outcome outcome, const QString &detail);
@@ -58,14 +62,16 @@ private:
     QString m_password;
     QByteArray m_buffer;
     int m_sequence = 0;
+    bool m_allowBasic = false;
     bool m_answeredChallenge = false;
     bool m_done = false;
 };
 
 // The Authorization header's value that answers a camera's challenge ("Digest realm=... nonce=..."
 // or "Basic realm=..."), for a request (method, URL); empty when no challenge is one it can answer.
-// Digest is chosen over basic when both are offered: the password itself never travels then.
+// Digest is chosen over basic when both are offered: the password itself never travels then. Basic is
+// answered only where `allowBasic` says so.
 QByteArray answerChallenge(const QList<QByteArray> &challenges, const QByteArray &method, const QByteArray &url,
-                           const QString &user, const QString &password);
+                           const QString &user, const QString &password, bool allowBasic);
 
 } // namespace net

@@ -128,9 +128,13 @@ void Settings::load(const QString &path)
     s.localAddress = values.value(localAddressKey).trimmed();
     s.cameraUserName = values.value(cameraUserNameKey, s.cameraUserName);
     s.cameraPassword = values.value(cameraPasswordKey);
+    const QString allowBasic = values.value(cameraAllowBasicKey).trimmed();
+    s.cameraAllowBasic = allowBasic == QLatin1String("1");
     for (int k = 1; k <= int(s.cameraNames.size()); ++k)
         s.cameraNames[std::size_t(k - 1)] = values.value(cameraNameKey(k)).trimmed();
     QStringList unusable;
+    if (!allowBasic.isEmpty() && allowBasic != QLatin1String("1") && allowBasic != QLatin1String("0"))
+        unusable.append(cameraAllowBasicKey);
     // A stored code that cannot be read still guards: no code opens it until the file is mended.
     s.commandPin = values.value(commandPinKey).trimmed();
     if (!s.commandPin.isEmpty() && !pin::parse(s.commandPin))
@@ -185,15 +189,18 @@ bool Settings::save(const Settings &settings, const QString &path, bool password
         {cameraUserNameKey, settings.cameraUserName},
         {cameraPasswordKey, passwordInFile ? std::optional<QString>(settings.cameraPassword) : std::nullopt},
     };
+    const QByteArray oldText = old.isOpen() ? old.readAll() : QByteArray();
+    const QMap<QString, QString> oldValues = settingsfile::parse(oldText);
+    // Written where it is allowed or the file says already.
+    if (settings.cameraAllowBasic || oldValues.contains(cameraAllowBasicKey))
+        values.append({cameraAllowBasicKey, settings.cameraAllowBasic ? QStringLiteral("1") : QStringLiteral("0")});
     // A camera without a name of its own has no line.
     for (int k = 1; k <= int(settings.cameraNames.size()); ++k) {
         const QString &name = settings.cameraNames[std::size_t(k - 1)];
         values.append({cameraNameKey(k), name.isEmpty() ? std::nullopt : std::optional<QString>(name)});
     }
-    const QByteArray oldText = old.isOpen() ? old.readAll() : QByteArray();
     values.append({commandPinKey, settings.commandPin.isEmpty() ? std::nullopt : std::optional<QString>(settings.commandPin)});
     values.append({pinForKey, settings.pinFor ? std::optional<QString>(settings.pinFor->join(u',')) : std::nullopt});
-    const QMap<QString, QString> oldValues = settingsfile::parse(oldText);
     values.append(chosenLines(settings.display.values(), DisplaySettings().values(), oldValues));
     values.append(chosenLines(settings.alerts.values(), AlertSettings().values(), oldValues));
     const QByteArray text = settingsfile::update(oldText, values);

@@ -24,6 +24,8 @@ struct Settings
     QString installationId;
     QString cameraUserName = QStringLiteral("nuvra");
     QString cameraPassword;              // never logged or shown
+    // A camera that asks for the password in the clear (basic authentication) gets it; off: only digest.
+    bool cameraAllowBasic = false;
     // What the camera screens call cameras 1 to 4; empty: their own name ("Kamera 1"...).
     std::array<QString, 4> cameraNames;
     // How the panel rests (its own keys in the same section).
@@ -41,6 +43,7 @@ struct Settings
     static inline const QString localAddressKey = QStringLiteral("localAddress");
     static inline const QString cameraUserNameKey = QStringLiteral("cameraUserName");
     static inline const QString cameraPasswordKey = QStringLiteral("cameraPassword");
+    static inline const QString cameraAllowBasicKey = QStringLiteral("cameraAllowBasic"); // "1" or "0"
     static inline const QString commandPinKey = QStringLiteral("commandPin");
     static inline const QString pinForKey = QStringLiteral("pinFor");
     // "cameraName1" to "cameraName4".

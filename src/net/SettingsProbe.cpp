@@ -49,6 +49,7 @@ void SettingsProbe::start(const Settings &settings)
 {
     m_user = settings.cameraUserName;
     m_password = settings.cameraPassword;
+    m_allowBasic = settings.cameraAllowBasic;
     get(settings.directoryLookupUrl(), Peer::Directory, hostOf(settings.directoryHost));
 }
 
@@ -119,7 +120,7 @@ void SettingsProbe::askCamera()
     m_host = m_address + u':' + QString::number(firstCameraPort);
     m_camera = new RtspLogin(this);
     connect(m_camera, &RtspLogin::finished, this, &SettingsProbe::cameraAnswered);
-    m_camera->start(m_address, firstCameraPort, cameraStreamPath(), m_user, m_password);
+    m_camera->start(m_address, firstCameraPort, cameraStreamPath(), m_user, m_password, m_allowBasic);
 }
 
 void SettingsProbe::cameraAnswered(RtspLogin::Outcome outcome, const QString &detail)
@@ -132,6 +133,8 @@ void SettingsProbe::cameraAnswered(RtspLogin::Outcome outcome, const QString &de
         return finish(Outcome::Success);
     case Login::WrongLogin:
         return finish(Outcome::WrongLogin);
+    case Login::BasicRefused:
+        return finish(Outcome::BasicRefused);
     case Login::NoStream:
         return finish(Outcome::NoStream);
     case Login::HostNotFound:

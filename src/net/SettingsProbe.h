@@ -33,6 +33,7 @@ public:
         Broken,              // the answer was cut off or is not HTTP
         RedirectLoop,        // the peer redirects the request round and round
         WrongLogin,          // the camera refused the user name or password
+        BasicRefused,        // the camera asks for the password in the clear, which the settings do not allow
         NoStream,            // the camera has no stream where the program looks for it
     };
     Q_ENUM(Outcome)
@@ -70,6 +71,7 @@ private:
     QString m_address; // the home address the directory gave
     QString m_user;
     QString m_password;
+    bool m_allowBasic = false;
 };
 
 } // namespace net

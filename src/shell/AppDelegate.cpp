@@ -13,8 +13,10 @@
 #include "TourRunner.h"
 #include "Translations.h"
 
+#include "camera/LoginCheck.h"
 #include "camera/screens/CameraChoices.h"
 #include "camera/screens/Kamerak.h"
+#include "net/CameraUrls.h"
 #include "net/JsonHttp.h"
 #include "net/Keyring.h"
 #include "net/Settings.h"
@@ -86,7 +88,10 @@ bool AppDelegate::start()
     }
     net::Settings::load(m_options.settingsFile);
     camera::Kamerak::setCameraNames(net::Settings::shared().cameraNames);
-    camera::CameraChoices::setFile(QFileInfo(net::Settings::path()).absolutePath() + QStringLiteral("/kamera"));
+    camera::allowBasicLogin(net::Settings::shared().cameraAllowBasic);
+    const QString settingsFolder = QFileInfo(net::Settings::path()).absolutePath();
+    camera::CameraChoices::setFile(settingsFolder + QStringLiteral("/kamera"));
+    net::setAddressMemoryFile(settingsFolder + QStringLiteral("/hazcim"));
     installTranslations(m_options.language);
     registerScreens();
 

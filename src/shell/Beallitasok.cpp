@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "PanelSetup.h"
 
+#include "camera/LoginCheck.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
@@ -14,6 +15,7 @@
 #include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/Spinner.h"
+#include "ui/Switch.h"
 #include "ui/TextField.h"
 
 namespace shell {
@@ -41,6 +43,7 @@ void Beallitasok::loadView()
     _Jelszo = new ui::TextField(this);
     _Jelszo->setSecureTextEntry(true);
     _JelszoMutat = ui::formButton(this, tr("Mutat"));
+    _NyiltJelszo = new ui::Switch(this);
     _Proba = ui::formButton(this, tr("Kipróbálom"));
     _Mentes = ui::formButton(this, tr("Mentés"), ui::palette::actionSurface);
     _Bezaras = ui::formButton(this, tr("Bezárás"));
@@ -66,6 +69,7 @@ void Beallitasok::viewDidLoad()
     connect(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::failed, this, &Beallitasok::showAddressInUse);
     _Felhasznalo->setText(s.cameraUserName);
     _Jelszo->setText(s.cameraPassword);
+    _NyiltJelszo->setOn(s.cameraAllowBasic);
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         cameraNameFields_[i]->setText(s.cameraNames[i]);
     m_display->show(s.display, restsByDefault);
@@ -94,7 +98,8 @@ bool Beallitasok::hasUnsavedEdits() const
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         names = names || cameraNameFields_[i]->text().trimmed() != s.cameraNames[i];
     return names || _Kiszolgalo->text().trimmed() != s.directoryHost || _Azonosito->text().trimmed() != s.installationId
-           || _HelyiCim->text().trimmed() != s.localAddress || _Felhasznalo->text() != s.cameraUserName || _Jelszo->text() != s.cameraPassword || m_display->edited()
+           || _HelyiCim->text().trimmed() != s.localAddress || _Felhasznalo->text() != s.cameraUserName || _Jelszo->text() != s.cameraPassword
+           || _NyiltJelszo->isOn() != s.cameraAllowBasic || m_display->edited()
            || m_alerts->edited() || m_code->edited();
 }
 
@@ -113,8 +118,12 @@ void Beallitasok::showAddressInUse()
         _HasznaltCim->setText(tr("Használt cím: még nincs (a ház keresése folyik)"));
     else if (state.addressSource == Source::Local)
         _HasznaltCim->setText(tr("Használt cím: %1, a házon belüli cím").arg(state.homeAddress));
-    else
+    else if (state.addressChangedFrom.isEmpty())
         _HasznaltCim->setText(tr("Használt cím: %1, a címtár megadta").arg(state.homeAddress));
+    else
+        _HasznaltCim->setText(tr("Használt cím: %1, a címtár megadta. Ez új cím: korábban %2 volt. Ha nem tud "
+                                 "róla, hogy a ház címe megváltozott, ellenőrizze a címtár-kiszolgálót.")
+                                  .arg(state.homeAddress, state.addressChangedFrom));
 }
 
 void Beallitasok::JelszoMutatAction()
@@ -133,6 +142,7 @@ std::optional<net::Settings> Beallitasok::fieldSettings()
     s.localAddress = _HelyiCim->text().trimmed();
     s.cameraUserName = _Felhasznalo->text();
     s.cameraPassword = _Jelszo->text();
+    s.cameraAllowBasic = _NyiltJelszo->isOn();
     for (std::size_t i = 0; i < cameraNameFields_.size(); ++i)
         s.cameraNames[i] = cameraNameFields_[i]->text().trimmed();
     const QStringList missing = s.missing();
@@ -204,6 +214,10 @@ QString Beallitasok::probeText(const net::SettingsProbe::Result &r) const
             .arg(r.host.left(r.host.lastIndexOf(u':')));
     case Outcome::WrongLogin:
         return tr("%1 nem fogadta el a felhasználónevet vagy a jelszót.").arg(peer);
+    case Outcome::BasicRefused:
+        return tr("%1 nyíltan kéri a jelszót (Basic), ezért a program nem küldte el. Ha a kamera mást nem tud, "
+                  "kapcsolja be a jelszó alatt a nyílt jelszóküldést.")
+            .arg(peer);
     case Outcome::NoStream:
         return tr("%1 válaszolt, de nincs képe ott, ahol a program keresi.").arg(peer);
     case Outcome::HostNotFound:
@@ -380,6 +394,7 @@ void applySettings(const net::Settings &settings)
 {
     net::Settings::shared() = settings;
     camera::Kamerak::setCameraNames(settings.cameraNames);
+    camera::allowBasicLogin(settings.cameraAllowBasic);
     if (PanelSetup *panel = PanelSetup::running())
         panel->apply(settings.display);
     if (AlertSetup *alerts = AlertSetup::running())

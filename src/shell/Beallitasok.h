@@ -21,6 +21,7 @@ namespace ui {
 class Button;
 class Label;
 class Spinner;
+class Switch;
 class TextField;
 } // namespace ui
 
@@ -34,6 +35,7 @@ class Beallitasok : public ui::Screen
     Q_MOC_INCLUDE("ui/Button.h")
     Q_MOC_INCLUDE("ui/Label.h")
     Q_MOC_INCLUDE("ui/Spinner.h")
+    Q_MOC_INCLUDE("ui/Switch.h")
     Q_MOC_INCLUDE("ui/TextField.h")
     Q_PROPERTY(ui::Label *Cim READ Cim CONSTANT)
     Q_PROPERTY(ui::Label *Bevezeto READ Bevezeto CONSTANT)
@@ -44,6 +46,8 @@ class Beallitasok : public ui::Screen
     Q_PROPERTY(ui::TextField *Felhasznalo READ Felhasznalo CONSTANT)
     Q_PROPERTY(ui::TextField *Jelszo READ Jelszo CONSTANT)
     Q_PROPERTY(ui::Button *JelszoMutat READ JelszoMutat CONSTANT)
+    // A camera that asks for the password in the clear (basic authentication) is given it.
+    Q_PROPERTY(ui::Switch *NyiltJelszo READ NyiltJelszo CONSTANT)
     Q_PROPERTY(ui::Button *Proba READ Proba CONSTANT)
     Q_PROPERTY(ui::Button *Mentes READ Mentes CONSTANT)
     Q_PROPERTY(ui::Button *Bezaras READ Bezaras CONSTANT)
@@ -72,6 +76,7 @@ public:
     ui::TextField *Felhasznalo() const { return _Felhasznalo; }
     ui::TextField *Jelszo() const { return _Jelszo; }
     ui::Button *JelszoMutat() const { return _JelszoMutat; }
+    ui::Switch *NyiltJelszo() const { return _NyiltJelszo; }
     ui::Button *Proba() const { return _Proba; }
     ui::Button *Mentes() const { return _Mentes; }
     ui::Button *Bezaras() const { return _Bezaras; }
@@ -134,6 +139,7 @@ private:
     ui::TextField *_Felhasznalo = nullptr;
     ui::TextField *_Jelszo = nullptr;
     ui::Button *_JelszoMutat = nullptr;
+    ui::Switch *_NyiltJelszo = nullptr;
     ui::Button *_Proba = nullptr;
     ui::Button *_Mentes = nullptr;
     ui::Button *_Bezaras = nullptr;

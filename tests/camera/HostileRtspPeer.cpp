@@ -12,6 +12,12 @@ HostileRtspPeer::HostileRtspPeer(std::int64_t declaredBytes)
     server_.start([this] { run(); });
 }
 
+HostileRtspPeer::HostileRtspPeer(std::string challenge)
+    : challenge_(std::move(challenge))
+{
+    server_.start([this] { run(); });
+}
+
 void HostileRtspPeer::run()
 {
     pollfd waits[2] = {{server_.listener(), POLLIN, 0}, {server_.wakeFd(), POLLIN, 0}};
@@ -63,6 +69,10 @@ void HostileRtspPeer::serve(int connection)
         }
         const std::string request = pending.substr(0, end + 4);
         pending.erase(0, end + 4);
+        {
+            const std::lock_guard guard(lock_);
+            received_ += request;
+        }
         const std::string head = "RTSP/1.0 200 OK\r\nCSeq: " + cseqOf(request) + "\r\n";
         if (request.rfind("DESCRIBE", 0) != 0) {
             if (!sendAll(connection, head + "Public: OPTIONS, DESCRIBE, SETUP, PLAY, TEARDOWN\r\n\r\n"))
@@ -70,12 +80,22 @@ void HostileRtspPeer::serve(int connection)
             continue;
         }
         described_.store(true);
-        if (!sendAll(connection, head + "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(declaredBytes_)
-                                     + "\r\n\r\n"))
+        if (!answerDescribe(connection, request))
             return;
-        const std::string blanks(64 * 1024, ' ');
-        while (sent_.load() < declaredBytes_ && sendAll(connection, blanks))
-            sent_.fetch_add(std::int64_t(blanks.size()));
-        return;
     }
+}
+
+// False once the connection is done with.
+bool HostileRtspPeer::answerDescribe(int connection, const std::string &request)
+{
+    if (!challenge_.empty())
+        return sendAll(connection, "RTSP/1.0 401 Unauthorized\r\nCSeq: " + cseqOf(request) + "\r\nWWW-Authenticate: "
+                                       + challenge_ + "\r\n\r\n");
+    if (!sendAll(connection, "RTSP/1.0 200 OK\r\nCSeq: " + cseqOf(request) + "\r\nContent-Type: application/sdp\r\n"
+                                 "Content-Length: " + std::to_string(declaredBytes_) + "\r\n\r\n"))
+        return false;
+    const std::string blanks(64 * 1024, ' ');
+    while (sent_.load() < declaredBytes_ && sendAll(connection, blanks))
+        sent_.fetch_add(std::int64_t(blanks.size()));
+    return false;
 }

@@ -2,12 +2,14 @@
 #include "HomesimProcess.h"
 
 #include "core/AppState.h"
+#include "net/CameraUrls.h"
 #include "net/JsonHttp.h"
 #include "net/Settings.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using core::AppState;
@@ -92,6 +94,53 @@ private slots:
             QCOMPARE(state.cameraUrls[size_t(i)],
                      QString("rtsp://nuvra:p%3Ass%40w%2Frd@127.0.0.1:%1/Streaming/Channels/2").arg(671 + i));
         }
+    }
+
+    // The cameras' login goes only to an address whose controller answered with a status: not to one the
+    // directory names where nothing answers, nor where something answers with no status. A directory
+    // address other than the one verified at an earlier run is told.
+    void theCamerasLogin_goesOnlyWhereTheControllerAnswered()
+    {
+        QTemporaryDir dir;
+        const QString memory = dir.filePath("hazcim");
+        QFile before(memory);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("127.0.0.9\n") > 0);
+        before.close();
+        net::setAddressMemoryFile(memory);
+        const auto noLogin = [&] {
+            return std::all_of(state.cameraUrls.cbegin(), state.cameraUrls.cend(), [](const QString &u) { return u.isEmpty(); });
+        };
+
+        QVERIFY(sim->control("address=127.0.0.3").answered); // nothing listens there
+        QVERIFY(exchange());
+        QCOMPARE(state.homeAddress, QString("127.0.0.3"));
+        QVERIFY(exchange());
+        QVERIFY(!state.controllerOnline);
+        QVERIFY(noLogin());
+
+        state.reset();
+        QVERIFY(sim->control("address=127.0.0.1&fault=non-json").answered);
+        QVERIFY(exchange());
+        QVERIFY(exchange());
+        QVERIFY(exchange());
+        QVERIFY(noLogin());
+        QVERIFY(state.addressChangedFrom.isEmpty());
+
+        QVERIFY(sim->control("fault=none").answered);
+        QVERIFY(exchange());
+        QVERIFY(state.cameraUrls[0].endsWith("@127.0.0.1:671/Streaming/Channels/2"));
+        QCOMPARE(state.addressChangedFrom, QString("127.0.0.9"));
+        QFile after(memory);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), QByteArray("127.0.0.1\n"));
+        QCOMPARE(after.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+        state.reset(); // the next run: the same address is no change
+        lookUp();
+        QVERIFY(exchange());
+        QVERIFY(!noLogin());
+        QVERIFY(state.addressChangedFrom.isEmpty());
+        net::setAddressMemoryFile({});
     }
 
     void commandQueriesFollowTheControllerPath()

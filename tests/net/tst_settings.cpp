@@ -163,6 +163,25 @@ private slots:
         QCOMPARE(Settings::shared().cameraNames, s.cameraNames);
     }
 
+    // The password in the clear is off unless the file says "1"; its line is written only once it is allowed.
+    void basicLogin_offUnlessAllowed()
+    {
+        const QString path = writeFile("[General]\ncameraAllowBasic=yes\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("has unusable cameraAllowBasic"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("lacks or has unusable"));
+        Settings::load(path);
+        QVERIFY(!Settings::shared().cameraAllowBasic);
+        Settings s = Settings::shared();
+        s.cameraAllowBasic = true;
+        core::WriteError error;
+        QVERIFY(Settings::save(s, path, false, &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("cameraAllowBasic=1\n"));
+        Settings::load(path);
+        QVERIFY(Settings::shared().cameraAllowBasic);
+    }
+
     // The panel's keys: only those that differ from their defaults or that the file had already are written;
     // the night and the panel mode read back as set.
     void displaySettings_onlyTheChosenKeys()

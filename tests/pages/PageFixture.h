@@ -52,6 +52,7 @@ public:
         state.statusReceived = true;
         state.buildPickLists();
         state.homeAddress = QStringLiteral("127.0.0.1");
+        state.verifiedAddress = state.homeAddress;
         state.baseUrl = QStringLiteral("http://127.0.0.1:%1/nuvra/nuvra.php").arg(sim.controllerPort());
         m_seen = sim.logLines().size();
         m_handled = 0;

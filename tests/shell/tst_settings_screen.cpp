@@ -47,7 +47,7 @@ class TestSettingsScreen : public QObject
     Q_OBJECT
 
     HomesimProcess house;
-    CamsimProcess cameras;
+    std::unique_ptr<CamsimProcess> cameras;
     QTemporaryDir dir;
     std::unique_ptr<Beallitasok> screen;
 
@@ -59,6 +59,13 @@ class TestSettingsScreen : public QObject
         screen->Azonosito()->setText(id);
         screen->Felhasznalo()->setText(user);
         screen->Jelszo()->setText(password);
+    }
+
+    bool startCameras(const QStringList &options)
+    {
+        cameras.reset(); // its ports are free once it has gone
+        cameras = std::make_unique<CamsimProcess>();
+        return cameras->start(options);
     }
 
     QString probe()
@@ -74,7 +81,7 @@ private slots:
     {
         shell::registerScreens();
         QVERIFY(house.start({QStringLiteral("--controller-port"), QStringLiteral("670"), QStringLiteral("--no-drift")}));
-        QVERIFY(cameras.start({}));
+        QVERIFY(startCameras({}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings file .* not found"));
         net::Settings::load(dir.filePath(QStringLiteral("otthon.ini")));
     }
@@ -138,6 +145,18 @@ private slots:
         QVERIFY(AppState::shared().baseUrl.isEmpty());
         QVERIFY(net::Settings::shared().directoryHost != host || host.isEmpty());
         QVERIFY(house.control("address=127.0.0.1").answered);
+    }
+
+    // An old camera that asks for the password in the clear is not given it until the switch allows it.
+    void aCameraAskingForThePasswordInTheClear_getsItOnlyWhenAllowed()
+    {
+        QVERIFY(startCameras({QStringLiteral("--login"), QStringLiteral("basic")}));
+        fill(directoryHost(), QStringLiteral("demo"), CamsimProcess::user, CamsimProcess::password);
+        QCOMPARE(probe(), QStringLiteral("Az 1. kamera (127.0.0.1:671) nyíltan kéri a jelszót (Basic), ezért a program nem "
+                                         "küldte el. Ha a kamera mást nem tud, kapcsolja be a jelszó alatt a nyílt jelszóküldést."));
+        screen->NyiltJelszo()->toggleByUser();
+        QVERIFY2(probe().startsWith(QStringLiteral("Sikerült")), qPrintable(screen->Allapot()->text()));
+        QVERIFY(startCameras({}));
     }
 
     void wrongFields_areRefusedInWords_data()

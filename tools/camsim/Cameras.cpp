@@ -156,9 +156,15 @@ GstRTSPAuth *makeAuth(const Options &options)
 {
     GstRTSPAuth *auth = gst_rtsp_auth_new();
     GstRTSPToken *token = gst_rtsp_token_new(GST_RTSP_TOKEN_MEDIA_FACTORY_ROLE, G_TYPE_STRING, kRole, nullptr);
-    gchar *basic = gst_rtsp_auth_make_basic(options.user.c_str(), options.password.c_str());
-    gst_rtsp_auth_add_basic(auth, basic, token);
-    g_free(basic);
+    if (options.basicLogin) {
+        gst_rtsp_auth_set_supported_methods(auth, GST_RTSP_AUTH_BASIC);
+        gchar *basic = gst_rtsp_auth_make_basic(options.user.c_str(), options.password.c_str());
+        gst_rtsp_auth_add_basic(auth, basic, token);
+        g_free(basic);
+    } else {
+        gst_rtsp_auth_set_supported_methods(auth, GST_RTSP_AUTH_DIGEST);
+        gst_rtsp_auth_add_digest(auth, options.user.c_str(), options.password.c_str(), token);
+    }
     gst_rtsp_token_unref(token);
     return auth;
 }

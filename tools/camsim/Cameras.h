@@ -1,5 +1,5 @@
 #pragma once
-/** @brief The four RTSP servers, one camera each, sharing one basic-authentication user. */
+/** @brief The four RTSP servers, one camera each, sharing one login user (digest, or basic as asked). */
 
 #include "Options.h"
 

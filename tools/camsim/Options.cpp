@@ -16,6 +16,7 @@ struct Raw
 {
     gchar *user = nullptr;
     gchar *passwordFile = nullptr;
+    gchar *login = nullptr;
     gchar *size = nullptr;
     gint rate = 25;
     gchar *pattern = nullptr;
@@ -28,6 +29,7 @@ struct Raw
     {
         g_free(user);
         g_free(passwordFile);
+        g_free(login);
         g_free(size);
         g_free(pattern);
         g_free(audio);
@@ -99,6 +101,8 @@ bool apply(const Raw &raw, Options &options, std::string &error)
         error = "--password-file must name a readable file whose first line is the password";
     else if (options.user.empty() || options.user.find(':') != std::string::npos)
         error = "--user must be a non-empty name without ':'";
+    else if (raw.login && std::string(raw.login) != "digest" && std::string(raw.login) != "basic")
+        error = "--login must be digest or basic";
     else if (raw.size && !parseSize(raw.size, options))
         error = "--size must be WIDTHxHEIGHT, even, 16 to 4096";
     else if (raw.rate < 1 || raw.rate > kMaxRate)
@@ -111,6 +115,7 @@ bool apply(const Raw &raw, Options &options, std::string &error)
         error = "--pattern must be one of videotestsrc's pattern names";
     if (!error.empty())
         return false;
+    options.basicLogin = raw.login && std::string(raw.login) == "basic";
     options.rate = raw.rate;
     options.basePort = raw.basePort;
     options.flash = raw.flash != FALSE;
@@ -138,9 +143,12 @@ std::optional<Options> parseOptions(int argc, char **argv, std::string &error)
 {
     Raw raw;
     const GOptionEntry entries[] = {
-        {"user", 0, 0, G_OPTION_ARG_STRING, &raw.user, "user name for basic authentication (nuvra)", "NAME"},
+        {"user", 0, 0, G_OPTION_ARG_STRING, &raw.user, "user name of the cameras' login (nuvra)", "NAME"},
         {"password-file", 0, 0, G_OPTION_ARG_FILENAME, &raw.passwordFile,
          "file whose first line is the password (required)", "FILE"},
+        {"login", 0, 0, G_OPTION_ARG_STRING, &raw.login,
+         "how the cameras ask for the login: digest, or basic (the password in the clear) as old cameras do (digest)",
+         "KIND"},
         {"size", 0, 0, G_OPTION_ARG_STRING, &raw.size, "picture size (640x480)", "WxH"},
         {"rate", 0, 0, G_OPTION_ARG_INT, &raw.rate, "pictures a second (25)", "N"},
         {"pattern", 0, 0, G_OPTION_ARG_STRING, &raw.pattern, "videotestsrc pattern, e.g. smpte (ball)", "NAME"},

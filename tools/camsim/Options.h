@@ -1,5 +1,5 @@
 #pragma once
-/** @brief camsim's command line: credentials, picture size and rate, pattern, audio per camera, ports. */
+/** @brief camsim's command line: credentials and how they are asked for, picture size and rate, pattern, audio per camera, ports. */
 
 #include <array>
 #include <optional>
@@ -15,6 +15,9 @@ struct Options
 {
     std::string user = "nuvra";
     std::string password; // read from a file so that it never shows in a process list
+    // How the cameras ask for the login: digest (the password never travels), or basic (in the clear), as
+    // an old camera does.
+    bool basicLogin = false;
     int width = 640;
     int height = 480;
     int rate = 25;

@@ -208,9 +208,10 @@ void CameraView::showStatus(const StreamStatus &status)
         status_->setText(text);
         status_->setHidden(text.isEmpty());
     }
-    // A camera that refuses the password: the way to change it is beside the words.
+    // A camera that refuses the password, or asks for it in the clear: the way to the settings is beside
+    // the words.
     if (settings_)
-        settings_->setHidden(status.state != StreamState::Refused);
+        settings_->setHidden(status.state != StreamState::Refused && status.state != StreamState::BasicRefused);
     if (!spinner_)
         return;
     if (status.state == StreamState::Connecting)
@@ -251,6 +252,9 @@ QString CameraView::statusText(const StreamStatus &status, int pictureAgeSeconds
         break;
     case StreamState::Refused:
         reason = tr("Hibás felhasználónév vagy jelszó");
+        break;
+    case StreamState::BasicRefused:
+        reason = tr("A kamera nyíltan kéri a jelszót (Basic), ezért nem kapta meg. A beállításokban engedélyezhető.");
         break;
     case StreamState::Unreachable:
         reason = tr("A kamera nem érhető el");

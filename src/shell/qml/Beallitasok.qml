@@ -124,6 +124,11 @@ Item {
                 }
             }
 
+            SwitchLine {
+                model: page.screen.NyiltJelszo
+                text: qsTr("Régi kamerákhoz: a jelszó nyíltan is mehet (Basic), ha a kamera mást nem tud")
+            }
+
             Caption { text: qsTr("Kamerák neve (ha üres: Kamera 1–4)") }
             Grid {
                 id: names
