@@ -3,14 +3,14 @@
 # reference run made in the same command.
 #
 # Usage: bench/run.sh [BUILD] [bench_video options, e.g. --seconds 30 --parts sound]   (BUILD defaults to build)
-# The wall panel's part and the history's run first; "--parts panel" or "--parts history" runs only that
-# one, other parts leave both out.
+# The large status's, the wall panel's and the history's parts run first; "--parts status", "--parts panel"
+# or "--parts history" runs only that one, other parts leave them out.
 # BENCH_KEEP=DIR/ keeps each recording of screen and sound there (DIR/<time>.nut), to look at afterwards.
 set -eu
 
 BUILD=$(cd "${1:-build}" && pwd)
 [ $# -gt 0 ] && shift
-for tool in bench_video bench_history bench_alerts camsim; do
+for tool in bench_video bench_history bench_alerts bench_status camsim; do
     if [ ! -x "$BUILD/$tool" ]; then
         echo "bench: $BUILD/$tool is missing; run make build first" >&2
         exit 1
@@ -24,11 +24,16 @@ for tool in xvfb-run ffplay; do
 done
 
 case " $* " in
-    *" --parts "*history*) history=only; panel=no ;;
-    *" --parts "*panel*) history=no; panel=only ;;
-    *" --parts "*) history=no; panel=no ;;
-    *) history=yes; panel=yes ;;
+    *" --parts "*status*) status=only; history=no; panel=no ;;
+    *" --parts "*history*) status=no; history=only; panel=no ;;
+    *" --parts "*panel*) status=no; history=no; panel=only ;;
+    *" --parts "*) status=no; history=no; panel=no ;;
+    *) status=yes; history=yes; panel=yes ;;
 esac
+if [ "$status" != no ]; then
+    QT_QPA_PLATFORM=offscreen "$BUILD/bench_status"
+    [ "$status" = only ] && exit 0
+fi
 # The wall panel: the real program as a panel on a virtual X server, beside the simulators, in a user and
 # network namespace of its own (the simulators take their real ports).
 if [ "$panel" != no ]; then

@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
 SECONDS_EACH=${2:-30}
-TARGETS="fuzz_status_document fuzz_directory_answer fuzz_schedule fuzz_settings fuzz_http_response fuzz_rtsp_answer"
+TARGETS="fuzz_status_document fuzz_directory_answer fuzz_schedule fuzz_settings fuzz_http_response fuzz_rtsp_answer fuzz_json_reader"
 
 if [ ! -f "$BUILD/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DOTTHON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

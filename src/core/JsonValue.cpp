@@ -1,5 +1,7 @@
 #include "JsonValue.h"
 
+#include "JsonReader.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,85 +12,80 @@ namespace core {
 JsonValue JsonValue::boolean(bool b)
 {
     JsonValue v;
-    v.m_type = Type::Bool;
-    v.m_bool = b;
+    v.m_value = b;
     return v;
 }
 
 JsonValue JsonValue::number(double d)
 {
     JsonValue v;
-    v.m_type = Type::Number;
-    v.m_number = d;
+    v.m_value = d;
     return v;
 }
 
 JsonValue JsonValue::integer(qint64 i)
 {
     JsonValue v;
-    v.m_type = Type::Number;
-    v.m_number = double(i);
-    v.m_integer = i;
-    v.m_isInteger = true;
+    v.m_value.emplace<integerIndex>(i);
     return v;
 }
 
 JsonValue JsonValue::string(const QString &s)
 {
     JsonValue v;
-    v.m_type = Type::String;
-    v.m_string = s;
+    v.m_value = s;
     return v;
 }
 
 JsonValue JsonValue::array(ArrayData items)
 {
     JsonValue v;
-    v.m_type = Type::Array;
-    v.m_array = std::make_shared<ArrayData>(std::move(items));
+    v.m_value = std::make_shared<ArrayData>(std::move(items));
     return v;
 }
 
 JsonValue JsonValue::object(ObjectData members)
 {
     JsonValue v;
-    v.m_type = Type::Object;
-    v.m_object = std::make_shared<ObjectData>(std::move(members));
+    v.m_value = std::make_shared<ObjectData>(std::move(members));
     return v;
 }
 
-static JsonValue fromQt(const QJsonValue &q)
+bool JsonValue::toBool() const
 {
-    switch (q.type()) {
-    case QJsonValue::Bool:
-        return JsonValue::boolean(q.toBool());
-    case QJsonValue::Double: {
-        // Qt keeps whole numbers that fit 64 bits as integers; those keep their integer text.
-        const QVariant var = q.toVariant();
-        if (var.typeId() == QMetaType::LongLong)
-            return JsonValue::integer(var.toLongLong());
-        return JsonValue::number(q.toDouble());
-    }
-    case QJsonValue::String:
-        return JsonValue::string(q.toString());
-    case QJsonValue::Array: {
-        JsonValue::ArrayData items;
-        const QJsonArray a = q.toArray();
-        items.reserve(a.size());
-        for (const QJsonValue &e : a)
-            items.push_back(fromQt(e));
-        return JsonValue::array(std::move(items));
-    }
-    case QJsonValue::Object: {
-        JsonValue::ObjectData members;
-        const QJsonObject o = q.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            members.insert(it.key(), fromQt(it.value()));
-        return JsonValue::object(std::move(members));
-    }
-    default:
-        return JsonValue::null();
-    }
+    const bool *b = std::get_if<bool>(&m_value);
+    return b && *b;
+}
+
+double JsonValue::toDouble() const
+{
+    if (const double *d = std::get_if<double>(&m_value))
+        return *d;
+    return isInteger() ? double(std::get<integerIndex>(m_value)) : 0;
+}
+
+qint64 JsonValue::toInteger() const
+{
+    return isInteger() ? std::get<integerIndex>(m_value) : 0;
+}
+
+const QString &JsonValue::toString() const
+{
+    static const QString none;
+    const QString *s = std::get_if<QString>(&m_value);
+    return s ? *s : none;
+}
+
+JsonValue::ArrayData *JsonValue::arrayData() const
+{
+    const auto *a = std::get_if<std::shared_ptr<ArrayData>>(&m_value);
+    return a ? a->get() : nullptr;
+}
+
+JsonValue::ObjectData *JsonValue::objectData() const
+{
+    const auto *o = std::get_if<std::shared_ptr<ObjectData>>(&m_value);
+    return o ? o->get() : nullptr;
 }
 
 static QJsonValue toQt(const JsonValue &v)
@@ -119,14 +116,9 @@ static QJsonValue toQt(const JsonValue &v)
 
 std::optional<JsonValue> JsonValue::parse(const QByteArray &bytes)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return std::nullopt;
-    if (doc.isArray())
-        return fromQt(doc.array());
-    if (doc.isObject())
-        return fromQt(doc.object());
+    std::optional<JsonValue> v = readJson(bytes);
+    if (v && (v->isArray() || v->isObject()))
+        return v;
     return std::nullopt;
 }
 
@@ -144,53 +136,40 @@ QByteArray JsonValue::serialize() const
 
 qsizetype JsonValue::size() const
 {
-    return m_array ? qsizetype(m_array->size()) : 0;
+    const ArrayData *a = arrayData();
+    return a ? qsizetype(a->size()) : 0;
 }
 
 std::optional<JsonValue> JsonValue::at(qsizetype i) const
 {
-    if (!m_array || i < 0 || i >= qsizetype(m_array->size()))
+    const ArrayData *a = arrayData();
+    if (!a || i < 0 || i >= qsizetype(a->size()))
         return std::nullopt;
-    return (*m_array)[size_t(i)];
+    return (*a)[size_t(i)];
 }
 
 void JsonValue::set(qsizetype i, const JsonValue &v)
 {
-    if (m_array && i >= 0 && i < qsizetype(m_array->size()))
-        (*m_array)[size_t(i)] = v;
+    if (ArrayData *a = arrayData(); a && i >= 0 && i < qsizetype(a->size()))
+        (*a)[size_t(i)] = v;
 }
 
 void JsonValue::append(const JsonValue &v)
 {
-    if (m_array)
-        m_array->push_back(v);
+    if (ArrayData *a = arrayData())
+        a->push_back(v);
 }
 
 void JsonValue::removeAt(qsizetype i)
 {
-    if (m_array && i >= 0 && i < qsizetype(m_array->size()))
-        m_array->erase(m_array->begin() + i);
+    if (ArrayData *a = arrayData(); a && i >= 0 && i < qsizetype(a->size()))
+        a->erase(a->begin() + i);
 }
 
+// Containers compare by identity (shared_ptr's ==), scalars by value: the variant's own ==.
 bool JsonValue::sameAs(const JsonValue &o) const
 {
-    if (m_type != o.m_type)
-        return false;
-    switch (m_type) {
-    case Type::Null:
-        return true;
-    case Type::Bool:
-        return m_bool == o.m_bool;
-    case Type::Number:
-        return m_isInteger == o.m_isInteger && m_integer == o.m_integer && m_number == o.m_number;
-    case Type::String:
-        return m_string == o.m_string;
-    case Type::Array:
-        return m_array == o.m_array;
-    case Type::Object:
-        return m_object == o.m_object;
-    }
-    return false;
+    return m_value == o.m_value;
 }
 
 } // namespace core

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace core {
@@ -34,19 +35,20 @@ public:
     static std::optional<JsonValue> parse(const QByteArray &bytes);
     QByteArray serialize() const;
 
-    Type type() const { return m_type; }
-    bool isNull() const { return m_type == Type::Null; }
-    bool isBool() const { return m_type == Type::Bool; }
-    bool isNumber() const { return m_type == Type::Number; }
-    bool isString() const { return m_type == Type::String; }
-    bool isArray() const { return m_type == Type::Array; }
-    bool isObject() const { return m_type == Type::Object; }
+    // The alternatives of the value, in the order of Type.
+    Type type() const { return isInteger() ? Type::Number : Type(m_value.index()); }
+    bool isNull() const { return type() == Type::Null; }
+    bool isBool() const { return type() == Type::Bool; }
+    bool isNumber() const { return type() == Type::Number; }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isObject() const { return type() == Type::Object; }
 
-    bool toBool() const { return m_bool; }
-    double toDouble() const { return m_number; }
-    bool isInteger() const { return m_isInteger; }
-    qint64 toInteger() const { return m_integer; }
-    const QString &toString() const { return m_string; }
+    bool toBool() const;
+    double toDouble() const;
+    bool isInteger() const { return m_value.index() == integerIndex; }
+    qint64 toInteger() const;
+    const QString &toString() const;
 
     // Array access; out-of-range reads give nothing, never a crash.
     qsizetype size() const;
@@ -54,21 +56,20 @@ public:
     void set(qsizetype i, const JsonValue &v); // i within size, otherwise ignored
     void append(const JsonValue &v);
     void removeAt(qsizetype i);
-    ArrayData *arrayData() const { return m_array.get(); }
-    ObjectData *objectData() const { return m_object.get(); }
+    ArrayData *arrayData() const;
+    ObjectData *objectData() const;
 
     // Same container (arrays, objects) or equal scalar.
     bool sameAs(const JsonValue &other) const;
 
 private:
-    Type m_type = Type::Null;
-    bool m_bool = false;
-    bool m_isInteger = false;
-    double m_number = 0;
-    qint64 m_integer = 0;
-    QString m_string;
-    std::shared_ptr<ArrayData> m_array;
-    std::shared_ptr<ObjectData> m_object;
+    // Whole numbers that fit 64 bits keep their integer, after the others so that the first six follow Type.
+    // A value is 32 bytes: a status of many short numbers costs a few times its text, not tens of times.
+    using Value = std::variant<std::monostate, bool, double, QString, std::shared_ptr<ArrayData>,
+                               std::shared_ptr<ObjectData>, qint64>;
+    static constexpr std::size_t integerIndex = 6;
+
+    Value m_value;
 };
 
 } // namespace core

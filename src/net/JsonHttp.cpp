@@ -120,6 +120,10 @@ void JsonHttp::finished(const HttpExchange &exchange)
 void JsonHttp::connectionDidFinishLoading()
 {
     AppState &state = AppState::shared();
+    // Every answer but a local address's try replaces the document, JSON or not: the last one goes first,
+    // so that a large document is not held twice while the next is decoded.
+    if (m_localAddress.isEmpty())
+        state.statusDocument.reset();
     std::optional<core::JsonValue> document = core::JsonValue::parse(_responseData);
     countStatus(document);
     if (!m_localAddress.isEmpty()) {

@@ -139,6 +139,27 @@ private slots:
         QTest::newRow("top-level number") << QByteArray("5") << false;
         QTest::newRow("top-level string") << QByteArray("\"x\"") << false;
         QTest::newRow("cut short") << QByteArray("[[\"a\",1],[") << false;
+        QTest::newRow("text after it") << QByteArray("[1] x") << false;
+        QTest::newRow("space around it") << QByteArray(" \r\n[1]\t\n") << true;
+        QTest::newRow("not UTF-8") << QByteArray("[\"\xff\"]") << false;
+        QTest::newRow("a number beyond a double") << QByteArray("[1e400]") << false;
+        QTest::newRow("nested 1024 deep") << QByteArray(1024, '[') + QByteArray(1024, ']') << true;
+        QTest::newRow("nested deeper") << QByteArray(1025, '[') + QByteArray(1025, ']') << false;
+    }
+
+    // Values read as written: integers apart from other numbers, escapes decoded, the last of a key.
+    void parse_readsValuesAsWritten()
+    {
+        const auto doc = JsonValue::parse(R"(["a\u00e9\ud83d\ude00\n", 12, 9007199254740993, 1.5, 1e2, true, null, {"k":1,"k":"v"}])");
+        QVERIFY(doc && doc->size() == 8);
+        QCOMPARE(doc->at(0)->toString(), QStringLiteral("a\u00e9\U0001F600\n"));
+        QVERIFY(doc->at(1)->isInteger() && doc->at(1)->toInteger() == 12);
+        QCOMPARE(doc->at(2)->toInteger(), Q_INT64_C(9007199254740993));
+        QVERIFY(!doc->at(3)->isInteger() && doc->at(3)->toDouble() == 1.5);
+        QCOMPARE(doc->at(4)->toInteger(), 100);
+        QVERIFY(doc->at(5)->toBool() && doc->at(6)->isNull());
+        QCOMPARE(doc->at(7)->objectData()->value(QStringLiteral("k")).toString(), QStringLiteral("v"));
+        QCOMPARE(doc->serialize(), QByteArray(R"(["aé😀\n",12,9007199254740993,1.5,100,true,null,{"k":"v"}])"));
     }
 
     void parse()
