@@ -1776,6 +1776,17 @@
     </message>
 </context>
 <context>
+    <name>shell::PanelSetup</name>
+    <message>
+        <source>A riasztó hibát jelez</source>
+        <translation>The alarm reports a fault</translation>
+    </message>
+    <message>
+        <source>A kapu kinyílt</source>
+        <translation>The gate opened</translation>
+    </message>
+</context>
+<context>
     <name>ui::HoldFeedback</name>
     <message>
         <source>Tartsa nyomva a kapcsoláshoz</source>

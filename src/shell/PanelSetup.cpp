@@ -4,6 +4,7 @@
 #include "RootViewController.h"
 
 #include "camera/screens/CameraChoices.h"
+#include "camera/screens/Kamera.h"
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
@@ -62,7 +63,7 @@ void PanelSetup::apply(const net::DisplaySettings &settings)
 }
 
 // The gate's camera full size over whatever is shown, its sound as the pop-up's own choice says.
-void PanelSetup::showGateCamera(int camera)
+void PanelSetup::showGateCamera(int camera, panel::Panel::WakeReason reason)
 {
     if (m_popupOpen)
         return;
@@ -73,9 +74,10 @@ void PanelSetup::showGateCamera(int camera)
     }
     const QList<ui::Screen *> presented = ui::Presenter::shared().screens();
     ui::Screen *over = presented.isEmpty() ? m_root : presented.last();
-    ui::Screen *popup = ui::Layout::shared().instantiate(QStringLiteral("Kamera"));
+    auto *popup = qobject_cast<camera::Kamera *>(ui::Layout::shared().instantiate(QStringLiteral("Kamera")));
     if (!popup)
         return;
+    popup->setOccasion(reason == panel::Panel::WakeReason::AlarmFault ? tr("A riasztó hibát jelez") : tr("A kapu kinyílt"));
     m_urlBeforePopup = core::AppState::shared().selectedCameraUrl;
     core::AppState::shared().selectedCameraUrl = url;
     CameraChoices::setViewing(CameraChoices::Viewing::GatePopup);

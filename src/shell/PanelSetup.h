@@ -41,7 +41,7 @@ public:
     ui::Screen *gatePopup() const { return m_popup; }
 
 private:
-    void showGateCamera(int camera);
+    void showGateCamera(int camera, panel::Panel::WakeReason reason);
     void closeGateCamera();
     void gatePopupClosed();
     void followNight();

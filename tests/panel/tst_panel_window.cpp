@@ -13,13 +13,13 @@
 #include "camera/screens/Kamerak.h"
 #include "core/AppState.h"
 #include "net/Settings.h"
-#include "ui/Label.h"
 #include "pages/Kulso.h"
 #include "panel/Panel.h"
 #include "shell/AppDelegate.h"
 #include "shell/PanelSetup.h"
 #include "shell/RootViewController.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/Switch.h"
 #include "ui/NavigationStack.h"
 #include "ui/PageContainer.h"
@@ -205,6 +205,8 @@ private slots:
         auto *popup = qobject_cast<camera::Kamera *>(app->panel()->gatePopup());
         QVERIFY(popup);
         QCOMPARE(ui::Presenter::shared().screens().value(0), popup);
+        QCOMPARE(popup->occasion()->text(), QStringLiteral("A kapu kinyílt")); // why it opened, in words
+        QVERIFY(!popup->occasion()->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(popup->showsLivePicture(), deadlineMs);
         QCOMPARE(cameras.sessions(gateCamera), 1);
         QCOMPARE(allSessions(), 1);

@@ -33,6 +33,8 @@ void Kamera::loadView()
     _Video1Indicator = new ui::Spinner(this);
     _Video1Indicator->startAnimating(); // until the camera is connected
     _VideoStatus = new ui::Label(this);
+    occasion_ = new ui::Label(this);
+    setOccasion(occasionWords_);
     settingsButton_ = new ui::Button(this);
     addView(_VideoImage, _Video1Indicator, _VideoStatus, settingsButton_);
     soundButton_ = new ui::Button(this);
@@ -88,6 +90,15 @@ QString Kamera::cameraUrl(const CameraView *) const
 QString Kamera::cameraName(const CameraView *view) const
 {
     return Kamerak::cameraNameOf(cameraUrl(view));
+}
+
+void Kamera::setOccasion(const QString &words)
+{
+    occasionWords_ = words;
+    if (!occasion_)
+        return; // told when the view loads
+    occasion_->setText(words);
+    occasion_->setHidden(words.isEmpty());
 }
 
 void Kamera::Close()

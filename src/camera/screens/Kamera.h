@@ -35,6 +35,8 @@ class Kamera : public camera::CameraScreen, public ui::ScrollViewDelegate
     Q_PROPERTY(ui::Button *settingsButton READ settingsButton CONSTANT)
     Q_PROPERTY(ui::Button *soundButton READ soundButton CONSTANT)
     Q_PROPERTY(camera::ControlsFade *controls READ controls CONSTANT)
+    // Why the view opened by itself (the gate opened, say); hidden when a person opened it.
+    Q_PROPERTY(ui::Label *occasion READ occasion CONSTANT)
 
 public:
     // The status tick (see CameraScreen): pictures are drawn as they come, not on it.
@@ -58,6 +60,9 @@ public:
     ui::Button *soundButton() const { return soundButton_; }
     // How much the buttons show (the layout tells it whether they have room beside the picture).
     ControlsFade *controls() const { return controls_; }
+    ui::Label *occasion() const { return occasion_; }
+    // Says over the picture why the view opened by itself.
+    void setOccasion(const QString &words);
 
     void Close();
     ui::View *viewForZooming(ui::ScrollView *scrollView) override;
@@ -88,6 +93,8 @@ private:
     ui::Label *_VideoStatus = nullptr;
     ui::Button *settingsButton_ = nullptr;
     ui::Button *soundButton_ = nullptr;
+    ui::Label *occasion_ = nullptr;
+    QString occasionWords_;
     bool turned_ = true;
     ControlsFade *controls_ = new ControlsFade(this);
 };

@@ -88,6 +88,13 @@ Item {
         model: view.screen.keeper.recordButton
         opacity: view.screen.keeper.recording ? 1 : close.opacity
     }
+    // Why the view opened by itself, under the top buttons.
+    KeptMessage {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: close.y + close.height + Theme.spacing
+        maxWidth: view.width - 4 * Theme.spacing
+        label: view.screen.occasion
+    }
     KeptMessage {
         anchors.horizontalCenter: parent.horizontalCenter
         y: view.height - height - close.height - 2 * Theme.spacing
