@@ -60,7 +60,8 @@ bool RTSPPlayer::open(const QString &url, bool usesTcp, OpenFailure &failure)
 }
 
 // Reads until the first picture decodes, within the open's time limit. No packet at all: the camera
-// sends no picture; packets that decode to none: it sends nothing this program can show.
+// sends no picture; packets that decode to none: it sends nothing this program can show; a packet that
+// declares a picture larger than any taken: too large, before the decoder meets it.
 bool RTSPPlayer::decodeFirstPicture(OpenFailure &failure)
 {
     int packets = 0;
@@ -70,7 +71,15 @@ bool RTSPPlayer::decodeFirstPicture(OpenFailure &failure)
             av_log(nullptr, AV_LOG_ERROR, "No picture came\n");
             return false;
         }
-        packets += input.currentPacket().stream_index == input.videoIndex() ? 1 : 0;
+        if (input.currentPacket().stream_index == input.videoIndex()) {
+            ++packets;
+            if (const QSize declared = decode.declaredSize(input.currentPacket());
+                !declared.isEmpty() && !isPictureSizeTaken(declared.width(), declared.height())) {
+                av_log(nullptr, AV_LOG_ERROR, "Picture too large: %d x %d\n", declared.width(), declared.height());
+                failure = OpenFailure::TooLarge;
+                return false;
+            }
+        }
         routePacket();
     }
     const AVFrame &first = decode.latest();

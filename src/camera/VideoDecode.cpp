@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <algorithm>
 #include <limits>
 
 namespace camera {
@@ -19,6 +20,12 @@ bool VideoDecode::open(const AVStream &stream, bool isLive)
     timeBase = stream.time_base;
     DecoderFailure failure = DecoderFailure::None;
     pCodecCtx = openDecoder(stream, failure);
+    sizeReader.reset(av_parser_init(stream.codecpar->codec_id));
+    sizeContext.reset(sizeReader ? avcodec_alloc_context3(nullptr) : nullptr);
+    if (!sizeContext || avcodec_parameters_to_context(sizeContext.get(), stream.codecpar) < 0)
+        sizeReader.reset();
+    else
+        sizeReader->flags |= PARSER_FLAG_COMPLETE_FRAMES; // a packet is a whole picture: read at once
     if (failure == DecoderFailure::NotFound)
         av_log(nullptr, AV_LOG_ERROR, "Unsupported codec!\n");
     else if (failure == DecoderFailure::NotOpened)
@@ -67,6 +74,27 @@ double VideoDecode::pictureTime() const
 
 int VideoDecode::width() const { return pCodecCtx->width; }
 int VideoDecode::height() const { return pCodecCtx->height; }
+
+QSize VideoDecode::declaredSize(const AVPacket &packet)
+{
+    if (!sizeReader)
+        return {};
+    const uint8_t *data = packet.data;
+    int left = packet.size;
+    while (left > 0) {
+        uint8_t *out = nullptr;
+        int outSize = 0;
+        const int used = av_parser_parse2(sizeReader.get(), sizeContext.get(), &out, &outSize, data, left,
+                                          AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        if (used <= 0)
+            break;
+        data += used;
+        left -= used;
+    }
+    const int width = std::max(sizeReader->width, sizeReader->coded_width);
+    const int height = std::max(sizeReader->height, sizeReader->coded_height);
+    return width > 0 && height > 0 ? QSize(width, height) : QSize();
+}
 
 bool VideoDecode::knowsPictureFormat() const
 {

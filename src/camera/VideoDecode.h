@@ -6,6 +6,8 @@
 #include "OpenFailure.h"
 #include "ffmpeg/FFmpeg.h"
 
+#include <QSize>
+
 extern "C" {
 #include <libavutil/rational.h>
 }
@@ -46,6 +48,10 @@ public:
     // Whether what the pictures are is known: a probe cut short leaves it unknown, and nothing can be
     // scaled from that.
     bool knowsPictureFormat() const;
+    // The picture size a video packet's own headers declare (a parameter set that the session description
+    // did not carry, say), read without decoding: the decoder would set itself up for any size before it
+    // refused the picture. Empty where the packet declares none or the codec has no such reader.
+    QSize declaredSize(const AVPacket &packet);
 
     // In the background only key pictures are decoded. Back in front, pictures come again from the next
     // key picture on (those between would lack what they are built on).
@@ -60,6 +66,8 @@ private:
     bool isStale(const AVFrame &frame);
 
     ff::CodecContextPtr pCodecCtx;
+    ff::ParserPtr sizeReader;          // FFmpeg's parser of the codec, for declaredSize
+    ff::CodecContextPtr sizeContext;   // its own context, with the stream's parameters
     ff::FramePtr pFrame = ff::makeFrame();
     ff::FramePtr decoded = ff::makeFrame(); // a failed receive keeps pFrame's picture
     AVRational timeBase{0, 1};

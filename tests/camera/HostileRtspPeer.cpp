@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 HostileRtspPeer::HostileRtspPeer(std::int64_t declaredBytes)
     : declaredBytes_(declaredBytes)
@@ -14,6 +15,12 @@ HostileRtspPeer::HostileRtspPeer(std::int64_t declaredBytes)
 
 HostileRtspPeer::HostileRtspPeer(std::string challenge)
     : challenge_(std::move(challenge))
+{
+    server_.start([this] { run(); });
+}
+
+HostileRtspPeer::HostileRtspPeer(PictureSize declared)
+    : pictures_(declared)
 {
     server_.start([this] { run(); });
 }
@@ -73,6 +80,11 @@ void HostileRtspPeer::serve(int connection)
             const std::lock_guard guard(lock_);
             received_ += request;
         }
+        if (pictures_.width > 0) {
+            if (!answerPlayer(connection, request))
+                return;
+            continue;
+        }
         const std::string head = "RTSP/1.0 200 OK\r\nCSeq: " + cseqOf(request) + "\r\n";
         if (request.rfind("DESCRIBE", 0) != 0) {
             if (!sendAll(connection, head + "Public: OPTIONS, DESCRIBE, SETUP, PLAY, TEARDOWN\r\n\r\n"))
@@ -98,4 +110,165 @@ bool HostileRtspPeer::answerDescribe(int connection, const std::string &request)
     while (sent_.load() < declaredBytes_ && sendAll(connection, blanks))
         sent_.fetch_add(std::int64_t(blanks.size()));
     return false;
+}
+
+namespace {
+
+// An H.264 bit string: fixed-width fields and Exp-Golomb codes, as parameter sets and slice headers are written.
+class Bits
+{
+public:
+    void u(int width, std::uint32_t value)
+    {
+        for (int i = width - 1; i >= 0; --i)
+            bit((value >> i) & 1);
+    }
+    void ue(std::uint32_t value)
+    {
+        const std::uint32_t code = value + 1;
+        int width = 0;
+        while ((code >> width) > 1)
+            ++width;
+        u(width, 0);
+        u(width + 1, code);
+    }
+    void se(std::int32_t value) { ue(value > 0 ? std::uint32_t(2 * value - 1) : std::uint32_t(-2 * value)); }
+    // The NAL unit with this header byte: the bits closed by the stop bit, emulation prevention applied.
+    std::string nal(std::uint8_t header)
+    {
+        bit(1);
+        while (used_ % 8 != 0)
+            bit(0);
+        std::string out(1, char(header));
+        int zeros = 0;
+        for (std::uint8_t b : bytes_) {
+            if (zeros >= 2 && b <= 3) {
+                out += char(3);
+                zeros = 0;
+            }
+            out += char(b);
+            zeros = b == 0 ? zeros + 1 : 0;
+        }
+        return out;
+    }
+
+private:
+    void bit(int b)
+    {
+        if (used_ % 8 == 0)
+            bytes_.push_back(0);
+        if (b)
+            bytes_.back() |= std::uint8_t(0x80 >> (used_ % 8));
+        ++used_;
+    }
+    std::vector<std::uint8_t> bytes_;
+    int used_ = 0;
+};
+
+// Baseline profile, one reference, picture order by frame number.
+std::string sequenceParameters(int width, int height)
+{
+    Bits b;
+    b.u(8, 66); // baseline
+    b.u(8, 0);
+    b.u(8, 51);
+    b.ue(0); // its id
+    b.ue(0); // frame numbers of 4 bits
+    b.ue(2); // picture order from the frame number
+    b.ue(1); // one reference
+    b.u(1, 0);
+    b.ue(std::uint32_t(width / 16 - 1));
+    b.ue(std::uint32_t(height / 16 - 1));
+    b.u(1, 1); // frames only
+    b.u(1, 1);
+    b.u(1, 0); // no cropping
+    b.u(1, 0); // no usability information
+    return b.nal(0x67);
+}
+
+std::string pictureParameters()
+{
+    Bits b;
+    b.ue(0);
+    b.ue(0);
+    b.u(1, 0); // CAVLC
+    b.u(1, 0);
+    b.ue(0); // one slice group
+    b.ue(0);
+    b.ue(0);
+    b.u(1, 0);
+    b.u(2, 0);
+    b.se(0);
+    b.se(0);
+    b.se(0);
+    b.u(1, 1);
+    b.u(1, 0);
+    b.u(1, 0);
+    return b.nal(0x68);
+}
+
+// An intra slice's header and a few bytes of what would be its macroblocks.
+std::string keySlice()
+{
+    Bits b;
+    b.ue(0); // its first macroblock
+    b.ue(7); // I
+    b.ue(0);
+    b.u(4, 0); // frame number
+    b.ue(0); // its id
+    b.u(1, 0);
+    b.u(1, 0);
+    b.se(0);
+    b.ue(1); // no deblocking
+    for (int i = 0; i < 64; ++i)
+        b.u(8, 0x5a);
+    return b.nal(0x65);
+}
+
+// An interleaved RTP packet on channel 0 carrying one NAL unit.
+std::string rtp(const std::string &nal, std::uint16_t sequence, std::uint32_t stamp, bool last)
+{
+    std::string packet = {char(0x80), char(last ? 0xe0 : 0x60), char(sequence >> 8), char(sequence & 0xff),
+                          char(stamp >> 24), char(stamp >> 16), char(stamp >> 8), char(stamp), 0, 0, 0x12, 0x34};
+    packet += nal;
+    const std::size_t n = packet.size();
+    return std::string{'$', 0, char(n >> 8), char(n & 0xff)} + packet;
+}
+
+} // namespace
+
+bool HostileRtspPeer::answerPlayer(int connection, const std::string &request)
+{
+    const std::string head = "RTSP/1.0 200 OK\r\nCSeq: " + cseqOf(request) + "\r\n";
+    if (request.rfind("DESCRIBE", 0) == 0) {
+        described_.store(true);
+        const std::string sdp = "v=0\r\no=- 0 0 IN IP4 127.0.0.1\r\ns=x\r\nc=IN IP4 0.0.0.0\r\nt=0 0\r\n"
+                                "m=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=fmtp:96 packetization-mode=1\r\n"
+                                "a=control:trackID=0\r\n";
+        return sendAll(connection, head + "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(sdp.size())
+                                       + "\r\n\r\n" + sdp);
+    }
+    if (request.rfind("SETUP", 0) == 0)
+        return sendAll(connection, head + "Session: 1\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n\r\n");
+    if (request.rfind("PLAY", 0) != 0)
+        return sendAll(connection, head + "Session: 1\r\nPublic: OPTIONS, DESCRIBE, SETUP, PLAY, TEARDOWN\r\n\r\n");
+    if (!sendAll(connection, head + "Session: 1\r\nRange: npt=0.000-\r\n\r\n"))
+        return false;
+    play(connection);
+    return false;
+}
+
+// Until the reader goes or the peer is destroyed.
+void HostileRtspPeer::play(int connection)
+{
+    const std::string sps = sequenceParameters(pictures_.width, pictures_.height);
+    const std::string pps = pictureParameters();
+    const std::string slice = keySlice();
+    pollfd wake{server_.wakeFd(), POLLIN, 0};
+    for (std::uint16_t sequence = 0; ::poll(&wake, 1, 40) == 0; sequence += 3) {
+        const std::uint32_t stamp = std::uint32_t(sequence) * 1200u;
+        if (!sendAll(connection, rtp(sps, sequence, stamp, false) + rtp(pps, sequence + 1, stamp, false)
+                                     + rtp(slice, sequence + 2, stamp, true)))
+            return;
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 /** @brief An RTSP "camera" on loopback that answers its first requests normally and then sends a session
  *  description of the length it is told, as fast as the reader takes it, counting what it sent; or one that
- *  asks every DESCRIBE for a login with the challenge it is given, keeping every request it received. */
+ *  asks every DESCRIBE for a login with the challenge it is given, keeping every request it received; or
+ *  one that plays H.264 whose parameter set (sent in the stream, not in the description) declares pictures
+ *  of the size it is told. */
 
 #include "LoopbackServer.h"
 
@@ -17,6 +19,13 @@ public:
     explicit HostileRtspPeer(std::int64_t declaredBytes);
     // Answers every DESCRIBE "401" with "WWW-Authenticate: <challenge>".
     explicit HostileRtspPeer(std::string challenge);
+    struct PictureSize
+    {
+        int width;
+        int height;
+    };
+    // Plays a picture of this size (multiples of 16) every 40 ms once asked to.
+    explicit HostileRtspPeer(PictureSize declared);
 
     bool listening() const { return server_.listening(); }
     std::uint16_t port() const { return server_.port(); }
@@ -35,9 +44,12 @@ private:
     void serve(int connection);
 
     bool answerDescribe(int connection, const std::string &request);
+    bool answerPlayer(int connection, const std::string &request);
+    void play(int connection);
 
     std::int64_t declaredBytes_ = 0;
     std::string challenge_; // empty: describes its stream
+    PictureSize pictures_{0, 0}; // none: no player
     mutable std::mutex lock_;
     std::string received_;
     std::atomic<std::int64_t> sent_{0};

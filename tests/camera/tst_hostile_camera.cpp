@@ -71,6 +71,20 @@ private slots:
         if (!sent.startsWith("Authorization: Basic"))
             QVERIFY(!received.contains(QByteArray("nuvra:s3cret").toBase64()));
     }
+
+    // A picture larger than any taken, declared only in the stream (the description has no parameter
+    // set), is said to be too large before the decoder meets it: not a stream that "cannot be shown".
+    void aPictureTooLargeDeclaredInTheStream_isToldSo()
+    {
+        HostileRtspPeer peer(HostileRtspPeer::PictureSize{16000, 16000});
+        QVERIFY(peer.listening());
+        RTSPPlayer::OpenFailure why = RTSPPlayer::OpenFailure::None;
+        const auto reader = RTSPPlayer::initWithVideo(QStringLiteral("rtsp://127.0.0.1:%1/Streaming/Channels/2").arg(peer.port()),
+                                                      true, nullptr, &why);
+        QVERIFY(!reader);
+        QCOMPARE(why, RTSPPlayer::OpenFailure::TooLarge);
+        QVERIFY(peer.describeAnswered());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHostileCamera)

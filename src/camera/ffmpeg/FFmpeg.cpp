@@ -12,6 +12,7 @@ namespace camera::ff {
 
 void Deleter::operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
 void Deleter::operator()(AVCodecParameters *parameters) const { avcodec_parameters_free(&parameters); }
+void Deleter::operator()(AVCodecParserContext *parser) const { av_parser_close(parser); }
 void Deleter::operator()(AVFormatContext *context) const { avformat_close_input(&context); }
 void Deleter::operator()(AVFrame *frame) const { av_frame_free(&frame); }
 void Deleter::operator()(AVPacket *packet) const { av_packet_free(&packet); }

@@ -8,6 +8,7 @@
 // FFmpeg's own types, declared here so that users of the camera classes need none of its headers.
 struct AVCodecContext;
 struct AVCodecParameters;
+struct AVCodecParserContext;
 struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
@@ -19,6 +20,7 @@ struct Deleter
 {
     void operator()(AVCodecContext *context) const; // closes the decoder and frees it
     void operator()(AVCodecParameters *parameters) const;
+    void operator()(AVCodecParserContext *parser) const;
     void operator()(AVFormatContext *context) const; // closes an opened input
     void operator()(AVFrame *frame) const;
     void operator()(AVPacket *packet) const; // releases its data too
@@ -27,6 +29,7 @@ struct Deleter
 
 using CodecContextPtr = std::unique_ptr<AVCodecContext, Deleter>;
 using CodecParametersPtr = std::unique_ptr<AVCodecParameters, Deleter>;
+using ParserPtr = std::unique_ptr<AVCodecParserContext, Deleter>;
 using FormatContextPtr = std::unique_ptr<AVFormatContext, Deleter>;
 using FramePtr = std::unique_ptr<AVFrame, Deleter>;
 using PacketPtr = std::unique_ptr<AVPacket, Deleter>;
