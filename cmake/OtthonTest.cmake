@@ -1,6 +1,9 @@
 # otthon_add_test(NAME name SOURCES ... LIBS ... [ENV k=v ...] [TIMEOUT s] [LABELS ...] [NETNS]
-#                 [WRAPPER command ...])
+#                 [WRAPPER command ...] [ARGS ...] [TARGET executable])
 # WRAPPER runs the test through that command (which sets up what the test needs and runs it).
+# ARGS go to the test executable (test functions or rows of its own, say); TARGET registers another test
+# of an executable made by an earlier call, instead of building one, so one executable's parts run side
+# by side.
 # NETNS runs the test in network and mount namespaces of its own with loopback up, so it may bind
 # the controller and camera ports (670 to 674) and a name server's, and mount over system files
 # (/etc/resolv.conf), without touching other tests or the machine.
@@ -8,19 +11,22 @@
 # Tests run offscreen, with the build tree's tools on reach through OTTHON_BUILD_DIR, and away from
 # any desktop session (its keyring stays untouched; the keyring test brings a session of its own).
 function(otthon_add_test)
-  cmake_parse_arguments(T "NETNS" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS;WRAPPER" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
-  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_compile_definitions(${T_NAME} PRIVATE
-    OTTHON_BUILD_DIR="${CMAKE_BINARY_DIR}" OTTHON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  cmake_parse_arguments(T "NETNS" "NAME;TIMEOUT;TARGET" "SOURCES;LIBS;ENV;LABELS;WRAPPER;ARGS" ${ARGN})
+  if(NOT T_TARGET)
+    set(T_TARGET ${T_NAME})
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${T_NAME} PRIVATE
+      OTTHON_BUILD_DIR="${CMAKE_BINARY_DIR}" OTTHON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
   if(T_NETNS)
     add_test(NAME ${T_NAME} COMMAND unshare --user --map-root-user --net --mount
-             sh -c "ip link set lo up && exec \"$0\"" $<TARGET_FILE:${T_NAME}>)
+             sh -c "ip link set lo up && exec \"$0\" \"$@\"" $<TARGET_FILE:${T_TARGET}> ${T_ARGS})
   elseif(T_WRAPPER)
-    add_test(NAME ${T_NAME} COMMAND ${T_WRAPPER} $<TARGET_FILE:${T_NAME}>)
+    add_test(NAME ${T_NAME} COMMAND ${T_WRAPPER} $<TARGET_FILE:${T_TARGET}> ${T_ARGS})
   else()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${T_TARGET} ${T_ARGS})
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)

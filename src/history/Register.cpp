@@ -32,10 +32,13 @@ static bool drawn(ui::Screen *screen)
 
 static void addTourStops()
 {
+    // Without a history there is no chart to show.
     ui::Tour::addStop({QStringLiteral("grafikon"), QStringLiteral("Kulso"),
-                       [](ui::Screen *p) { return openChart(p, reading::outdoor, ChartScreen::Day); }, drawn});
+                       [](ui::Screen *p) { return openChart(p, reading::outdoor, ChartScreen::Day); }, drawn,
+                       &Sparkline::available});
     ui::Tour::addStop({QStringLiteral("grafikon-30-nap"), QStringLiteral("Medence"),
-                       [](ui::Screen *p) { return openChart(p, reading::pool, ChartScreen::Month); }, drawn});
+                       [](ui::Screen *p) { return openChart(p, reading::pool, ChartScreen::Month); }, drawn,
+                       &Sparkline::available});
 }
 
 void registerScreens()

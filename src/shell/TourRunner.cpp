@@ -82,6 +82,11 @@ void TourRunner::runStops(QList<ui::TourStop> stops)
         return;
     }
     const ui::TourStop stop = stops.takeFirst();
+    if (stop.applies && !stop.applies()) {
+        std::fprintf(stderr, "otthon: tour: %s left out: it has nothing to show in this run\n", qPrintable(stop.name));
+        runStops(stops);
+        return;
+    }
     ui::Screen *page = m_root->pageViewController->currentPage();
     ui::Screen *opened = stop.open ? stop.open(page) : nullptr;
     QPointer<ui::Screen> screen = opened ? opened : page;

@@ -22,6 +22,8 @@ struct TourStop
     // The picture is taken once this holds for that screen (checked every tenth of a second,
     // for at most readyTimeoutMs); empty: at once.
     std::function<bool(Screen *screen)> ready;
+    // Whether the stop has anything to show in this run (a chart needs a history); empty: it has.
+    std::function<bool()> applies;
 };
 
 class Tour

@@ -1,12 +1,11 @@
-// The client against the simulator over loopback, as processes: the exact requests it sends,
-// and the headless tour.
+// The client against the simulator over loopback, as processes: the exact requests it sends, a tour
+// that finds no house, and starts that cannot go on.
 
+#include "ClientSettings.h"
 #include "HomesimProcess.h"
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -14,19 +13,6 @@
 
 #include <algorithm>
 
-static const QString client = QStringLiteral(OTTHON_BUILD_DIR "/otthon");
-
-// The client's settings for a directory server on that port.
-static QString writeSettings(const QTemporaryDir &dir, quint16 directoryPort)
-{
-    const QString path = dir.filePath("otthon.ini");
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(QStringLiteral("[General]\ndirectoryHost=127.0.0.1:%1\ninstallationId=demo\ncameraUserName=nuvra\n"
-                           "cameraPassword=titok\n").arg(directoryPort).toUtf8());
-    return path;
-}
 
 // The minute rows a history file holds; -1 when it cannot be read.
 static int minuteRows(const QString &path)
@@ -98,74 +84,6 @@ private slots:
 
     // The tour in each language: every page in order, and on every screen texts in that
     // language, none cut off; last the first two pages side by side in a landscape window.
-    void tour_savesThePagesInOrder_data()
-    {
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("seen"); // a text the Kulso page shows in that language
-        QTest::addColumn<QString>("beside"); // and the Kozos page
-        QTest::newRow("Hungarian") << "hu" << "Kültér" << "Beltér";
-        QTest::newRow("English") << "en" << "Outdoors" << "Indoors";
-    }
-    void tour_savesThePagesInOrder()
-    {
-        QFETCH(QString, lang);
-        QFETCH(QString, seen);
-        QFETCH(QString, beside);
-        HomesimProcess sim;
-        QVERIFY(sim.start({"--controller-port", "670", "--schedule"}));
-        QProcess app;
-        app.setProcessChannelMode(QProcess::SeparateChannels);
-        const QString out = dir.filePath("tour-" + lang);
-        app.start(client, {"-platform", "offscreen", "--settings", writeSettings(dir, sim.directoryPort()), "--no-history", "--tour", out,
-                           "--lang", lang});
-        const bool finished = app.waitForFinished(180000);
-        const QStringList files = QString::fromUtf8(app.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        // What the client said, and the last picture it saved, for a run that did not end well.
-        const QStringList lines = QString::fromUtf8(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-        const QString said = QStringLiteral("last saved: %1\n%2")
-                                 .arg(files.value(files.size() - 1), lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join('\n'));
-        QVERIFY2(finished, qPrintable(said));
-        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(said));
-
-        QStringList pages;
-        for (const QString &file : files) {
-            QVERIFY2(file.startsWith(out + "/") && file.endsWith(".png"), qPrintable(file));
-            const QImage picture(file);
-            QCOMPARE(picture.width(), file.endsWith("-fekvo.png") ? 1280 : 414);
-            for (const char *page : {"Kulso", "Kozos", "Ontozo", "Medence"}) {
-                if (file.endsWith(QStringLiteral("-%1.png").arg(page)))
-                    pages.append(page);
-            }
-        }
-        QCOMPARE(pages, (QStringList{"Kulso", "Kozos", "Ontozo", "Medence"}));
-        QVERIFY(files.first().endsWith("/01-Kulso.png"));
-        QVERIFY(files.last().endsWith("-fekvo.png"));
-        // The pictures show the house: its folder and its files are the owner's alone.
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        QCOMPARE(QFile::permissions(out) & others, QFileDevice::Permissions());
-        for (const QString &file : files)
-            QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
-
-        // Letters only Hungarian has: an English screen shows none of them.
-        static const QRegularExpression hungarian(QStringLiteral("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]"));
-        for (const QString &file : files) {
-            QFile texts(QString(file).replace(".png", ".txt"));
-            QVERIFY2(texts.open(QIODevice::ReadOnly), qPrintable(texts.fileName()));
-            const QStringList lines = QString::fromUtf8(texts.readAll()).split('\n', Qt::SkipEmptyParts);
-            QVERIFY2(!lines.isEmpty(), qPrintable(file));
-            for (const QString &line : lines) {
-                QVERIFY2(!line.startsWith("cut: "), qPrintable(file + ": " + line));
-                if (lang == "en")
-                    QVERIFY2(!line.contains(hungarian), qPrintable(file + ": " + line));
-            }
-            if (file.endsWith("-Kulso.png"))
-                QVERIFY2(lines.contains(seen), qPrintable(lines.join(" | ")));
-            if (file.endsWith("-fekvo.png"))
-                QVERIFY2(lines.contains(seen) && lines.contains(beside), qPrintable(lines.join(" | ")));
-        }
-    }
-
     void tour_withoutAnAnswer_endsWithOneClearLine()
     {
         QProcess app;
