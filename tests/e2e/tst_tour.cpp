@@ -65,8 +65,12 @@ private slots:
         const QStringList late = lines.filter(QStringLiteral("was not ready in time"));
         QVERIFY2(late.isEmpty(), qPrintable(late.join('\n')));
 
-        QCOMPARE(QDir(kept + "/pictures/otthon").entryList({"*.jpg"}, QDir::Files).size(), 1);
-        QCOMPARE(QDir(kept + "/videos/otthon").entryList({"*.mkv"}, QDir::Files).size(), 1);
+        // The snapshot and the clip its stops took went to the folders it was given (more than one clip where
+        // one ended before its three seconds: the stop then records again).
+        const QStringList snapshots = QDir(kept + "/pictures/otthon").entryList({"*.jpg"}, QDir::Files);
+        const QStringList clips = QDir(kept + "/videos/otthon").entryList({"*.mkv"}, QDir::Files);
+        QCOMPARE(snapshots.size(), 1);
+        QVERIFY(!clips.isEmpty());
 
         QStringList pages;
         for (const QString &file : files) {
