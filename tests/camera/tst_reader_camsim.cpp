@@ -2,17 +2,12 @@
 #include "CameraTestSupport.h"
 #include "CamsimProcess.h"
 #include "ReaderTools.h"
-#include "StallingRelay.h"
 
 #include "camera/LiveStream.h"
 #include "camera/RTSPPlayer.h"
-#include "camsim/TimeStrip.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTcpServer>
-#include <QTimer>
 #include <QtTest>
 
 extern "C" {
@@ -40,20 +35,6 @@ bool near(const QColor &a, const QColor &b)
            && std::abs(a.blue() - b.blue()) <= kColourTolerance;
 }
 
-// When the picture was taken, by the strip camsim draws into it (milliseconds, low 32 bits).
-std::optional<std::uint32_t> captureTime(const QImage &image)
-{
-    return camsim::strip::read(image.width(), image.height(),
-                               [&image](int x, int y) { return qGray(image.pixel(x, y)); });
-}
-
-// How long ago a picture with this capture time was taken.
-qint64 ageMs(std::uint32_t captured)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()) - captured);
-}
-
-double seconds(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e9; }
 
 const double kIoLimitSeconds = std::chrono::duration<double>(RTSPPlayer::ioTimeLimit).count();
 
@@ -70,8 +51,6 @@ private slots:
     void refusedLogin_isNotGuessedAgainByTheNextStream();
     void silentServer_openGivesUpWithinTheTimeLimit();
     void stoppedCamera_stepsEndWithinTheTimeLimit_andKeepTheLastPicture();
-    void fastCamera_shownPictureStaysNearThePresent_data();
-    void fastCamera_shownPictureStaysNearThePresent();
     void background_givesKeyPicturesOnly_andNoSound();
 };
 
@@ -169,7 +148,7 @@ void ReaderCamsimTest::silentServer_openGivesUpWithinTheTimeLimit()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!RTSPPlayer::initWithVideo(url, true));
-    QVERIFY2(seconds(timer) < kIoLimitSeconds + kSlackSeconds, qPrintable(QString::number(seconds(timer))));
+    QVERIFY2(secondsSince(timer) < kIoLimitSeconds + kSlackSeconds, qPrintable(QString::number(secondsSince(timer))));
     QCOMPARE(log.libraryErrors(), QStringList{"Couldn't open file\n"});
 }
 
@@ -190,84 +169,14 @@ void ReaderCamsimTest::stoppedCamera_stepsEndWithinTheTimeLimit_andKeepTheLastPi
         QElapsedTimer step;
         step.start();
         const bool stepped = reader->stepFrame();
-        longestStep = std::max(longestStep, seconds(step));
+        longestStep = std::max(longestStep, secondsSince(step));
         if (!stepped)
             break;
         last = ReaderTools::rgbImage(*reader);
-        QVERIFY2(seconds(sinceStop) < 2 * kIoLimitSeconds, "pictures keep coming from a stopped camera");
+        QVERIFY2(secondsSince(sinceStop) < 2 * kIoLimitSeconds, "pictures keep coming from a stopped camera");
     }
     QVERIFY2(longestStep < kIoLimitSeconds + kSlackSeconds, qPrintable(QString::number(longestStep)));
     QCOMPARE(ReaderTools::rgbImage(*reader), last);
-}
-
-void ReaderCamsimTest::fastCamera_shownPictureStaysNearThePresent_data()
-{
-    QTest::addColumn<int>("camera");
-    QTest::addColumn<int>("rate");
-    QTest::addColumn<int>("timerMs");
-    QTest::addColumn<int>("stallMs"); // the network stops carrying data this long, 3 s in
-    QTest::newRow("30 pictures a second on the full-screen view's 25 ticks") << 4 << 30 << 40 << 0;
-    QTest::newRow("25 pictures a second on 10 ticks, with sound") << 1 << 25 << 100 << 0;
-    QTest::newRow("a network stall of 2 s, then all that piled up at once") << 4 << 25 << 40 << 2000;
-}
-
-// Stepped slower than the camera sends, a reader that showed every picture would fall ever further
-// behind (a second for every 5 s in the first row, 3 s in the second). After a stall the pictures that
-// piled up are dropped, not shown at the camera's pace for ever after.
-void ReaderCamsimTest::fastCamera_shownPictureStaysNearThePresent()
-{
-    QFETCH(int, camera);
-    QFETCH(int, rate);
-    QFETCH(int, timerMs);
-    QFETCH(int, stallMs);
-    constexpr double kStallAt = 3.0;
-    // The first pictures may be as old as the connection; after a stall the reader catches up.
-    const double settledAt = stallMs ? kStallAt + stallMs / 1000.0 + 1.5 : 3.0;
-    const double runSeconds = settledAt + 5.0;
-    // The reader's limit plus what encoding, sending and decoding add on a busy machine.
-    const qint64 maxAgeMs = qint64(RTSPPlayer::maxLagSeconds * 1000) + 300;
-
-    CamsimProcess camsim;
-    QVERIFY(camsim.start({"--size", "320x240", "--rate", QString::number(rate)}));
-    const QUrl direct(CamsimProcess::url(camera));
-    StallingRelay relay(std::uint16_t(direct.port()));
-    QVERIFY(relay.listening());
-    QUrl relayed = direct;
-    relayed.setPort(relay.port());
-    const auto reader = RTSPPlayer::initWithVideo(relayed.toString(), true);
-    QVERIFY(reader);
-    QElapsedTimer run;
-    run.start();
-    qint64 oldestSettled = 0;
-    int settledPictures = 0;
-    bool ended = false;
-    bool stalled = false;
-    QTimer frameTimer;
-    QEventLoop loop;
-    connect(&frameTimer, &QTimer::timeout, [&] {
-        if (stallMs && !stalled && seconds(run) > kStallAt) {
-            relay.stallFor(std::chrono::milliseconds(stallMs));
-            stalled = true;
-        }
-        if (!reader->stepFrame()) {
-            ended = true;
-            loop.quit();
-            return;
-        }
-        const auto captured = captureTime(ReaderTools::rgbImage(*reader));
-        if (captured && seconds(run) > settledAt) {
-            oldestSettled = std::max(oldestSettled, ageMs(*captured));
-            ++settledPictures;
-        }
-        if (seconds(run) > runSeconds)
-            loop.quit();
-    });
-    frameTimer.start(timerMs);
-    loop.exec();
-    QVERIFY(!ended);
-    QVERIFY(settledPictures > 10);
-    qInfo("the oldest of %d pictures shown was taken %lld ms before", settledPictures, oldestSettled);
-    QVERIFY2(oldestSettled <= maxAgeMs, qPrintable(QString("%1 ms behind").arg(oldestSettled)));
 }
 
 // Covered, a reader gives key pictures only (camsim sends one a second) and queues no sound; back in

@@ -1,9 +1,10 @@
 #include "CameraTestSupport.h"
 
 #include "camera/LibraryLog.h"
-
 #include "camera/RTSPPlayer.h"
+#include "camsim/TimeStrip.h"
 
+#include <QDateTime>
 #include <QProcess>
 
 #include <cstdarg>
@@ -98,3 +99,14 @@ RecordingPlayers::RecordingPlayers()
 }
 
 RecordingPlayers::~RecordingPlayers() { camera::RTSPPlayer::setAudioPlayerFactory(nullptr); }
+
+std::optional<std::uint32_t> captureTime(const QImage &image)
+{
+    return camsim::strip::read(image.width(), image.height(),
+                               [&image](int x, int y) { return qGray(image.pixel(x, y)); });
+}
+
+qint64 ageMs(std::uint32_t captured)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()) - captured);
+}

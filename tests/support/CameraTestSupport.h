@@ -1,12 +1,17 @@
 #pragma once
-/** @brief Shared pieces of the camera tests: log capture, clips made by ffmpeg, a recording audio player. */
+/** @brief Shared pieces of the camera tests: log capture, clips made by ffmpeg, a recording audio player, the
+ *  capture clock camsim draws into its pictures. */
 
 #include "camera/audio/AudioPlayer.h"
 
+#include <QElapsedTimer>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <mutex>
+#include <optional>
 
 // Collects the camera's log lines and FFmpeg's log while it lives (one at a time).
 class LogCapture
@@ -56,3 +61,10 @@ public:
     ~RecordingPlayers();
     RecordingAudioPlayer *last = nullptr;
 };
+
+// When the picture was taken, by the strip camsim draws into it (milliseconds, low 32 bits).
+std::optional<std::uint32_t> captureTime(const QImage &image);
+// How long ago a picture with this capture time was taken.
+qint64 ageMs(std::uint32_t captured);
+// Seconds on `timer` so far.
+inline double secondsSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e9; }
