@@ -23,7 +23,7 @@ struct TourStop
     // for at most readyTimeoutMs); empty: at once.
     std::function<bool(Screen *screen)> ready;
     // Whether the stop has anything to show in this run (a chart needs a history); empty: it has.
-    std::function<bool()> applies;
+    std::function<bool()> applies = {};
 };
 
 class Tour

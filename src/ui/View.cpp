@@ -3,6 +3,7 @@
 #include "Assign.h"
 #include "GestureRecognizer.h"
 #include "HoldFeedback.h"
+#include "KeyPress.h"
 #include "Pointers.h"
 
 #include <QtMath>
@@ -16,6 +17,13 @@ View::View(QObject *parent)
 }
 
 View::~View() = default;
+
+KeyPress *View::keys()
+{
+    if (!m_keys)
+        m_keys = new KeyPress(this);
+    return m_keys;
+}
 
 void View::setHidden(bool hidden)
 {

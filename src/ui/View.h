@@ -9,11 +9,13 @@
 #include <QtQml/qqmlregistration.h>
 
 Q_MOC_INCLUDE("ui/HoldFeedback.h")
+Q_MOC_INCLUDE("ui/KeyPress.h")
 
 namespace ui {
 
 class GestureRecognizer;
 class HoldFeedback;
+class KeyPress;
 
 class View : public QObject
 {
@@ -31,6 +33,7 @@ class View : public QObject
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
     Q_PROPERTY(bool acceptsTouches READ acceptsTouches NOTIFY acceptsTouchesChanged)
     Q_PROPERTY(ui::HoldFeedback *hold READ hold CONSTANT)
+    Q_PROPERTY(ui::KeyPress *keys READ keys CONSTANT)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
     Q_PROPERTY(QString stateText READ stateText WRITE setStateText NOTIFY stateTextChanged)
     Q_PROPERTY(QString disabledReason READ disabledReason WRITE setDisabledReason NOTIFY disabledReasonChanged)
@@ -79,6 +82,8 @@ public:
 
     // The press feedback of a hold control (its seconds stay 0 on other views).
     HoldFeedback *hold() const { return m_hold; }
+    // Space or Enter on the control, as a press (made when first asked for).
+    KeyPress *keys();
     // A spinner runs on behalf of this control: the control draws it on or beside itself.
     bool isBusy() const { return m_busy; }
     void setBusy(bool busy);
@@ -123,6 +128,7 @@ private:
     QString m_stateText;
     QString m_disabledReason;
     HoldFeedback *m_hold;
+    KeyPress *m_keys = nullptr;
     QList<QPointer<GestureRecognizer>> m_recognizers;
 };
 

@@ -1,7 +1,9 @@
-// The recognisers' state machines, driven by touch scripts as a view's QML piece forwards them.
+// The recognisers' state machines, driven by touch scripts as a view's QML piece forwards them, and the
+// keys' press that the same piece forwards.
 
 #include "ui/Button.h"
 #include "ui/HoldFeedback.h"
+#include "ui/KeyPress.h"
 #include "ui/LongPressRecognizer.h"
 #include "ui/TapRecognizer.h"
 
@@ -231,6 +233,47 @@ private slots:
         QSignalSpy plainTapped(&plain, &ui::Button::tapped);
         plain.performPress();
         QCOMPARE(plainTapped.count(), 1);
+    }
+
+    // A held key's release and press pairs are one press; the last release ends it once no press follows;
+    // a control that acts on its own is told at the release instead of being touched; losing the focus takes
+    // a press back.
+    void keys_heldKeyIsOnePress_letGoEndsIt_focusLostTakesItBack()
+    {
+        ui::Button button;
+        QList<int> states;
+        ui::LongPressRecognizer press(&button, [&](GestureRecognizer *r) { states.append(r->state()); });
+        press.setMinimumPressDuration(shortMinimumDuration);
+        button.addGestureRecognizer(&press);
+        ui::KeyPress &keys = *button.keys();
+        const QPointF centre(50, 20);
+        keys.pressed(false, true, centre, false);
+        for (int i = 0; i < 10; ++i) {
+            QTest::qWait(30); // a typical repeat rate, quicker than a let-go
+            keys.released(false);
+            keys.pressed(false, true, centre, false);
+        }
+        QVERIFY(keys.isDown());
+        keys.released(false);
+        QTRY_VERIFY(!keys.isDown());
+        QCOMPARE(states, QList<int>({GestureRecognizer::Began, GestureRecognizer::Ended}));
+
+        states.clear();
+        keys.pressed(false, true, centre, false);
+        QTRY_VERIFY(!states.isEmpty()); // the hold has begun
+        keys.focusLost();
+        QVERIFY(!keys.isDown());
+        QCOMPARE(states, QList<int>({GestureRecognizer::Began, GestureRecognizer::Cancelled}));
+
+        keys.pressed(false, false, centre, false); // not taking touches now: nothing
+        QVERIFY(!keys.isDown());
+
+        QSignalSpy activated(&keys, &ui::KeyPress::activated);
+        states.clear();
+        keys.pressed(false, true, centre, true);
+        keys.released(false);
+        QVERIFY(activated.wait(5000));
+        QVERIFY(states.isEmpty()); // acted on its own, never touched
     }
 
     void recognizerGoneWithItsOwner_viewKeepsWorking()

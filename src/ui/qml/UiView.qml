@@ -116,51 +116,27 @@ Item {
               : view.holdControl ? view.model.hold.hint : ""
     }
 
-    // Space or Enter: a press as long as the key is held (so holding it is a long press). A held key
-    // repeats as release and press pairs, not every one marked as a repeat: a release ends the press
-    // only when no press follows it at once.
-    property bool keyDown: false
+    // Space or Enter: a press as long as the key is held (the model's KeyPress tells a held key's repeats
+    // from a release).
     function centre() { return view.mapToItem(null, view.width / 2, view.height / 2) }
     function isPressKey(event) {
         return event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
     }
     Keys.onPressed: (event) => {
-        if (!view.isPressKey(event))
+        if (!view.isPressKey(event) || !view.model)
             return
         event.accepted = true
-        keyLetGo.stop()
-        if (event.isAutoRepeat || view.keyDown || !view.interactive)
-            return
-        view.keyDown = true
-        if (!view.ownKeyAction)
-            view.model.touchBegan(view.centre())
+        view.model.keys.pressed(event.isAutoRepeat, view.interactive, view.centre(), view.ownKeyAction)
     }
     Keys.onReleased: (event) => {
-        if (!view.isPressKey(event))
+        if (!view.isPressKey(event) || !view.model)
             return
         event.accepted = true
-        if (!event.isAutoRepeat && view.keyDown)
-            keyLetGo.restart()
+        view.model.keys.released(event.isAutoRepeat)
     }
-    Timer {
-        id: keyLetGo
-        interval: 80
-        onTriggered: {
-            if (!view.keyDown)
-                return
-            view.keyDown = false
-            if (view.ownKeyAction)
-                view.keyActivated()
-            else
-                view.model.touchEnded(view.centre(), true)
-        }
+    Connections {
+        target: view.model ? view.model.keys : null
+        function onActivated() { view.keyActivated() }
     }
-    onActiveFocusChanged: {
-        keyLetGo.stop()
-        if (!activeFocus && view.keyDown) {
-            view.keyDown = false
-            if (!view.ownKeyAction && view.model)
-                view.model.touchCancelled()
-        }
-    }
+    onActiveFocusChanged: if (!activeFocus && view.model) view.model.keys.focusLost()
 }
