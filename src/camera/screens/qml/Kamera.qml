@@ -88,11 +88,12 @@ Item {
         model: view.screen.keeper.recordButton
         opacity: view.screen.keeper.recording ? 1 : close.opacity
     }
-    // Why the view opened by itself, under the top buttons.
+    // Why the view opened by itself, under the top buttons, large enough to read from across the room.
     KeptMessage {
         anchors.horizontalCenter: parent.horizontalCenter
         y: close.y + close.height + Theme.spacing
         maxWidth: view.width - 4 * Theme.spacing
+        fontSize: Theme.titleFontSize
         label: view.screen.occasion
     }
     KeptMessage {

@@ -8,6 +8,7 @@ Rectangle {
     id: plate
     property LabelModel label: null
     property real maxWidth: 360
+    property alias fontSize: words.font.pixelSize
     visible: plate.label ? !plate.label.hidden : false
     width: Math.min(plate.maxWidth, words.implicitWidth + 2 * Theme.spacing)
     height: words.implicitHeight + Theme.spacing
