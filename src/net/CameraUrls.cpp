@@ -1,14 +1,14 @@
 #include "CameraUrls.h"
 
+#include "Log.h"
 #include "Settings.h"
 #include "UrlText.h"
-
-#include "Log.h"
 
 #include "core/AppState.h"
 #include "core/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -45,11 +45,12 @@ void setAddressMemoryFile(const QString &path)
     memoryFile() = path;
 }
 
-// The directory's address of the last run whose controller answered (empty: none known).
+// The directory's address of the last run whose controller answered (empty: none known). Only a regular
+// file is read (a pipe would hold the window thread).
 static QString rememberedAddress()
 {
     QFile file(memoryFile());
-    if (memoryFile().isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (memoryFile().isEmpty() || !QFileInfo(memoryFile()).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.read(1024).trimmed());
 }
