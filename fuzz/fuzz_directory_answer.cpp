@@ -1,5 +1,6 @@
 // The directory answer: any bytes as the directory server's answer. Whatever is taken as the home
-// address must be one host, and the URLs built on it must reach that host and nothing else.
+// address must be one host, the cameras get no URL until its controller has answered, and the URLs built
+// on it then must reach that host and nothing else.
 #include "FuzzSupport.h"
 
 #include "core/AppState.h"
@@ -51,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "the base URL keeps the controller's port and path");
 
     net::buildCameraUrls();
+    for (const QString &url : state.cameraUrls)
+        fuzz::require(url.isEmpty(), "no camera URL before the controller at the address has answered");
+    net::homeAnswered(); // as a status from there does
     for (size_t i = 0; i < state.cameraUrls.size(); ++i) {
         const QUrl camera(state.cameraUrls[i], QUrl::StrictMode);
         fuzz::require(camera.isValid() && reaches(camera, state.homeAddress) && camera.port() == 671 + int(i)
