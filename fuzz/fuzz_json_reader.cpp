@@ -56,7 +56,10 @@ static JsonValue fromCbor(const QCborValue &c)
 static std::optional<JsonValue> qtReading(const QByteArray &bytes)
 {
     QJsonParseError error;
-    const QByteArray trimmed = bytes.trimmed();
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const bool marked = bytes.startsWith(bom);
+    const QByteArray unmarked = marked ? bytes.mid(3) : bytes;
+    const QByteArray trimmed = unmarked.trimmed();
     if (trimmed.startsWith('[') || trimmed.startsWith('{')) {
         const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError)
@@ -64,8 +67,8 @@ static std::optional<JsonValue> qtReading(const QByteArray &bytes)
         return doc.isArray() ? fromCbor(QCborArray::fromJsonArray(doc.array()))
                              : fromCbor(QCborMap::fromJsonObject(doc.object()));
     }
-    // Qt reads only arrays and objects at the top: a scalar alone is wrapped.
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + bytes + "]", &error);
+    // Qt reads only arrays and objects at the top: a scalar alone is wrapped (behind its mark, if any).
+    const QJsonDocument doc = QJsonDocument::fromJson((marked ? bom : QByteArray()) + "[" + unmarked + "]", &error);
     if (error.error != QJsonParseError::NoError || doc.array().size() != 1)
         return std::nullopt;
     return fromCbor(QCborValue::fromJsonValue(doc.array().first()));
@@ -75,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzz::bytes(data, size);
     // A scalar's wrapping makes a comma or a bracket at its edge mean something else to the reference.
-    const QByteArray trimmed = bytes.trimmed();
+    const QByteArray trimmed = (bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes).trimmed();
     if (trimmed.startsWith(',') || trimmed.endsWith(',') || trimmed.startsWith(']') || trimmed.endsWith('['))
         return 0;
     const std::optional<JsonValue> ours = core::readJson(bytes);

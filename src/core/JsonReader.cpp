@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace core {
@@ -32,6 +33,9 @@ public:
 
     std::optional<JsonValue> document()
     {
+        // A UTF-8 byte order mark in front, as some servers' pages start (Qt's reader skips it too).
+        if (end_ - at_ >= 3 && std::memcmp(at_, "\xEF\xBB\xBF", 3) == 0)
+            at_ += 3;
         skipSpace();
         std::optional<JsonValue> v = value(0);
         skipSpace();
@@ -194,6 +198,12 @@ private:
         QString out;
         const char *run = at_;
         bool ascii = true; // within the run
+        // A byte order mark that opens a string without escapes is dropped, one anywhere else kept, as Qt's
+        // reader does it.
+        const char *close = static_cast<const char *>(std::memchr(at_, '"', size_t(end_ - at_)));
+        const bool escaped = std::memchr(at_, '\\', size_t((close ? close : end_) - at_)) != nullptr;
+        const QStringDecoder::Flags decoding = escaped ? QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom
+                                                       : QStringDecoder::Flags(QStringDecoder::Flag::Stateless);
         const auto flush = [&]() -> bool {
             if (at_ == run)
                 return true;
@@ -204,7 +214,7 @@ private:
                 out += QLatin1StringView(bytes);
                 return true;
             }
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QStringDecoder utf8(QStringDecoder::Utf8, decoding);
             out += utf8(bytes);
             return !utf8.hasError();
         };

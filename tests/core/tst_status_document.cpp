@@ -141,6 +141,7 @@ private slots:
         QTest::newRow("cut short") << QByteArray("[[\"a\",1],[") << false;
         QTest::newRow("text after it") << QByteArray("[1] x") << false;
         QTest::newRow("space around it") << QByteArray(" \r\n[1]\t\n") << true;
+        QTest::newRow("a byte order mark in front") << QByteArray("\xEF\xBB\xBF[1]") << true;
         QTest::newRow("not UTF-8") << QByteArray("[\"\xff\"]") << false;
         QTest::newRow("a number beyond a double") << QByteArray("[1e400]") << false;
         QTest::newRow("nested 1024 deep") << QByteArray(1024, '[') + QByteArray(1024, ']') << true;
