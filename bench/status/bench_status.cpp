@@ -7,6 +7,8 @@
 #include "core/JsonValue.h"
 #include "net/StatusCopy.h"
 
+#include "ResidentMemory.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -17,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,15 +55,6 @@ QByteArray ofSchedule()
     return status(entries + "]", {});
 }
 
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -87,10 +79,10 @@ void poll(const QByteArray &answer)
 Figures measure(const QByteArray &answer)
 {
     Figures f;
-    const long before = residentKb();
+    const double before = residentMegabytes().value_or(0);
     poll(answer);
     poll(answer);
-    f.residentMb = (residentKb() - before) / 1024.0;
+    f.residentMb = residentMegabytes().value_or(0) - before;
     std::vector<double> polls, qt;
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer t;
