@@ -145,7 +145,8 @@ void JsonHttp::connectionDidFinishLoading()
         deleteLater();
         return;
     }
-    notJsonSaid = false;
+    if (std::exchange(notJsonSaid, false))
+        qCInfo(lcNet) << "the answers are JSON again";
     const bool fromController = !state.baseUrl.isEmpty();
     if (fromController) {
         state.controllerOnline = true;

@@ -239,6 +239,7 @@ private slots:
         QCOMPARE(state.answersWithoutStatus, 3);
         QVERIFY(!state.statusIsCurrent());
         sim->control("fault=none");
+        QTest::ignoreMessage(QtInfoMsg, "the answers are JSON again"); // said when it ends, as when it began
         QVERIFY(exchange());
         QVERIFY(state.statusIsCurrent());
     }
