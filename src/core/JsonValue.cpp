@@ -122,9 +122,8 @@ std::optional<JsonValue> JsonValue::parse(const QByteArray &bytes)
     return std::nullopt;
 }
 
-QByteArray JsonValue::serialize() const
+static QByteArray compactText(const QJsonValue &q)
 {
-    const QJsonValue q = toQt(*this);
     if (q.isArray())
         return QJsonDocument(q.toArray()).toJson(QJsonDocument::Compact);
     if (q.isObject())
@@ -132,6 +131,13 @@ QByteArray JsonValue::serialize() const
     // A scalar on its own: wrap and strip the brackets.
     const QByteArray wrapped = QJsonDocument(QJsonArray{q}).toJson(QJsonDocument::Compact);
     return wrapped.mid(1, wrapped.size() - 2);
+}
+
+QByteArray JsonValue::serialize() const
+{
+    // A byte order mark can only stand inside a string here, and a raw one that opens a string is dropped by
+    // the readers: written as an escape, it reads back.
+    return compactText(toQt(*this)).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 qsizetype JsonValue::size() const

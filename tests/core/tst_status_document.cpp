@@ -163,6 +163,17 @@ private slots:
         QCOMPARE(doc->serialize(), QByteArray(R"(["aé😀\n",12,9007199254740993,1.5,100,true,null,{"k":"v"}])"));
     }
 
+    // A byte order mark kept inside a string (behind an escape) is written so that it reads back.
+    void serialize_keepsAByteOrderMark()
+    {
+        const auto doc = JsonValue::parse("[\"\xEF\xBB\xBF\\u0030\"]");
+        QVERIFY(doc);
+        QCOMPARE(doc->at(0)->toString(), QStringLiteral("\uFEFF0"));
+        const auto again = JsonValue::parse(doc->serialize());
+        QVERIFY(again);
+        QCOMPARE(again->at(0)->toString(), QStringLiteral("\uFEFF0"));
+    }
+
     void parse()
     {
         QFETCH(QByteArray, body);
