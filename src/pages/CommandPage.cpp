@@ -41,6 +41,9 @@ CommandPage::CommandPage()
     _Beallitas = new ui::Button(this);
     _Beallitas->setPicture(ui::Image::named(assets::settings));
     connect(_Beallitas, &ui::Button::tapped, this, &CommandPage::openSettings);
+    _ConnectionImage = layout::connectionImage(this);
+    holdPrompt_ = layout::okLabel(this);
+    holdSpinner_ = layout::holdSpinner(this);
 }
 
 void CommandPage::openSettings()
@@ -78,22 +81,21 @@ ui::LongPressRecognizer *CommandPage::addLongPress(ui::View *view,
     return recognizer;
 }
 
-std::unique_ptr<net::JsonHttp> CommandPage::holdOnRelease(ui::GestureRecognizer *recognizer, ui::Label *okLabel,
-                                                          ui::Spinner *spinner)
+std::unique_ptr<net::JsonHttp> CommandPage::holdOnRelease(ui::GestureRecognizer *recognizer)
 {
     if (recognizer->state() == ui::GestureRecognizer::Began)
-        okLabel->setHidden(false);
+        holdPrompt_->setHidden(false);
     if (recognizer->state() != ui::GestureRecognizer::Ended)
         return nullptr;
 
-    okLabel->setHidden(true);
-    return startHold(recognizer->view(), spinner);
+    holdPrompt_->setHidden(true);
+    return startHold(recognizer->view());
 }
 
-std::unique_ptr<net::JsonHttp> CommandPage::startHold(ui::View *view, ui::Spinner *spinner)
+std::unique_ptr<net::JsonHttp> CommandPage::startHold(ui::View *view)
 {
     AppState::shared().commandBusy = true;
-    spinner->startAnimating(view);
+    holdSpinner_->startAnimating(view);
     return std::make_unique<net::JsonHttp>();
 }
 
@@ -102,12 +104,12 @@ QPointer<ui::Timer> CommandPage::startHoldTimer(qint64 seconds)
     return ui::Timer::scheduled(this, double(seconds), false, [this](ui::Timer *t) { Kapu1timer(t); });
 }
 
-void CommandPage::endHold(QPointer<ui::Timer> &holdTimer, ui::Spinner *spinner)
+void CommandPage::endHold(QPointer<ui::Timer> &holdTimer)
 {
     if (holdTimer)
         holdTimer->invalidate();
     AppState::shared().commandBusy = false;
-    spinner->stopAnimating();
+    holdSpinner_->stopAnimating();
 }
 
 void CommandPage::send(std::unique_ptr<net::JsonHttp> client, const QString &query)

@@ -20,6 +20,7 @@ class JsonHttp;
 namespace ui {
 class Button;
 class GestureRecognizer;
+class ImageView;
 class Label;
 class LongPressRecognizer;
 class Spinner;
@@ -34,10 +35,15 @@ class CommandPage : public ui::Screen
     QML_NAMED_ELEMENT(CommandPageScreen)
     QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
+    Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")
+    Q_MOC_INCLUDE("ui/Spinner.h")
     Q_PROPERTY(ui::Label *Kapcsolat READ Kapcsolat CONSTANT)
     Q_PROPERTY(ui::Button *settingsButton READ settingsButton CONSTANT)
     Q_PROPERTY(ui::Button *Beallitas READ Beallitas CONSTANT)
+    Q_PROPERTY(ui::ImageView *ConnectionImage READ ConnectionImage CONSTANT)
+    Q_PROPERTY(ui::Label *holdPrompt READ holdPrompt CONSTANT)
+    Q_PROPERTY(ui::Spinner *holdSpinner READ holdSpinner CONSTANT)
 
 public:
     CommandPage();
@@ -50,6 +56,12 @@ public:
     static inline const QString settingsTransition = QStringLiteral("Beallitasok");
     // The header's settings control (a gear): reachable whatever the controller does, never disabled.
     ui::Button *Beallitas() const { return _Beallitas; }
+    // The connection-lost indicator of the header, shown while the controller does not answer.
+    ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
+    // The command hold's outlets, each page's under its own name too: the prompt shown while a
+    // recognised press is held, and the spinner that runs during the hold.
+    ui::Label *holdPrompt() const { return holdPrompt_; }
+    ui::Spinner *holdSpinner() const { return holdSpinner_; }
 
     // Redraws the page from the shared state.
     virtual void INIT() = 0;
@@ -83,15 +95,14 @@ protected:
     // What every page's recogniser action does first: began shows the OK label; ended starts
     // the hold (the OK label hidden, commandBusy set, the spinner running) and returns the fresh
     // client that carries the command; any other state gives none and does nothing.
-    std::unique_ptr<net::JsonHttp> holdOnRelease(ui::GestureRecognizer *recognizer, ui::Label *okLabel,
-                                                 ui::Spinner *spinner);
+    std::unique_ptr<net::JsonHttp> holdOnRelease(ui::GestureRecognizer *recognizer);
     // The hold's start alone (commandBusy set, the spinner running at the view), with its client.
-    std::unique_ptr<net::JsonHttp> startHold(ui::View *view, ui::Spinner *spinner);
+    std::unique_ptr<net::JsonHttp> startHold(ui::View *view);
     // A hold timer of that many whole seconds, firing once into Kapu1timer.
     QPointer<ui::Timer> startHoldTimer(qint64 seconds);
     // The end of a hold after the page has enabled its controls: the hold timer stopped,
     // commandBusy cleared, the spinner stopped.
-    void endHold(QPointer<ui::Timer> &holdTimer, ui::Spinner *spinner);
+    void endHold(QPointer<ui::Timer> &holdTimer);
     // Sends the command on the hold's client, which then lives until its exchange ends.
     static void send(std::unique_ptr<net::JsonHttp> client, const QString &query);
 
@@ -110,6 +121,9 @@ private:
     ui::Label *_Kapcsolat = nullptr;
     ui::Button *settingsButton_ = nullptr;
     ui::Button *_Beallitas = nullptr;
+    ui::ImageView *_ConnectionImage = nullptr;
+    ui::Label *holdPrompt_ = nullptr;
+    ui::Spinner *holdSpinner_ = nullptr;
 };
 
 } // namespace pages

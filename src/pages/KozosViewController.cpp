@@ -38,15 +38,12 @@ QString KozosViewController::lampCommand(int row)
 
 void KozosViewController::loadView()
 {
-    _ConnectionImage = layout::connectionImage(this);
     _Lampak = new ui::WheelPicker(this);
     _Lampak->setDataSource(this);
     _Lamp1 = new ui::Button(this);
     _Lamp1->setTitle(tr("Kapcsolás"));
     _Lamp1->setBackgroundColor(layout::raisedSurface);
     _Lamp1->setCornerRadius(layout::cornerRadius);
-    _Oklabel = layout::okLabel(this);
-    _Spinner = layout::holdSpinner(this);
     _Halotext = new ui::Label(this);
     _Nappalitext = new ui::Label(this);
     _Vendegtext = new ui::Label(this);
@@ -66,7 +63,7 @@ void KozosViewController::INIT()
 {
     const AppState &state = AppState::shared();
     Hatterkep = QStringLiteral("nappali.png");
-    _ConnectionImage->setHidden(state.statusIsCurrent());
+    ConnectionImage()->setHidden(state.statusIsCurrent());
     _Lampak->setUserInteractionEnabled(state.statusIsCurrent());
     _Lamp1->setEnabled(state.statusIsCurrent());
     _Halotext->setText(withValue(tr(" Háló: %@ °C "), state.bedroomTemperature, temperatureDecimals));
@@ -84,7 +81,7 @@ void KozosViewController::SET()
 
 void KozosViewController::LPGset(ui::GestureRecognizer *recognizer)
 {
-    auto client = holdOnRelease(recognizer, _Oklabel, _Spinner);
+    auto client = holdOnRelease(recognizer);
     if (!client)
         return;
     AppState::shared().controlsEnabled = false;
@@ -105,7 +102,7 @@ void KozosViewController::Kapu1timer(ui::Timer *)
 {
     AppState::shared().controlsEnabled = true;
     SET();
-    endHold(myTimer, _Spinner);
+    endHold(myTimer);
 }
 
 int KozosViewController::numberOfComponents(ui::WheelPicker *)

@@ -11,9 +11,7 @@
 
 namespace ui {
 class Button;
-class ImageView;
 class Label;
-class Spinner;
 } // namespace ui
 
 namespace pages {
@@ -24,14 +22,9 @@ class KozosViewController : public pages::CommandPage, public ui::PickerDataSour
     QML_NAMED_ELEMENT(KozosScreen)
     QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
-    Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")
-    Q_MOC_INCLUDE("ui/Spinner.h")
-    Q_PROPERTY(ui::ImageView *ConnectionImage READ ConnectionImage CONSTANT)
     Q_PROPERTY(ui::WheelPicker *Lampak READ Lampak CONSTANT)
     Q_PROPERTY(ui::Button *Lamp1 READ Lamp1 CONSTANT)
-    Q_PROPERTY(ui::Label *Oklabel READ Oklabel CONSTANT)
-    Q_PROPERTY(ui::Spinner *Spinner READ Spinner CONSTANT)
     Q_PROPERTY(ui::Label *Halotext READ Halotext CONSTANT)
     Q_PROPERTY(ui::Label *Nappalitext READ Nappalitext CONSTANT)
     Q_PROPERTY(ui::Label *Vendegtext READ Vendegtext CONSTANT)
@@ -47,11 +40,10 @@ public:
 
     QString Hatterkep;
 
-    ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
     ui::WheelPicker *Lampak() const { return _Lampak; }
     ui::Button *Lamp1() const { return _Lamp1; }
-    ui::Label *Oklabel() const { return _Oklabel; }
-    ui::Spinner *Spinner() const { return _Spinner; }
+    ui::Label *Oklabel() const { return holdPrompt(); }
+    ui::Spinner *Spinner() const { return holdSpinner(); }
     ui::Label *Halotext() const { return _Halotext; }
     ui::Label *Nappalitext() const { return _Nappalitext; }
     ui::Label *Vendegtext() const { return _Vendegtext; }
@@ -75,11 +67,8 @@ protected:
     void viewDidLoad() override;
 
 private:
-    ui::ImageView *_ConnectionImage = nullptr;
     ui::WheelPicker *_Lampak = nullptr;
     ui::Button *_Lamp1 = nullptr;
-    ui::Label *_Oklabel = nullptr;
-    ui::Spinner *_Spinner = nullptr;
     ui::Label *_Halotext = nullptr;
     ui::Label *_Nappalitext = nullptr;
     ui::Label *_Vendegtext = nullptr;

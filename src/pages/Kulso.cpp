@@ -34,9 +34,6 @@ void Kulso::loadView()
     _Kamera->setPicture(ui::Image::named(assets::camera));
     // The layout binds the camera button to the camera page; the page itself has no action for it.
     connect(_Kamera, &ui::Button::tapped, this, &Kulso::openCameras);
-    _ConnectionImage = layout::connectionImage(this);
-    _OKLabel = layout::okLabel(this);
-    _KulsoSpiner = layout::holdSpinner(this);
 }
 
 void Kulso::viewDidLoad()
@@ -48,7 +45,7 @@ void Kulso::viewDidLoad()
     RiasztoFault = ui::Image::named(QStringLiteral("riasztofault.png"));
     INIT();
     _KulsoHead->setBackgroundColor(headBackground);
-    _OKLabel->setHidden(true);
+    OKLabel()->setHidden(true);
     _Kapu1->setTag(gateTag);
     _Riaszto->setTag(alarmTag);
     LPG_Kapu1 = addLongPress(_Kapu1, [this](ui::GestureRecognizer *r) { LPKapuk(r); });
@@ -81,7 +78,7 @@ void Kulso::INIT()
                                        RiasztoDisArmed));
     _Kapu1->setStateText(deviceState(state.gateLocked ? tr("zárva") : tr("nyitva")));
     _Riaszto->setStateText(deviceState(alarmStateText(state.alarmArmed, state.alarmFault)));
-    _ConnectionImage->setHidden(state.statusIsCurrent());
+    ConnectionImage()->setHidden(state.statusIsCurrent());
     _Kapu1->setEnabled(state.statusIsCurrent());
     _Riaszto->setEnabled(state.statusIsCurrent());
     // The cameras answer on their own: their button follows whether their addresses are known.
@@ -94,10 +91,10 @@ void Kulso::INIT()
 void Kulso::LPKapuk(ui::GestureRecognizer *recognizer)
 {
     if (recognizer->state() != ui::GestureRecognizer::Ended) {
-        holdOnRelease(recognizer, _OKLabel, _KulsoSpiner); // the OK label while held
+        holdOnRelease(recognizer); // the OK label while held
         return;
     }
-    _OKLabel->setHidden(true);
+    OKLabel()->setHidden(true);
     const int tag = recognizer->view() ? recognizer->view()->tag() : 0;
     if (tag != alarmTag && tag != gateTag)
         return;
@@ -107,7 +104,7 @@ void Kulso::LPKapuk(ui::GestureRecognizer *recognizer)
 
 void Kulso::command(int tag, ui::View *view)
 {
-    auto client = startHold(view, _KulsoSpiner);
+    auto client = startHold(view);
     setButtonsEnabled(false);
     if (tag == alarmTag) {
         myTimer = startHoldTimer(AppState::longHoldSeconds);
@@ -121,7 +118,7 @@ void Kulso::command(int tag, ui::View *view)
 void Kulso::Kapu1timer(ui::Timer *)
 {
     setButtonsEnabled(true);
-    endHold(myTimer, _KulsoSpiner);
+    endHold(myTimer);
 }
 
 void Kulso::setButtonsEnabled(bool enabled)

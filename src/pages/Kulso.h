@@ -9,9 +9,7 @@
 
 namespace ui {
 class Button;
-class ImageView;
 class Label;
-class Spinner;
 } // namespace ui
 
 namespace pages {
@@ -22,9 +20,7 @@ class Kulso : public pages::CommandPage
     QML_NAMED_ELEMENT(KulsoScreen)
     QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
-    Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")
-    Q_MOC_INCLUDE("ui/Spinner.h")
     Q_PROPERTY(ui::Label *KulsoHead READ KulsoHead CONSTANT)
     Q_PROPERTY(ui::Label *KulsoTmpLabel READ KulsoTmpLabel CONSTANT)
     Q_PROPERTY(ui::Label *KulsoHumLabel READ KulsoHumLabel CONSTANT)
@@ -32,9 +28,6 @@ class Kulso : public pages::CommandPage
     Q_PROPERTY(ui::Button *Kapu1 READ Kapu1 CONSTANT)
     Q_PROPERTY(ui::Button *Riaszto READ Riaszto CONSTANT)
     Q_PROPERTY(ui::Button *Kamera READ Kamera CONSTANT)
-    Q_PROPERTY(ui::ImageView *ConnectionImage READ ConnectionImage CONSTANT)
-    Q_PROPERTY(ui::Label *OKLabel READ OKLabel CONSTANT)
-    Q_PROPERTY(ui::Spinner *KulsoSpiner READ KulsoSpiner CONSTANT)
 
 public:
     // Tags of the two command buttons.
@@ -54,9 +47,8 @@ public:
     ui::Button *Kapu1() const { return _Kapu1; }
     ui::Button *Riaszto() const { return _Riaszto; }
     ui::Button *Kamera() const { return _Kamera; }
-    ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
-    ui::Label *OKLabel() const { return _OKLabel; }
-    ui::Spinner *KulsoSpiner() const { return _KulsoSpiner; }
+    ui::Label *OKLabel() const { return holdPrompt(); }
+    ui::Spinner *KulsoSpiner() const { return holdSpinner(); }
 
     ui::Image Lakat1Be;
     ui::Image Lakat1Ki;
@@ -93,9 +85,6 @@ private:
     ui::Button *_Kapu1 = nullptr;
     ui::Button *_Riaszto = nullptr;
     ui::Button *_Kamera = nullptr;
-    ui::ImageView *_ConnectionImage = nullptr;
-    ui::Label *_OKLabel = nullptr;
-    ui::Spinner *_KulsoSpiner = nullptr;
 };
 
 } // namespace pages

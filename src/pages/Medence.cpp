@@ -32,9 +32,6 @@ QString Medence::commandForTag(int tag)
 
 void Medence::loadView()
 {
-    _ConnectionImage = layout::connectionImage(this);
-    _OkLabel = layout::okLabel(this);
-    _Spinner = layout::holdSpinner(this);
     _medencetext = new ui::Label(this);
     _Nyakzuhany = new ui::Button(this);
     _Lamp1 = new ui::Button(this);
@@ -71,7 +68,7 @@ void Medence::INIT()
     Hatterkep = QStringLiteral("Aqua-Water-Drops.png");
     _medencetext->setText(withValue(tr(" Víz: %@ °C "), state.poolTemperature, temperatureDecimals));
     setButtonsEnabled(state.statusIsCurrent());
-    _ConnectionImage->setHidden(state.statusIsCurrent());
+    ConnectionImage()->setHidden(state.statusIsCurrent());
     _Nyakzuhany->setPicture(devicePicture(state.showerOn, zuhanybe, zuhanyki));
     _Lamp1->setPicture(devicePicture(state.poolLampOn, lampabe, lampaki));
     _Ellenaramoltato->setPicture(devicePicture(state.counterCurrentOn, arambe, aramki));
@@ -88,7 +85,7 @@ void Medence::SET()
 
 void Medence::LPGset(ui::GestureRecognizer *recognizer)
 {
-    auto client = holdOnRelease(recognizer, _OkLabel, _Spinner);
+    auto client = holdOnRelease(recognizer);
     if (!client)
         return;
     AppState::shared().controlsEnabled = false;
@@ -106,7 +103,7 @@ void Medence::Kapu1timer(ui::Timer *)
 {
     AppState::shared().controlsEnabled = true;
     SET();
-    endHold(myTimer, _Spinner);
+    endHold(myTimer);
 }
 
 void Medence::setButtonsEnabled(bool enabled)

@@ -11,9 +11,7 @@
 
 namespace ui {
 class Button;
-class ImageView;
 class Label;
-class Spinner;
 } // namespace ui
 
 namespace pages {
@@ -24,12 +22,7 @@ class Medence : public pages::CommandPage
     QML_NAMED_ELEMENT(MedenceScreen)
     QML_UNCREATABLE("made by the layout")
     Q_MOC_INCLUDE("ui/Button.h")
-    Q_MOC_INCLUDE("ui/ImageView.h")
     Q_MOC_INCLUDE("ui/Label.h")
-    Q_MOC_INCLUDE("ui/Spinner.h")
-    Q_PROPERTY(ui::ImageView *ConnectionImage READ ConnectionImage CONSTANT)
-    Q_PROPERTY(ui::Label *OkLabel READ OkLabel CONSTANT)
-    Q_PROPERTY(ui::Spinner *Spinner READ Spinner CONSTANT)
     Q_PROPERTY(ui::Label *medencetext READ medencetext CONSTANT)
     Q_PROPERTY(ui::Button *Nyakzuhany READ Nyakzuhany CONSTANT)
     Q_PROPERTY(ui::Button *Lamp1 READ Lamp1 CONSTANT)
@@ -57,9 +50,8 @@ public:
 
     QString Hatterkep;
 
-    ui::ImageView *ConnectionImage() const { return _ConnectionImage; }
-    ui::Label *OkLabel() const { return _OkLabel; }
-    ui::Spinner *Spinner() const { return _Spinner; }
+    ui::Label *OkLabel() const { return holdPrompt(); }
+    ui::Spinner *Spinner() const { return holdSpinner(); }
     ui::Label *medencetext() const { return _medencetext; }
     ui::Button *Nyakzuhany() const { return _Nyakzuhany; }
     ui::Button *Lamp1() const { return _Lamp1; }
@@ -88,9 +80,6 @@ private:
     static QString onOffText(bool on);
     void setButtonsEnabled(bool enabled);
 
-    ui::ImageView *_ConnectionImage = nullptr;
-    ui::Label *_OkLabel = nullptr;
-    ui::Spinner *_Spinner = nullptr;
     ui::Label *_medencetext = nullptr;
     ui::Button *_Nyakzuhany = nullptr;
     ui::Button *_Lamp1 = nullptr;

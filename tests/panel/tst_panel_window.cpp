@@ -113,7 +113,7 @@ private slots:
                            .arg(gateCamera)
                            .toUtf8());
         settings.close();
-        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}, QStringLiteral("hu")},
+        app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}, QStringLiteral("hu"), false, {}},
                                                    std::make_unique<TestClock>(time));
         QVERIFY(app->didFinishLaunchingWithOptions() && app->start());
         QVERIFY(QTest::qWaitForWindowExposed(app->window()));

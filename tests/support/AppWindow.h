@@ -22,7 +22,7 @@ inline std::unique_ptr<shell::AppDelegate> launchAppWindow(QTemporaryFile &setti
                        .toUtf8());
     settings.close();
     // Hungarian whatever the machine's locale: the tests compare the texts as written.
-    auto app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}, QStringLiteral("hu")});
+    auto app = std::make_unique<shell::AppDelegate>(shell::Options{settings.fileName(), {}, QStringLiteral("hu"), false, {}});
     if (!app->didFinishLaunchingWithOptions() || !app->start() || !QTest::qWaitForWindowExposed(app->window())) {
         qWarning("the program's window did not come up");
         return nullptr;

@@ -32,7 +32,8 @@ void ScriptedPeer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         ++m_connections;
-        auto *x = new Exchange{socket};
+        auto *x = new Exchange;
+        x->socket = socket;
         connect(socket, &QTcpSocket::readyRead, this, [this, x] { readHead(x); });
         connect(socket, &QTcpSocket::bytesWritten, this, [this, x] { sendMore(x); });
         connect(socket, &QTcpSocket::disconnected, this, [this, x] { closed(x); });

@@ -26,10 +26,17 @@ public:
         qint64 sendOnly = -1;      // Whole: close after this many body bytes (the whole length declared)
         QByteArray location;       // a redirect to this (status 302, no body)
 
-        static Answer whole(const QByteArray &body) { return {Kind::Whole, body}; }
+        static Answer of(Kind kind, const QByteArray &body)
+        {
+            Answer a;
+            a.kind = kind;
+            a.body = body;
+            return a;
+        }
+        static Answer whole(const QByteArray &body) { return of(Kind::Whole, body); }
         static Answer cut(const QByteArray &body, qint64 sendOnly)
         {
-            Answer a{Kind::Whole, body};
+            Answer a = whole(body);
             a.sendOnly = sendOnly;
             return a;
         }
@@ -41,13 +48,17 @@ public:
         }
         static Answer stream(const QByteArray &head, qint64 bytes, const QByteArray &tail, bool declareLength)
         {
-            return {Kind::Stream, head, tail, bytes, declareLength};
+            Answer a = of(Kind::Stream, head);
+            a.tail = tail;
+            a.streamBytes = bytes;
+            a.declareLength = declareLength;
+            return a;
         }
         // A header field that never ends (blanks as fast as the client reads them).
-        static Answer endlessHeader() { return {Kind::EndlessHeader}; }
+        static Answer endlessHeader() { return of(Kind::EndlessHeader, {}); }
         static Answer trickle(const QByteArray &head, int intervalMs)
         {
-            Answer a{Kind::Trickle, head};
+            Answer a = of(Kind::Trickle, head);
             a.trickleIntervalMs = intervalMs;
             return a;
         }

@@ -66,12 +66,12 @@ Item {
     }
 
     UiSpinner {
-        model: page.screen.Spinner
+        model: page.screen.holdSpinner
         anchors.centerIn: lamp
         width: 64; height: 64
     }
     OkPrompt {
-        model: page.screen.Oklabel
+        model: page.screen.holdPrompt
         anchors { horizontalCenter: parent.horizontalCenter; top: lamp.bottom; topMargin: 16 }
     }
 }

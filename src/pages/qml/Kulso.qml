@@ -68,12 +68,12 @@ Item {
     }
 
     UiSpinner {
-        model: page.screen.KulsoSpiner
+        model: page.screen.holdSpinner
         anchors { horizontalCenter: commands.horizontalCenter; top: commands.top; topMargin: 43 }
         width: 64; height: 64
     }
     OkPrompt {
-        model: page.screen.OKLabel
+        model: page.screen.holdPrompt
         anchors { horizontalCenter: parent.horizontalCenter; top: camera.bottom; topMargin: 24 }
     }
 }

@@ -51,12 +51,12 @@ Item {
     }
 
     UiSpinner {
-        model: page.screen.Spinner
+        model: page.screen.holdSpinner
         anchors.centerIn: devices
         width: 64; height: 64
     }
     OkPrompt {
-        model: page.screen.OkLabel
+        model: page.screen.holdPrompt
         anchors { horizontalCenter: parent.horizontalCenter; top: devices.bottom; topMargin: 32 }
     }
 }

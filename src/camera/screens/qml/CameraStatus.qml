@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Otthon.Ui
-import Otthon.Camera
 
 // Over the picture while the stream shows none: a spinner while connecting and a short status line,
 // light on a dark plate so that both read against any picture.

@@ -1,6 +1,5 @@
 import QtQuick
 import Otthon.Ui
-import Otthon.Camera
 
 // Where a snapshot or a clip went, or why it could not be kept: light words on a dark plate over the
 // picture, read out by a screen reader as they change.

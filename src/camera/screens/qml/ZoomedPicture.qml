@@ -1,6 +1,5 @@
 import QtQuick
 import Otthon.Ui
-import Otthon.Camera
 
 // The full view's zoomable picture over a scroll view model: at zoom 1 the whole picture fits the
 // piece with its aspect; zoom goes from 1 to 4 of that, around the pinch centre or the wheel position;
