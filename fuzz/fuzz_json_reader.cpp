@@ -1,5 +1,6 @@
-// The JSON reader against Qt's own, the reference: any bytes give the same document, or none from both
-// (a top level that is a scalar counts as a document here), and our document reads back as itself.
+// The JSON reader against Qt's own, the reference: any bytes give the same document (where no object
+// repeats a key), or none from both (a top level that is a scalar counts as a document here), and our
+// document reads back as itself.
 #include "FuzzSupport.h"
 
 #include "core/JsonReader.h"
@@ -10,6 +11,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+
+#include <cstring>
 
 using core::JsonValue;
 
@@ -74,6 +78,87 @@ static std::optional<JsonValue> qtReading(const QByteArray &bytes)
     return fromCbor(QCborValue::fromJsonValue(doc.array().first()));
 }
 
+// Whether an object of a document that both readers took names a key twice (the same once decoded). Which
+// one counts is each reader's choice: ours keeps the last; Qt's sorts the members with an unstable sort
+// before it drops repeats (in a larger object the one it keeps is any), and a key of a byte order mark
+// alone reads as "" there but is not the same key as "".
+class RepeatedKey
+{
+public:
+    explicit RepeatedKey(const QByteArray &text) : at_(text.constData()), end_(text.constData() + text.size())
+    {
+        if (text.startsWith("\xEF\xBB\xBF"))
+            at_ += 3;
+    }
+    bool found() { return value(); }
+
+private:
+    void space()
+    {
+        while (at_ < end_ && *at_ && std::strchr(" \t\r\n", *at_))
+            ++at_;
+    }
+    bool next(char c)
+    {
+        space();
+        if (at_ < end_ && *at_ == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    QString key()
+    {
+        space();
+        const char *start = at_++;
+        while (at_ < end_ && *at_ != '"')
+            at_ += *at_ == '\\' ? 2 : 1;
+        at_ = std::min(at_ + 1, end_);
+        const std::optional<JsonValue> k = core::readJson(QByteArray(start, at_ - start));
+        return k ? k->toString() : QString();
+    }
+    bool value()
+    {
+        if (next('{')) {
+            QSet<QString> seen;
+            if (next('}'))
+                return false;
+            do {
+                const QString k = key();
+                if (seen.contains(k))
+                    return true;
+                seen.insert(k);
+                next(':');
+                if (value())
+                    return true;
+            } while (next(','));
+            next('}');
+            return false;
+        }
+        if (next('[')) {
+            if (next(']'))
+                return false;
+            do {
+                if (value())
+                    return true;
+            } while (next(','));
+            next(']');
+            return false;
+        }
+        space();
+        if (at_ < end_ && *at_ == '"') {
+            key(); // a string is read as a key is
+            return false;
+        }
+        while (at_ < end_ && !std::strchr(",]} \t\r\n", *at_))
+            ++at_; // a number, true, false or null
+        return false;
+    }
+
+    const char *at_;
+    const char *end_;
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzz::bytes(data, size);
@@ -86,7 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::require(ours.has_value() == theirs.has_value(), "the same texts are JSON");
     if (!ours)
         return 0;
-    fuzz::require(ours->serialize() == theirs->serialize(), "the same document");
+    if (!RepeatedKey(bytes).found())
+        fuzz::require(ours->serialize() == theirs->serialize(), "the same document");
     const std::optional<JsonValue> again = core::readJson(ours->serialize());
     fuzz::require(again && again->serialize() == ours->serialize(), "a document reads back as itself");
     return 0;
