@@ -1,10 +1,9 @@
 #include "Alert.h"
 
-#include <QJSEngine>
-
+#include "Clock.h"
 #include "ScreenText.h"
 
-#include <QTimer>
+#include <QJSEngine>
 
 namespace ui {
 
@@ -26,11 +25,11 @@ void AlertCenter::show(const QString &text)
     m_messages.append(message);
     emit shown(message);
     emit messagesChanged();
-    // Precise: a coarse timer may fire up to 5 % early, before the alert has had its two seconds.
-    auto *dismissal = new QTimer(this);
+    // Precise (as every toolkit timer): a coarse one may fire up to 5 % early, before the alert has had
+    // its two seconds.
+    auto *dismissal = new ClockTimer(this);
     dismissal->setSingleShot(true);
-    dismissal->setTimerType(Qt::PreciseTimer);
-    connect(dismissal, &QTimer::timeout, this, [this, message, dismissal] {
+    connect(dismissal, &ClockTimer::timeout, this, [this, message, dismissal] {
         dismissal->deleteLater();
         // The oldest alert with this text is the one that has lived its two seconds.
         if (m_messages.removeOne(message))
@@ -42,7 +41,7 @@ void AlertCenter::show(const QString &text)
 void AlertCenter::clear()
 {
     // Pending dismissals go too: they would find nothing of theirs to remove.
-    qDeleteAll(findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<ClockTimer *>(Qt::FindDirectChildrenOnly));
     if (m_messages.isEmpty())
         return;
     m_messages.clear();

@@ -11,10 +11,10 @@ HoldFeedback::HoldFeedback(QObject *parent)
 {
     m_hintTimer.setSingleShot(true);
     m_hintTimer.setInterval(hintLifetimeMs);
-    connect(&m_hintTimer, &QTimer::timeout, this, [this] { setHint(QString()); });
+    connect(&m_hintTimer, &ClockTimer::timeout, this, [this] { setHint(QString()); });
     m_sentTimer.setSingleShot(true);
     m_sentTimer.setInterval(sentLingerMs);
-    connect(&m_sentTimer, &QTimer::timeout, this, [this] { setPhase(Idle); });
+    connect(&m_sentTimer, &ClockTimer::timeout, this, [this] { setPhase(Idle); });
 }
 
 void HoldFeedback::setSeconds(double seconds)
@@ -28,7 +28,7 @@ double HoldFeedback::progress() const
     case Idle:
         return 0;
     case Holding:
-        return m_seconds > 0 ? std::clamp(m_pressClock.elapsed() / (m_seconds * 1000), 0.0, 1.0) : 0;
+        return m_seconds > 0 ? std::clamp(double(ClockTimer::nowMs() - m_pressStartMs) / (m_seconds * 1000), 0.0, 1.0) : 0;
     case Reached:
     case Sent:
         return 1;
@@ -40,7 +40,7 @@ void HoldFeedback::pressStarted()
 {
     m_sentTimer.stop();
     setHint(QString());
-    m_pressClock.start();
+    m_pressStartMs = ClockTimer::nowMs();
     setPhase(Holding);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 /** @brief What a hold control shows of its press: the hold filling up, reached, sent, or a hint after a short tap. */
 
-#include <QElapsedTimer>
+#include "Clock.h"
+
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace ui {
@@ -60,9 +60,9 @@ private:
     double m_seconds = 0;
     Phase m_phase = Idle;
     QString m_hint;
-    QElapsedTimer m_pressClock;
-    QTimer m_hintTimer;
-    QTimer m_sentTimer;
+    qint64 m_pressStartMs = 0; // on the toolkit's time
+    ClockTimer m_hintTimer;
+    ClockTimer m_sentTimer;
 };
 
 } // namespace ui

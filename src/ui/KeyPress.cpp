@@ -10,7 +10,7 @@ KeyPress::KeyPress(View *view)
 {
     m_letGo.setSingleShot(true);
     m_letGo.setInterval(letGoMs);
-    connect(&m_letGo, &QTimer::timeout, this, &KeyPress::letGo);
+    connect(&m_letGo, &ClockTimer::timeout, this, &KeyPress::letGo);
 }
 
 void KeyPress::pressed(bool autoRepeat, bool interactive, QPointF centre, bool ownAction)

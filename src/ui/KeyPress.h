@@ -3,9 +3,10 @@
  *  is held (so holding it is a long press), though a held key repeats as release and press pairs, not every
  *  one marked as a repeat; a release ends the press only when no press follows it at once. */
 
+#include "Clock.h"
+
 #include <QObject>
 #include <QPointF>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace ui {
@@ -40,7 +41,7 @@ private:
     void letGo();
 
     View *m_view;
-    QTimer m_letGo;
+    ClockTimer m_letGo;
     bool m_down = false;
     bool m_ownAction = false;
     QPointF m_centre;

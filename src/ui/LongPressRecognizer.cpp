@@ -11,8 +11,7 @@ LongPressRecognizer::LongPressRecognizer(QObject *owner, Action action)
     : GestureRecognizer(owner, std::move(action))
 {
     m_pressTimer.setSingleShot(true);
-    m_pressTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_pressTimer, &QTimer::timeout, this, &LongPressRecognizer::pressLasted);
+    connect(&m_pressTimer, &ClockTimer::timeout, this, &LongPressRecognizer::pressLasted);
 }
 
 void LongPressRecognizer::setMinimumPressDuration(double seconds)

@@ -1,11 +1,10 @@
 #pragma once
 /** @brief Began once a touch has lasted its minimum duration within its allowable movement. */
 
+#include "Clock.h"
 #include "GestureRecognizer.h"
 
 #include "core/AppState.h"
-
-#include <QTimer>
 
 namespace ui {
 
@@ -43,7 +42,7 @@ private:
 
     double m_minimumPressDuration = defaultMinimumPressDuration;
     double m_allowableMovement = defaultAllowableMovement;
-    QTimer m_pressTimer;
+    ClockTimer m_pressTimer;
     QPointF m_start;
     bool m_pressing = false; // a touch is down and has not yet failed
 };

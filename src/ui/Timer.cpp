@@ -4,18 +4,14 @@
 
 namespace ui {
 
-// A timer's first firing never comes early: a poll tick must not precede its interval.
-static constexpr Qt::TimerType timerType = Qt::PreciseTimer;
-
 Timer::Timer(QObject *owner, double seconds, bool repeats, Action action)
     : QObject(owner)
     , m_interval(seconds)
     , m_repeats(repeats)
     , m_action(std::move(action))
 {
-    m_timer.setTimerType(timerType);
     m_timer.setSingleShot(!repeats);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::fire);
+    connect(&m_timer, &ClockTimer::timeout, this, &Timer::fire);
     m_timer.start(qMax(0, qRound(seconds * 1000)));
 }
 

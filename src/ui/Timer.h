@@ -1,8 +1,10 @@
 #pragma once
-/** @brief A timer on the UI thread whose action receives the timer; owned by the screen that made it. */
+/** @brief A timer on the UI thread whose action receives the timer; owned by the screen that made it (on the
+ *  toolkit's time, see Clock.h). */
+
+#include "Clock.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 
@@ -38,7 +40,7 @@ private:
     Timer(QObject *owner, double seconds, bool repeats, Action action);
     void fire();
 
-    QTimer m_timer;
+    ClockTimer m_timer;
     double m_interval;
     bool m_repeats;
     bool m_valid = true;

@@ -1,11 +1,13 @@
 #pragma once
-/** @brief What the page tests share: the simulated house as the controller, pages, presses, a step log. */
+/** @brief What the page tests share: the simulated house as the controller, pages, presses and holds on the
+ *  toolkit's test clock, a step log. */
 
 #include "HomesimProcess.h"
 
 #include "core/AppState.h"
 #include "net/JsonHttp.h"
 #include "pages/Register.h"
+#include "ui/Clock.h"
 #include "ui/Label.h"
 #include "ui/Layout.h"
 #include "ui/LongPressRecognizer.h"
@@ -21,10 +23,6 @@
 namespace fixture {
 
 using core::AppState;
-
-// A press that lasts this long is recognised by a page whose recognisers were made quick;
-// the real 2.0 s is shown once per page and by the window test.
-constexpr double quickPressSeconds = 0.01;
 
 inline QByteArray requestLine(const QString &query)
 {
@@ -72,6 +70,24 @@ private:
     qsizetype m_handled = 0;
 };
 
+// What a page test's object is: the toolkit's timers on a test clock (a hold, a refresh, a press's minimum
+// duration take only the time the test moves it on), the house started once, the shared state fresh before
+// each test, and every command's answer handled before the next test sets up its own.
+class HouseTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    ui::TestClock clock;
+    House house;
+    AppState &state = AppState::shared();
+
+private slots:
+    void initTestCase() { QVERIFY(house.start()); }
+    void init() { house.resetState(); }
+    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(house.allAnswered(), 20000); }
+};
+
 // A page from the layout loader (House::start registers them), its view loaded as when the pager brings it in.
 template <typename Page>
 std::unique_ptr<Page> loadPage(const QString &identifier)
@@ -82,20 +98,22 @@ std::unique_ptr<Page> loadPage(const QString &identifier)
     return page;
 }
 
-inline void makeQuick(const QList<ui::LongPressRecognizer *> &recognizers)
+// The test clock in place: the toolkit's timers fire as it is moved on.
+inline ui::TestClock &testClock()
 {
-    for (ui::LongPressRecognizer *r : recognizers)
-        r->setMinimumPressDuration(quickPressSeconds);
+    Q_ASSERT(ui::TestClock::current());
+    return *ui::TestClock::current();
 }
 
-// A finger on the recogniser's view until the press is recognised (began), then lifted (ended).
+// A finger on the recogniser's view for its minimum duration, by which the press is recognised (began),
+// then lifted (ended).
 inline bool longPress(ui::LongPressRecognizer *recognizer)
 {
     const QPointF point(10, 10);
     ui::View *view = recognizer->view();
     view->touchBegan(point);
-    const int deadlineMs = qRound(recognizer->minimumPressDuration() * 1000) + 3000;
-    if (!QTest::qWaitFor([recognizer] { return recognizer->state() == ui::GestureRecognizer::Began; }, deadlineMs)) {
+    testClock().advance(recognizer->minimumPressDuration());
+    if (recognizer->state() != ui::GestureRecognizer::Began) {
         view->touchCancelled();
         return false;
     }
@@ -103,10 +121,15 @@ inline bool longPress(ui::LongPressRecognizer *recognizer)
     return true;
 }
 
-// Waits for the hold timer to end the hold (the spinner stops then).
-inline bool holdEnds(ui::Spinner *spinner)
+// The hold lasts its time, and the hold timer ends it then: the spinner runs until its last moment and
+// stops at it.
+inline bool holdEnds(ui::Spinner *spinner, double holdSeconds)
 {
-    return QTest::qWaitFor([spinner] { return !spinner->isAnimating(); }, 10000);
+    testClock().advance(holdSeconds - 0.001);
+    if (!spinner->isAnimating())
+        return false;
+    testClock().advance(0.001);
+    return !spinner->isAnimating();
 }
 
 // Presses that end in no command: lifted before the minimum duration, moved too far before it,
@@ -127,10 +150,11 @@ inline void pressWithoutCommand(const QString &how, ui::View *view, ui::Label *o
         view->touchEnded(at);
     } else if (how == QLatin1String("moved")) {
         view->touchMoved(at + QPointF(15, 15)); // 21.2 points away
-        QTest::qWait(2200); // past the minimum duration: the moved press stays unrecognised
+        testClock().advance(AppState::longPressMinimumDuration + 0.2); // past it: the moved press stays unrecognised
         view->touchEnded(at);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!okLabel->isHidden(), 5000);
+        testClock().advance(AppState::longPressMinimumDuration);
+        QVERIFY(!okLabel->isHidden());
         view->touchCancelled();
     }
 }

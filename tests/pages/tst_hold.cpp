@@ -18,7 +18,7 @@ using pages::Medence;
 namespace {
 
 // What the scenarios need of a page: one hold control's recogniser, the page's controls, its prompt,
-// spinner and hold timers, and the command the recogniser's control sends.
+// spinner, hold timers and hold time, and the command the recogniser's control sends.
 struct HoldPage
 {
     QString identifier;
@@ -28,6 +28,7 @@ struct HoldPage
     std::function<ui::Label *(ui::Screen *)> okLabel;
     std::function<ui::Spinner *(ui::Screen *)> spinner;
     std::function<bool(ui::Screen *)> holdTimerRuns;
+    double holdSeconds;
 };
 
 template <typename Page>
@@ -43,20 +44,20 @@ const QList<HoldPage> &holdPages()
          [](ui::Screen *s) { return QList<ui::LongPressRecognizer *>{as<Kulso>(s)->LPG_Lamp1, as<Kulso>(s)->LPG_Kapu1}; },
          [](ui::Screen *s) { return QList<ui::View *>{as<Kulso>(s)->Kapu1(), as<Kulso>(s)->Riaszto(), as<Kulso>(s)->Kamera()}; },
          [](ui::Screen *s) { return as<Kulso>(s)->OKLabel(); }, [](ui::Screen *s) { return as<Kulso>(s)->KulsoSpiner(); },
-         [](ui::Screen *s) { return as<Kulso>(s)->myTimer || as<Kulso>(s)->myTimer2; }},
+         [](ui::Screen *s) { return as<Kulso>(s)->myTimer || as<Kulso>(s)->myTimer2; }, AppState::longHoldSeconds},
         {QStringLiteral("Kozos"), QStringLiteral("?dt=light:D1"),
          [](ui::Screen *s) { return QList<ui::LongPressRecognizer *>{as<KozosViewController>(s)->LPG1}; },
          [](ui::Screen *s) { return QList<ui::View *>{as<KozosViewController>(s)->Lamp1()}; },
          [](ui::Screen *s) { return as<KozosViewController>(s)->Oklabel(); },
          [](ui::Screen *s) { return as<KozosViewController>(s)->Spinner(); },
-         [](ui::Screen *s) { return bool(as<KozosViewController>(s)->myTimer); }},
+         [](ui::Screen *s) { return bool(as<KozosViewController>(s)->myTimer); }, AppState::shortHoldSeconds},
         {QStringLiteral("Medence"), QStringLiteral("?dt=Lampsett:Zuhany:0"),
          [](ui::Screen *s) { return QList<ui::LongPressRecognizer *>{as<Medence>(s)->LPG2, as<Medence>(s)->LPG1, as<Medence>(s)->LPG3}; },
          [](ui::Screen *s) {
              return QList<ui::View *>{as<Medence>(s)->Nyakzuhany(), as<Medence>(s)->Lamp1(), as<Medence>(s)->Ellenaramoltato()};
          },
          [](ui::Screen *s) { return as<Medence>(s)->OkLabel(); }, [](ui::Screen *s) { return as<Medence>(s)->Spinner(); },
-         [](ui::Screen *s) { return bool(as<Medence>(s)->myTimer); }},
+         [](ui::Screen *s) { return bool(as<Medence>(s)->myTimer); }, AppState::shortHoldSeconds},
     };
     return pages;
 }
@@ -73,18 +74,11 @@ bool allEnabled(const QList<ui::View *> &controls)
 
 } // namespace
 
-class TestHold : public QObject
+class TestHold : public fixture::HouseTest
 {
     Q_OBJECT
 
-    fixture::House house;
-    AppState &state = AppState::shared();
-
 private slots:
-    void initTestCase() { QVERIFY(house.start()); }
-    void init() { house.resetState(); }
-    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(house.allAnswered(), 20000); }
-
     // Presses that end in no command leave the page as it was; the next recognised press is the first
     // request the house sees.
     void pressWithoutEnd_sendsNothing_data()
@@ -117,10 +111,9 @@ private slots:
         QVERIFY(!p.holdTimerRuns(screen.get()));
         QVERIFY(allEnabled(p.controls(screen.get())));
 
-        fixture::makeQuick({recogniser});
         QVERIFY(fixture::longPress(recogniser));
         QTRY_COMPARE(house.newLines(), QStringList({QString::fromUtf8(fixture::requestLine(p.command))}));
-        QVERIFY(fixture::holdEnds(p.spinner(screen.get())));
+        QVERIFY(fixture::holdEnds(p.spinner(screen.get()), p.holdSeconds));
     }
 
     // A page turn clears commandBusy during the hold: the page redraws and takes its controls from the
@@ -140,7 +133,6 @@ private slots:
         std::unique_ptr<ui::Screen> screen = fixture::loadPage<ui::Screen>(p.identifier);
         auto *commandPage = qobject_cast<pages::CommandPage *>(screen.get());
         QVERIFY(commandPage);
-        fixture::makeQuick(p.recognisers(screen.get()));
         QVERIFY(fixture::longPress(p.recognisers(screen.get()).first()));
         QVERIFY(!allEnabled(p.controls(screen.get())));
         state.commandBusy = false; // what the pager does when it supplies a neighbour
@@ -148,7 +140,7 @@ private slots:
         QVERIFY(allEnabled(p.controls(screen.get())));
         QVERIFY(p.spinner(screen.get())->isAnimating());
         QVERIFY(p.holdTimerRuns(screen.get()));
-        QVERIFY(fixture::holdEnds(p.spinner(screen.get())));
+        QVERIFY(fixture::holdEnds(p.spinner(screen.get()), p.holdSeconds));
     }
 };
 

@@ -11,34 +11,16 @@
 using core::AppState;
 using pages::KozosViewController;
 
-class TestKozos : public QObject
+class TestKozos : public fixture::HouseTest
 {
     Q_OBJECT
 
-    fixture::House house;
-    AppState &state = AppState::shared();
-
-    std::unique_ptr<KozosViewController> quickPage()
+    static std::unique_ptr<KozosViewController> loadPage()
     {
-        auto page = fixture::loadPage<KozosViewController>(QStringLiteral("Kozos"));
-        fixture::makeQuick({page->LPG1});
-        return page;
+        return fixture::loadPage<KozosViewController>(QStringLiteral("Kozos"));
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(house.start());
-    }
-    void init()
-    {
-        house.resetState();
-    }
-    void cleanup()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(house.allAnswered(), 20000);
-    }
-
     void beforeAnyStatus_showsDashesOfflineAndTheWheelOnHalo()
     {
         state.statusReceived = false;
@@ -75,7 +57,8 @@ private slots:
         state.guestRoomTemperature = core::JsonValue::integer(20);
         state.controllerOnline = true;
         QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
-        QVERIFY(ticks.wait(3000));
+        clock.advance(AppState::pageRefreshInterval);
+        QCOMPARE(ticks.count(), 1);
         QCOMPARE(page->Halotext()->text(), QStringLiteral(" Háló: 19.5\u00a0°C "));
         QCOMPARE(page->Nappalitext()->text(), QStringLiteral(" Nappali: 21.3\u00a0°C "));
         QCOMPARE(page->Vendegtext()->text(), QStringLiteral(" Vendég: 20.0\u00a0°C "));
@@ -135,7 +118,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, command);
         state.controllerOnline = true;
-        auto page = quickPage();
+        auto page = loadPage();
         if (row >= 0)
             page->Lampak()->selectByUser(row, 0);
         QVERIFY(fixture::longPress(page->LPG1));
@@ -150,7 +133,7 @@ private slots:
     {
         state.controllerOnline = true;
         state.controlsEnabled = true;
-        auto page = quickPage();
+        auto page = loadPage();
         fixture::StepLog log;
         log.watchLabel(page->Oklabel(), QStringLiteral("ok"));
         log.watchSpinner(page->Spinner());
@@ -161,7 +144,7 @@ private slots:
         QVERIFY(page->myTimer && page->myTimer->isValid());
         QVERIFY(!page->myTimer->repeats());
         QCOMPARE(page->myTimer->interval(), 2.0);
-        QVERIFY(fixture::holdEnds(page->Spinner()));
+        QVERIFY(fixture::holdEnds(page->Spinner(), AppState::shortHoldSeconds));
         QCOMPARE(log.steps, QStringList({
                                 "ok shown (busy 0, enabled 1)",
                                 "ok hidden (busy 0, enabled 1)",
@@ -172,7 +155,7 @@ private slots:
                                 "button on (busy 1, enabled 1)",
                                 "spinner off (busy 0, enabled 1)",
                             }));
-        QVERIFY(house.received(QStringLiteral("?dt=light:D1")));
+        QTRY_VERIFY(house.received(QStringLiteral("?dt=light:D1")));
     }
 
     // While holding, the page keeps its drawing; after the hold the controls work even while the
@@ -180,7 +163,7 @@ private slots:
     void hold_freezesTheDrawing_thenControlsComeBackUntilTheNextRefresh()
     {
         state.controllerOnline = true;
-        auto page = quickPage();
+        auto page = loadPage();
         QSignalSpy answers(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered);
         QVERIFY(fixture::longPress(page->LPG1));
         QVERIFY(state.commandBusy);
@@ -193,7 +176,7 @@ private slots:
         QVERIFY(page->ConnectionImage()->isHidden());
         QVERIFY(!page->Lamp1()->isEnabled());
 
-        QVERIFY(fixture::holdEnds(page->Spinner()));
+        QVERIFY(fixture::holdEnds(page->Spinner(), AppState::shortHoldSeconds));
         QVERIFY(!state.commandBusy);
         QVERIFY(state.controlsEnabled);
         QVERIFY(page->Lamp1()->isEnabled());

@@ -17,22 +17,17 @@ class CameraStandIn : public ui::Screen
 {
 };
 
-class TestKulso : public QObject
+class TestKulso : public fixture::HouseTest
 {
     Q_OBJECT
 
-    fixture::House house;
-    AppState &state = AppState::shared();
-
     static inline const QString cameraUrl = QStringLiteral("rtsp://nuvra:pw@127.0.0.1:671/Streaming/Channels/2");
 
-    // The page with quick holds and a camera whose address is known.
-    std::unique_ptr<Kulso> quickPage()
+    // The page with a camera whose address is known.
+    std::unique_ptr<Kulso> cameraPage()
     {
         state.cameraUrls[0] = cameraUrl;
-        auto page = fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
-        fixture::makeQuick({page->LPG_Kapu1, page->LPG_Lamp1});
-        return page;
+        return fixture::loadPage<Kulso>(QStringLiteral("Kulso"));
     }
 
     // The gate and the alarm follow the controller; the camera button whether camera addresses are known.
@@ -45,19 +40,6 @@ class TestKulso : public QObject
     static void checkButtonsEnabled(Kulso &page, bool enabled) { checkButtonsEnabled(page, enabled, enabled); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(house.start());
-    }
-    void init()
-    {
-        house.resetState();
-    }
-    void cleanup()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(house.allAnswered(), 20000);
-    }
-
     void beforeAnyStatus_showsDashesUnknownDevicesAndOffline()
     {
         state.statusReceived = false;
@@ -148,7 +130,8 @@ private slots:
         state.cameraUrls[0] = cameraUrl;
         page->KulsoHumLabel()->setHidden(false);
         QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
-        QVERIFY(ticks.wait(3000));
+        clock.advance(AppState::pageRefreshInterval);
+        QCOMPARE(ticks.count(), 1);
         QCOMPARE(page->Kapu1()->picture().name(), gatePicture);
         QCOMPARE(page->Riaszto()->picture().name(), alarmPicture);
         QCOMPARE(page->Riaszto()->stateText(), alarmWords);
@@ -224,7 +207,7 @@ private slots:
         QFETCH(bool, gate);
         QFETCH(QString, command);
         state.controllerOnline = true;
-        auto page = quickPage();
+        auto page = cameraPage();
         fixture::StepLog log;
         log.watchLabel(page->OKLabel(), QStringLiteral("ok"));
         log.watchSpinner(page->KulsoSpiner());
@@ -248,7 +231,7 @@ private slots:
         QCOMPARE(page->Riaszto()->picture().name(), QStringLiteral("riasztook.png"));
         checkButtonsEnabled(*page, false);
 
-        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+        QVERIFY(fixture::holdEnds(page->KulsoSpiner(), AppState::longHoldSeconds));
         QCOMPARE(log.steps, QStringList({
                                 "ok shown (busy 0, enabled 0)",
                                 "ok hidden (busy 0, enabled 0)",
@@ -272,12 +255,12 @@ private slots:
     void afterHold_buttonsBackEvenOffline_untilTheNextRefresh()
     {
         state.controllerOnline = true;
-        auto page = quickPage();
+        auto page = cameraPage();
         QSignalSpy answers(&net::JsonHttpEvents::shared(), &net::JsonHttpEvents::answered);
         QVERIFY(fixture::longPress(page->LPG_Kapu1));
         QVERIFY(answers.wait(5000));
         state.controllerOnline = false;
-        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+        QVERIFY(fixture::holdEnds(page->KulsoSpiner(), AppState::longHoldSeconds));
         checkButtonsEnabled(*page, true);
         QVERIFY(!state.commandBusy);
         page->rtimer(page->refTimer);
@@ -298,7 +281,7 @@ private slots:
         QVERIFY(!page->Riaszto()->isBusy());
         QVERIFY(page->KulsoSpiner()->isOnControl());
         QTRY_VERIFY(house.received(QStringLiteral("?dt=light:I8")));
-        QVERIFY(fixture::holdEnds(page->KulsoSpiner()));
+        QVERIFY(fixture::holdEnds(page->KulsoSpiner(), AppState::longHoldSeconds));
         QVERIFY(!page->Kapu1()->isBusy());
     }
 

@@ -9,19 +9,11 @@
 using core::AppState;
 using pages::Medence;
 
-class TestMedence : public QObject
+class TestMedence : public fixture::HouseTest
 {
     Q_OBJECT
 
-    fixture::House house;
-    AppState &state = AppState::shared();
-
-    std::unique_ptr<Medence> quickPage()
-    {
-        auto page = fixture::loadPage<Medence>(QStringLiteral("Medence"));
-        fixture::makeQuick({page->LPG1, page->LPG2, page->LPG3});
-        return page;
-    }
+    static std::unique_ptr<Medence> loadPage() { return fixture::loadPage<Medence>(QStringLiteral("Medence")); }
 
     static QStringList pictures(Medence &page)
     {
@@ -37,19 +29,6 @@ class TestMedence : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(house.start());
-    }
-    void init()
-    {
-        house.resetState();
-    }
-    void cleanup()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(house.allAnswered(), 20000);
-    }
-
     void beforeAnyStatus_showsADashEveryDeviceUnknownAndOffline()
     {
         state.statusReceived = false;
@@ -89,7 +68,8 @@ private slots:
         state.counterCurrentOn = false;
         state.controllerOnline = true;
         QSignalSpy ticks(page->refTimer.data(), &ui::Timer::fired);
-        QVERIFY(ticks.wait(3000));
+        clock.advance(AppState::pageRefreshInterval);
+        QCOMPARE(ticks.count(), 1);
         QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 26.5\u00a0°C "));
         QCOMPARE(pictures(*page), QStringList({"zuhanyki.png", "medencelampabe.png", "aramki.png"}));
         QVERIFY(page->ConnectionImage()->isHidden());
@@ -115,7 +95,7 @@ private slots:
         QFETCH(bool, on);
         QFETCH(QString, command);
         state.controllerOnline = true;
-        auto page = quickPage();
+        auto page = loadPage();
         state.showerOn = state.poolLampOn = state.counterCurrentOn = !on;
         bool AppState::*flag = tag == 1001 ? &AppState::showerOn : tag == 1002 ? &AppState::poolLampOn
                                                                                 : &AppState::counterCurrentOn;
@@ -134,7 +114,7 @@ private slots:
         state.controllerOnline = true;
         state.controlsEnabled = true;
         state.showerOn = false;
-        auto page = quickPage();
+        auto page = loadPage();
         fixture::StepLog log;
         log.watchLabel(page->OkLabel(), QStringLiteral("ok"));
         log.watchSpinner(page->Spinner());
@@ -153,7 +133,7 @@ private slots:
         QCOMPARE(page->Nyakzuhany()->picture().name(), QStringLiteral("zuhanyki.png"));
         QCOMPARE(page->medencetext()->text(), QStringLiteral(" Víz: 0.0\u00a0°C "));
 
-        QVERIFY(fixture::holdEnds(page->Spinner()));
+        QVERIFY(fixture::holdEnds(page->Spinner(), AppState::shortHoldSeconds));
         QCOMPARE(log.steps, QStringList({
                                 "ok shown (busy 0, enabled 1)",
                                 "ok hidden (busy 0, enabled 1)",
@@ -175,13 +155,13 @@ private slots:
     void secondPressAfterTheHold_sendsTheSameCommandAgain()
     {
         state.controllerOnline = true;
-        auto page = quickPage();
+        auto page = loadPage();
         QVERIFY(fixture::longPress(page->LPG1));
-        QVERIFY(fixture::holdEnds(page->Spinner()));
+        QVERIFY(fixture::holdEnds(page->Spinner(), AppState::shortHoldSeconds));
         QVERIFY(fixture::longPress(page->LPG1));
         const QString line = QString::fromUtf8(fixture::requestLine("?dt=Lampsett:MedenceLampa:0"));
         QTRY_COMPARE(house.newLines(), QStringList({line, line}));
-        QVERIFY(fixture::holdEnds(page->Spinner()));
+        QVERIFY(fixture::holdEnds(page->Spinner(), AppState::shortHoldSeconds));
     }
 };
 

@@ -1,21 +1,26 @@
 // The recognisers' state machines, driven by touch scripts as a view's QML piece forwards them, and the
-// keys' press that the same piece forwards.
+// keys' press that the same piece forwards; the presses last their time on the toolkit's test clock.
 
 #include "ui/Button.h"
+#include "ui/Clock.h"
 #include "ui/HoldFeedback.h"
 #include "ui/KeyPress.h"
 #include "ui/LongPressRecognizer.h"
 #include "ui/TapRecognizer.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 using ui::GestureRecognizer;
 
-// A press length the table can use without waiting two seconds a row; the default is checked
-// separately, and by the touch test on a real window.
+// A press length of its own, so that the table shows the recogniser keeps the one it is given; the default
+// is checked separately, and by the touch test on a real window.
 static constexpr double shortMinimumDuration = 0.2;
+
+static void waitOut(double seconds)
+{
+    ui::TestClock::current()->advance(seconds);
+}
 
 // One touch script: "press", "move DX DY" (from the press point), "hold" (longer than the
 // minimum duration), "release", "releaseOutside", "cancel".
@@ -31,7 +36,7 @@ static void play(ui::View &view, const QStringList &script)
             at = start + QPointF(parts[1].toDouble(), parts[2].toDouble());
             view.touchMoved(at);
         } else if (parts[0] == "hold") {
-            QTest::qWait(int(shortMinimumDuration * 1000 * 1.5)); // the press lasts this long
+            waitOut(shortMinimumDuration * 1.5); // the press lasts this long
         } else if (parts[0] == "release") {
             view.touchEnded(at, true);
         } else if (parts[0] == "releaseOutside") {
@@ -45,6 +50,8 @@ static void play(ui::View &view, const QStringList &script)
 class RecognizerTest : public QObject
 {
     Q_OBJECT
+
+    ui::TestClock clock;
 
 private slots:
     void longPress_reachesStatesByPressLengthAndMovement_data()
@@ -79,19 +86,19 @@ private slots:
 
         ui::Button button;
         QList<int> seen;
-        QElapsedTimer pressed;
+        qint64 pressedAtMs = 0;
         qint64 beganAfterMs = -1;
         auto *lp = new ui::LongPressRecognizer(&button, [&](GestureRecognizer *r) {
             seen.append(r->state());
             QCOMPARE(r->view(), &button);
             if (r->state() == GestureRecognizer::Began)
-                beganAfterMs = pressed.elapsed();
+                beganAfterMs = clock.nowMs() - pressedAtMs;
         });
         lp->setMinimumPressDuration(shortMinimumDuration);
         button.addGestureRecognizer(lp);
         QSignalSpy tapped(&button, &ui::Button::tapped);
 
-        pressed.start();
+        pressedAtMs = clock.nowMs();
         play(button, script);
 
         QCOMPARE(seen, states);
@@ -176,8 +183,9 @@ private slots:
         if (hint)
             QCOMPARE(button.hold()->hint(), QStringLiteral("Tartsa nyomva a kapcsoláshoz"));
         // The hint and the sent mark go by themselves.
-        QTRY_VERIFY_WITH_TIMEOUT(button.hold()->hint().isEmpty(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(int(button.hold()->phase()), phase == ui::HoldFeedback::Sent ? 0 : phase, 5000);
+        waitOut(ui::HoldFeedback::hintLifetimeMs / 1000.0);
+        QVERIFY(button.hold()->hint().isEmpty());
+        QCOMPARE(int(button.hold()->phase()), phase == ui::HoldFeedback::Sent ? 0 : phase);
     }
 
     void holdFeedback_progressFollowsTime_resetsOnEarlyRelease()
@@ -193,7 +201,8 @@ private slots:
         QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Holding);
         QVERIFY(button.hold()->progress() < 0.25);
         // A third of the way through a three-second hold: filling, not yet reached.
-        QTRY_VERIFY_WITH_TIMEOUT(button.hold()->progress() >= 0.3, 5000);
+        waitOut(1.0);
+        QCOMPARE(button.hold()->progress(), 1.0 / 3);
         QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Holding);
         button.touchEnded({10, 10});
         QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Idle);
@@ -204,7 +213,10 @@ private slots:
         button.touchBegan({10, 10});
         QVERIFY(button.hold()->progress() < 0.25);
         QVERIFY(button.hold()->hint().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(button.hold()->phase(), ui::HoldFeedback::Reached, 5000);
+        waitOut(2.999);
+        QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Holding);
+        waitOut(0.001);
+        QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Reached);
         QCOMPARE(button.hold()->progress(), 1.0);
         button.touchEnded({10, 10});
         QCOMPARE(button.hold()->phase(), ui::HoldFeedback::Sent);
@@ -249,18 +261,20 @@ private slots:
         const QPointF centre(50, 20);
         keys.pressed(false, true, centre, false);
         for (int i = 0; i < 10; ++i) {
-            QTest::qWait(30); // a typical repeat rate, quicker than a let-go
+            waitOut(0.03); // a typical repeat rate, quicker than a let-go
             keys.released(false);
             keys.pressed(false, true, centre, false);
         }
         QVERIFY(keys.isDown());
         keys.released(false);
-        QTRY_VERIFY(!keys.isDown());
+        waitOut(ui::KeyPress::letGoMs / 1000.0);
+        QVERIFY(!keys.isDown());
         QCOMPARE(states, QList<int>({GestureRecognizer::Began, GestureRecognizer::Ended}));
 
         states.clear();
         keys.pressed(false, true, centre, false);
-        QTRY_VERIFY(!states.isEmpty()); // the hold has begun
+        waitOut(shortMinimumDuration);
+        QVERIFY(!states.isEmpty()); // the hold has begun
         keys.focusLost();
         QVERIFY(!keys.isDown());
         QCOMPARE(states, QList<int>({GestureRecognizer::Began, GestureRecognizer::Cancelled}));
@@ -272,7 +286,8 @@ private slots:
         states.clear();
         keys.pressed(false, true, centre, true);
         keys.released(false);
-        QVERIFY(activated.wait(5000));
+        waitOut(ui::KeyPress::letGoMs / 1000.0);
+        QCOMPARE(activated.count(), 1);
         QVERIFY(states.isEmpty()); // acted on its own, never touched
     }
 

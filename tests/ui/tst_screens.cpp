@@ -1,6 +1,7 @@
 // Timers with their owners, the layout loader, navigation and notifications.
 
 #include "ResidentMemory.h"
+#include "ui/Clock.h"
 #include "ui/Layout.h"
 #include "ui/NavigationStack.h"
 #include "ui/Notifications.h"
@@ -111,6 +112,44 @@ private slots:
         QPointer<ui::Timer> w = ui::Timer::scheduled(&witness, 0.05, false, {});
         QTRY_VERIFY(w.isNull() || !w->isValid()); // time passed for several intervals
         QCOMPARE(fired, before);
+    }
+
+    // On a test clock the toolkit's timers fire only as it moves on, each at its time and in the order they
+    // fall due (at the same time, the one started first): a repeating one each time, one started by an
+    // action too, a stopped or deleted one never; those left when the clock goes are let go of.
+    void testClock_firesTimersInTheOrderTheyFallDue()
+    {
+        QObject owner;
+        QStringList fired;
+        {
+            ui::TestClock clock;
+            const auto note = [&](const char *what) { fired << QStringLiteral("%1 %2").arg(what).arg(clock.nowMs()); };
+            ui::Timer::scheduled(&owner, 1.0, true, [&](ui::Timer *) { note("tick"); });
+            ui::Timer::scheduled(&owner, 2.0, false, [&](ui::Timer *) {
+                note("once");
+                ui::Timer::scheduled(&owner, 0.25, false, [&](ui::Timer *) { note("after"); });
+            });
+            auto *stopped = new ui::ClockTimer(&owner);
+            connect(stopped, &ui::ClockTimer::timeout, this, [&] { note("stopped"); });
+            stopped->start(500);
+            stopped->stop();
+            QVERIFY(!stopped->isActive());
+            auto *gone = new ui::ClockTimer;
+            connect(gone, &ui::ClockTimer::timeout, this, [&] { note("gone"); });
+            gone->start(500);
+            QVERIFY(gone->isActive());
+            delete gone;
+
+            clock.advance(0.999);
+            QVERIFY(fired.isEmpty());
+            clock.advance(2.001);
+            QCOMPARE(fired, QStringList({"tick 1000", "tick 2000", "once 2000", "after 2250", "tick 3000"}));
+            QCOMPARE(clock.nowMs(), 3000);
+            QCOMPARE(ui::ClockTimer::nowMs(), 3000);
+        }
+        QVERIFY(!ui::TestClock::current());
+        flushDeletes(); // the repeating timer outlives its clock, still owned
+        QCOMPARE(owner.findChildren<ui::Timer *>().size(), 1);
     }
 
     void timer_invalidateAllStopsAtOnce()
