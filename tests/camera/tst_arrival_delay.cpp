@@ -1,7 +1,8 @@
 // The delay a live stream's sound is heard with: as late as its latest packet of the last few seconds.
 #include "camera/ArrivalDelay.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 // Sound due at `due` that came at `at`.
 struct Came

@@ -1,7 +1,8 @@
 // How the reader tells how far a live picture trails the newest one: the clock mapping on its own.
 #include "camera/LiveLag.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 // At `at`, a video packet stamped `pts` was read, or a late picture so stamped dropped, or one shown.
 struct Read

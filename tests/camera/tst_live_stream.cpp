@@ -7,7 +7,8 @@
 #include "camera/RetrySchedule.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <vector>
 

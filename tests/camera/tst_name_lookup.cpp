@@ -7,7 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

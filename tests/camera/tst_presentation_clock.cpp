@@ -2,7 +2,8 @@
 // after a jump.
 #include "camera/audio/PresentationClock.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 // Pictures stamped 25 a second from `pts` on, each taken `offset` seconds after its stamp.
 struct Shown

@@ -8,7 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -10,7 +10,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using camera::ReaderTools;
 using camera::RTSPPlayer;

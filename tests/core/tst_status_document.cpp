@@ -2,7 +2,8 @@
 #include "core/AppState.h"
 #include "core/StatusDocument.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using core::JsonValue;
 

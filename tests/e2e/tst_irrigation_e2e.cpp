@@ -16,7 +16,9 @@
 #include "ui/NavigationStack.h"
 #include "ui/Switch.h"
 
-#include <QtTest>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,8 @@
 #include "history/HistoryStore.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 

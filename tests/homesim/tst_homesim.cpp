@@ -5,7 +5,8 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTcpServer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Path = QList<int>;
 

@@ -3,7 +3,8 @@
 #include "House.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using homesim::House;
 

@@ -5,7 +5,8 @@
 #include "core/JsonValue.h"
 
 #include <QByteArray>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace fixtures {
 

@@ -10,7 +10,8 @@
 #include "ui/NavigationStack.h"
 #include "ui/Screen.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

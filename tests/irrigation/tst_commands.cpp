@@ -4,7 +4,8 @@
 #include "irrigation/Commands.h"
 #include "irrigation/SwitchingRules.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using core::JsonValue;
 using namespace irrigation;

@@ -9,7 +9,8 @@
 #include "ui/Layout.h"
 #include "ui/Spinner.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 
 using irrigation::OntozoBeallitasok;

@@ -8,7 +8,8 @@
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using irrigation::OntozoViewController;
 

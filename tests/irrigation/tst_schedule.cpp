@@ -3,7 +3,8 @@
 
 #include "irrigation/Schedule.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using core::JsonValue;
 using namespace irrigation;

@@ -7,7 +7,8 @@
 #include "ui/Notifications.h"
 #include "ui/Switch.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 
 using irrigation::OntozoTable;

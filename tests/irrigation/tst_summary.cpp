@@ -7,7 +7,8 @@
 #include "ui/Label.h"
 #include "ui/Layout.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,8 @@
 #include "ui/Spinner.h"
 #include "ui/Switch.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 
 using irrigation::OntozoKiBe;

@@ -9,7 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using core::AppState;
 using Answer = ScriptedPeer::Answer;

@@ -16,7 +16,8 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,8 @@
 
 #include <QColor>
 #include <QImage>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,8 @@
 
 #include <QSignalSpy>
 #include <QWindow>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using net::DisplaySettings;
 using panel::Panel;

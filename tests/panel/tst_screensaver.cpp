@@ -8,7 +8,8 @@
 #include "ui/Presence.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

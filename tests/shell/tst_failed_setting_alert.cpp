@@ -6,7 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QTranslator>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,8 @@
 // rasteriser, unless the user chose.
 #include "shell/RendererChoice.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class RendererChoiceTest : public QObject
 {

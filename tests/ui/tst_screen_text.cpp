@@ -8,7 +8,8 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class ScreenTextTest : public QObject
 {

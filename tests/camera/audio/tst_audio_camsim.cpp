@@ -11,7 +11,8 @@
 #include "camera/SoundOutput.h"
 #include "camera/audio/AudioStreamer.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace camera;
 

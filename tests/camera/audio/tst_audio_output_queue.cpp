@@ -10,7 +10,8 @@
 #include "camera/audio/DecodingOutputQueue.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <limits>
 #include <thread>

@@ -9,7 +9,8 @@
 #include "camera/audio/AudioStreamer.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace camera;
 

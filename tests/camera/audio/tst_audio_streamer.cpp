@@ -8,7 +8,8 @@
 #include "camera/audio/AudioStreamer.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -19,7 +19,8 @@
 #include "ui/Switch.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -23,7 +23,8 @@
 
 #include <QSignalSpy>
 #include <QTransform>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
