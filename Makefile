@@ -20,8 +20,12 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Most tests wait (on the simulators, a camera's real time, a window) more than they compute: twice as many
+# run as there are cores, and at least eight.
+TEST_JOBS ?= $(shell j=$$(( $(JOBS) * 2 )); [ $$j -ge 8 ] && echo $$j || echo 8)
+
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 demo: build
 	@./scripts/demo.sh $(BUILD)

@@ -15,10 +15,9 @@ function(otthon_add_test)
   if(NOT T_TARGET)
     set(T_TARGET ${T_NAME})
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_compile_definitions(${T_NAME} PRIVATE
-      OTTHON_BUILD_DIR="${CMAKE_BINARY_DIR}" OTTHON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    otthon_test_precompile(${T_NAME})
   endif()
   if(T_NETNS)
     add_test(NAME ${T_NAME} COMMAND unshare --user --map-root-user --net --mount

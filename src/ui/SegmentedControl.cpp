@@ -23,4 +23,15 @@ void SegmentedControl::selectByUser(int index)
     emit valueChanged();
 }
 
+void SegmentedControl::stepByUser(int by, bool wrap)
+{
+    const int count = int(m_titles.size());
+    if (count == 0)
+        return;
+    int next = m_selected + by;
+    if (wrap)
+        next = ((next % count) + count) % count;
+    selectByUser(next);
+}
+
 } // namespace ui

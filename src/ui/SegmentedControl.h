@@ -28,6 +28,9 @@ public:
     void setTitles(const QStringList &titles);
 
     Q_INVOKABLE void selectByUser(int index);
+    // From the keyboard: the segment `by` steps to either side of the selected one, around the ends when
+    // `wrap` (Space or Enter moves to the next), or none past them (the arrows stop at the last).
+    Q_INVOKABLE void stepByUser(int by, bool wrap);
 
 signals:
     void selectedIndexChanged();

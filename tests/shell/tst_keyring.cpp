@@ -63,7 +63,7 @@ class TestKeyring : public QObject
     // Starts the program's delegate on the file; true once the password is known.
     static std::unique_ptr<shell::AppDelegate> startWith(const QString &path, const QString &password)
     {
-        auto app = std::make_unique<shell::AppDelegate>(shell::Options{path, {}});
+        auto app = std::make_unique<shell::AppDelegate>(shell::Options{path, {}, {}, false, {}});
         if (!app->didFinishLaunchingWithOptions() || !app->start())
             return nullptr;
         if (!QTest::qWaitFor([&] { return net::Settings::shared().cameraPassword == password; }, keyringDeadlineMs))

@@ -115,6 +115,23 @@ private slots:
         QCOMPARE(action.count(), 1);
         seg.selectByUser(5);
         QCOMPARE(seg.selectedIndex(), 0);
+
+        // From the keyboard: the arrows stop at the ends, Space and Enter go round.
+        seg.setTitles({"Ki", "Be", "Auto"});
+        seg.stepByUser(-1, false);
+        QCOMPARE(seg.selectedIndex(), 0);
+        seg.stepByUser(1, false);
+        seg.stepByUser(1, false);
+        seg.stepByUser(1, false);
+        QCOMPARE(seg.selectedIndex(), 2);
+        seg.stepByUser(1, true);
+        QCOMPARE(seg.selectedIndex(), 0);
+        seg.stepByUser(-1, true);
+        QCOMPARE(seg.selectedIndex(), 2);
+        QCOMPARE(action.count(), 5);
+        seg.setSelectedIndex(ui::SegmentedControl::noSegment);
+        seg.stepByUser(1, true); // none selected: Space takes the first
+        QCOMPARE(seg.selectedIndex(), 0);
     }
 
     void picker_asksItsSourcePassingItself()

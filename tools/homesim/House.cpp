@@ -64,7 +64,7 @@ int House::dayTenths(Sensor s, qint64 msSinceEpoch)
     const auto daily = [hour](double amplitude, double peakHour) {
         return amplitude * std::cos(2 * M_PI * (hour - peakHour) / 24);
     };
-    const auto slow = [msSinceEpoch, dayMs](double amplitude, double periodDays) {
+    const auto slow = [msSinceEpoch](double amplitude, double periodDays) {
         return amplitude * std::sin(2 * M_PI * double(msSinceEpoch) / (periodDays * dayMs));
     };
     switch (s) {

@@ -12,21 +12,12 @@ UiView {
     round: false
     faded: !(segmented.model && segmented.model.enabled)
     ownKeyAction: true
-    onKeyActivated: segmented.step(1, true)
+    onKeyActivated: if (segmented.model) segmented.model.stepByUser(1, true)
     stateText: segmented.model && segmented.model.selectedIndex >= 0
                ? segmented.model.titles[segmented.model.selectedIndex] : ""
     controlRole: Accessible.Grouping
-    Keys.onLeftPressed: segmented.step(-1, false)
-    Keys.onRightPressed: segmented.step(1, false)
-
-    function step(by, wrap) {
-        const count = segmented.model.titles.length
-        let next = segmented.model.selectedIndex + by
-        if (wrap)
-            next = (next + count) % count
-        if (next >= 0 && next < count)
-            segmented.model.selectByUser(next)
-    }
+    Keys.onLeftPressed: if (segmented.model) segmented.model.stepByUser(-1, false)
+    Keys.onRightPressed: if (segmented.model) segmented.model.stepByUser(1, false)
 
     Rectangle {
         anchors.fill: parent

@@ -1,0 +1,1 @@
+// The tests' precompiled header is made with this file (see cmake/OtthonPch.cmake).
