@@ -9,7 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QSignalSpy>
 #include <QTest>
 
 using core::AppState;

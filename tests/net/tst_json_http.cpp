@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 
 using core::AppState;

@@ -6,7 +6,6 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 
 using core::AppState;

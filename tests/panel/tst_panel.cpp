@@ -14,7 +14,6 @@
 
 #include <QSignalSpy>
 #include <QWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 using net::DisplaySettings;

@@ -4,6 +4,7 @@
 #include "core/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace camera {
 namespace {
@@ -38,7 +39,8 @@ void CameraChoices::setFile(const QString &path)
 {
     choices() = {path, 0};
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a pipe there would hold the start for good.
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         apply();
         return;
     }

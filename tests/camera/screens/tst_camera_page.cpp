@@ -19,7 +19,6 @@
 #include "ui/Switch.h"
 
 #include <QSignalSpy>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <QElapsedTimer>
@@ -29,6 +28,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -317,6 +317,13 @@ private slots:
         QCOMPARE(kept.readAll(), QByteArray("4\nmuted\n"));
         page->soundSwitch()->toggleByUser();
         QVERIFY(!camera::soundMuted().load());
+
+        // A pipe in the file's place is not read (it would hold the start): a first run's choices.
+        QVERIFY(QFile::remove(file));
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        camera::CameraChoices::setFile(file);
+        QVERIFY(!camera::soundMuted().load());
+        QCOMPARE(switchesOn(*loadPage(false)), (QList<bool>{false, false, true, false}));
     }
 
     // No password is set: the page says so and offers the settings screen, and sends the camera nothing;

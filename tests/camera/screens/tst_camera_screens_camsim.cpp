@@ -23,7 +23,6 @@
 
 #include <QSignalSpy>
 #include <QTransform>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
