@@ -137,4 +137,12 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, mode_t mode, W
     return syncFolder(folder) || fail(error, errno);
 }
 
+std::optional<QByteArray> readShortFile(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(maxBytes);
+}
+
 } // namespace core

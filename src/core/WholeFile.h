@@ -1,8 +1,11 @@
 #pragma once
-/** @brief Writing a file so that it is either the whole new text or still the old one. */
+/** @brief Writing a file so that it is either the whole new text or still the old one; reading a short
+ *  file of the program's own. */
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 #include <sys/types.h>
 
@@ -32,5 +35,9 @@ WriteProblem writeProblemOf(int errnum);
 // own symbolic links is followed to its end: the file there is replaced, the links stay. A link that
 // may be another user's (theirs, or in a folder others can write to) is replaced itself, not followed.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, mode_t mode, WriteError *error);
+
+// The first maxBytes of the file at path; none where there is no regular file to read (a pipe or a device
+// in its place would hold the reader, or never end).
+std::optional<QByteArray> readShortFile(const QString &path, qint64 maxBytes);
 
 } // namespace core

@@ -7,9 +7,6 @@
 #include "core/AppState.h"
 #include "core/WholeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <sys/stat.h>
 
 namespace net {
@@ -45,14 +42,10 @@ void setAddressMemoryFile(const QString &path)
     memoryFile() = path;
 }
 
-// The directory's address of the last run whose controller answered (empty: none known). Only a regular
-// file is read (a pipe would hold the window thread).
+// The directory's address of the last run whose controller answered (empty: none known).
 static QString rememberedAddress()
 {
-    QFile file(memoryFile());
-    if (memoryFile().isEmpty() || !QFileInfo(memoryFile()).isFile() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(1024).trimmed());
+    return QString::fromUtf8(core::readShortFile(memoryFile(), 1024).value_or(QByteArray()).trimmed());
 }
 
 static void remember(const QString &address)

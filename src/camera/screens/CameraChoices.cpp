@@ -3,9 +3,6 @@
 #include "camera/audio/SoundMute.h"
 #include "core/WholeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace camera {
 namespace {
 
@@ -38,13 +35,12 @@ CameraChoices &CameraChoices::shared()
 void CameraChoices::setFile(const QString &path)
 {
     choices() = {path, 0};
-    QFile file(path);
-    // Only a regular file is read: a pipe there would hold the start for good.
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> text = core::readShortFile(path, 64);
+    if (!text) {
         apply();
         return;
     }
-    const QList<QByteArray> lines = file.read(64).split('\n');
+    const QList<QByteArray> lines = text->split('\n');
     bool ok = false;
     const int k = lines.value(0).trimmed().toInt(&ok);
     choices().chosen = ok && k >= 1 ? k : 0;
